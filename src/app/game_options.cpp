@@ -1,0 +1,73 @@
+#include "app/game_options.h"
+
+#include <charconv>
+#include <functional>
+#include <ostream>
+
+namespace yokus {
+
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* argument;  // nullptr for a switch
+    const char* help;
+    std::function<bool(GameOptions&, const std::string&)> apply;
+};
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = {
+        {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
+         [](GameOptions& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "run N frames, then exit",
+         [](GameOptions& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; }},
+        {"--seed", "N", "seed of the random source",
+         [](GameOptions& o, const std::string& v) { return parseNumber(v, o.seed); }},
+        {"--data-dir", "DIR", "folder for the saved game (default ~/.local/share/yokus)",
+         [](GameOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--resources", "DIR", "folder of the game's resources (default: next to the program)",
+         [](GameOptions& o, const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
+        {"--screenshot", "FILE", "write the last frame as a PNG picture",
+         [](GameOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void printUsage(std::ostream& out) {
+    out << "usage: yokus [options]\n\noptions:\n";
+    for (const auto& f : flags()) {
+        std::string left = std::string(f.name) + (f.argument ? std::string(" ") + f.argument : "");
+        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help << "\n";
+    }
+    out << "  --help                show this text\n";
+}
+
+ParseResult parseGameOptions(const std::vector<std::string>& args) {
+    GameOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") return {std::nullopt, 0, ""};
+        const Flag* flag = nullptr;
+        for (const auto& f : flags())
+            if (a == f.name) flag = &f;
+        if (!flag) return {std::nullopt, 2, "unknown option '" + a + "'"};
+        std::string value;
+        if (flag->argument) {
+            if (i + 1 >= args.size()) return {std::nullopt, 2, a + " needs " + flag->argument};
+            value = args[++i];
+        }
+        if (!flag->apply(options, value))
+            return {std::nullopt, 2, "bad value '" + value + "' for " + a};
+    }
+    return {options, 0, ""};
+}
+
+}  // namespace yokus

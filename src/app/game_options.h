@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace yokus {
+
+// What the command line asks of a run of the game.
+struct GameOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until quit
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::string screenshot;
+};
+
+struct ParseResult {
+    std::optional<GameOptions> options;  // empty: print the usage and exit with `exitCode`
+    int exitCode = 0;
+    std::string error;
+};
+
+ParseResult parseGameOptions(const std::vector<std::string>& args);
+void printUsage(std::ostream& out);
+
+}  // namespace yokus

@@ -1,0 +1,39 @@
+#include "platform/application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace engine {
+
+std::string Application::systemLanguage() const {
+    if (!languageOverride_.empty()) return languageOverride_;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v || std::string(v) == "C" || std::string(v) == "POSIX") continue;
+        std::string code;
+        for (const char* p = v; *p && std::isalpha(static_cast<unsigned char>(*p)) && code.size() < 3; ++p)
+            code += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+        if (code.size() >= 2) return code.substr(0, 2);
+    }
+    return "en";
+}
+
+bool Application::openUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    lastUrl_ = url;
+    if (!openUrls_) return true;
+    // The address goes to the opener as one argument; no shell sees it.
+    pid_t pid;
+    char opener[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {opener, arg.data(), nullptr};
+    if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the game may ask of the platform it runs on.
+class Application {
+public:
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool screenNeverSleeps() const { return neverSleep_; }
+    void setScreenNeverSleeps(bool on) { neverSleep_ = on; }
+
+    // "Android", "iPhone" or "other"; a desktop build is "other".
+    const std::string& platform() const { return platform_; }
+    void setPlatform(std::string p) { platform_ = std::move(p); }
+
+    // The system's language as a two-letter code ("tr", "en"), from LC_ALL, LC_MESSAGES or LANG;
+    // "en" when none is set. Tests may override it.
+    std::string systemLanguage() const;
+    void setSystemLanguage(std::string code) { languageOverride_ = std::move(code); }
+
+    // Opens a web address with the desktop's opener, without a shell. Only http(s) addresses.
+    bool openUrl(const std::string& url);
+    const std::string& lastOpenedUrl() const { return lastUrl_; }
+    void setUrlOpening(bool on) { openUrls_ = on; }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    int targetFrameRate_ = 60;
+    bool neverSleep_ = false;
+    std::string platform_ = "other";
+    std::string languageOverride_;
+    std::string lastUrl_;
+    bool openUrls_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/paths.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+std::filesystem::path resolveDataDir(const std::string& fromCommandLine) {
+    if (!fromCommandLine.empty()) return fromCommandLine;
+    if (const char* d = std::getenv("YOKUS_DATA_DIR"); d && *d) return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "yokus";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local" / "share" / "yokus";
+    return std::filesystem::current_path() / "yokus-data";
+}
+
+std::filesystem::path resolveResourcesDir(const std::string& fromCommandLine, const char* argv0) {
+    if (!fromCommandLine.empty()) return fromCommandLine;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path() / "Resources";
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Game time. Frame time and physics step time are scaled by the time scale; a scale of 0
+// freezes physics, scaled waits and everything multiplied by frame time.
+class Time {
+public:
+    static constexpr float kFixedStep = 0.02f;
+
+    // Scaled time of this frame; inside a physics step, the step's length.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime() : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return kFixedStep; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    uint64_t frameCount() const { return frameCount_; }
+    bool inFixedStep() const { return inFixedStep_; }
+    // Longest frame time counted; longer frames (a stall, a debugger) are clamped to it.
+    float maximumDeltaTime() const { return maximumDeltaTime_; }
+    void setMaximumDeltaTime(float s) { maximumDeltaTime_ = s; }
+
+private:
+    friend class Engine;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float timeScale_ = 1;
+    float maximumDeltaTime_ = 1.0f / 3.0f;
+    uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace yokus {
+
+// Registers the builders of every scene of the game with the engine.
+void registerScenes(engine::Engine& engine);
+
+}  // namespace yokus

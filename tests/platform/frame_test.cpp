@@ -1,0 +1,139 @@
+// The frame order, time and the time scale.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "support/harness.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Counts physics steps and records when the physics phase of a frame runs.
+struct StepCounter : EngineSystem {
+    Trace* trace;
+    int steps = 0;
+    explicit StepCounter(Trace* t) : trace(t) {}
+    void processInput() override { trace->push_back("input"); }
+    void physicsStep(float) override {
+        ++steps;
+        trace->push_back("step");
+    }
+    void render() override { trace->push_back("render"); }
+};
+
+struct Recorder : Behaviour<Recorder> {
+    Trace* trace;
+    explicit Recorder(Trace* t) : trace(t) {}
+    void awake() override { trace->push_back("awake"); }
+    void onEnable() override { trace->push_back("enable"); }
+    void start() override {
+        trace->push_back("start");
+        startRoutine(frames());
+        startRoutine(endOfFrame());
+    }
+    void fixedUpdate() override { trace->push_back("fixed"); }
+    void update() override { trace->push_back("update"); }
+    void lateUpdate() override { trace->push_back("late"); }
+    void onDisable() override { trace->push_back("disable"); }
+    void onDestroy() override { trace->push_back("destroy"); }
+    Routine frames() {
+        for (;;) {
+            co_await WaitFrame{};
+            trace->push_back("routine");
+        }
+    }
+    Routine endOfFrame() {
+        for (;;) {
+            co_await WaitEndOfFrame{};
+            trace->push_back("endframe");
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Frame, CallbacksRunInTheFrameOrder) {
+    TestGame g;
+    Trace trace;
+    g.engine().addSystem<StepCounter>(&trace);
+    auto& o = g.engine().createObject("o");
+    o.addComponent<Recorder>(&trace);
+    EXPECT_EQ(trace, (Trace{"awake", "enable"}));
+
+    trace.clear();
+    g.engine().runFrame(0.02f);  // exactly one physics step
+    EXPECT_EQ(trace, (Trace{"input", "start", "fixed", "step", "update", "late", "render", "endframe"}));
+
+    trace.clear();
+    g.engine().runFrame(0.02f);
+    EXPECT_EQ(trace, (Trace{"input", "fixed", "step", "update", "routine", "late", "render", "endframe"}));
+
+    trace.clear();
+    g.engine().destroy(o);
+    g.engine().runFrame(0.0f);
+    EXPECT_EQ(trace, (Trace{"input", "update", "routine", "late", "render", "endframe", "disable", "destroy"}));
+}
+
+TEST(Frame, PhysicsStepsFollowScaledTime) {
+    TestGame g;
+    Trace trace;
+    auto& counter = g.engine().addSystem<StepCounter>(&trace);
+    g.runFrames(60);  // one second at 1/60
+    EXPECT_EQ(counter.steps, 50);
+
+    g.engine().time().setTimeScale(0.5f);
+    counter.steps = 0;
+    g.runFrames(60);
+    EXPECT_EQ(counter.steps, 25);
+
+    // A long stall is clamped, so a frame never runs more than a third of a second of steps.
+    g.engine().time().setTimeScale(1);
+    counter.steps = 0;
+    g.engine().runFrame(5.0f);
+    EXPECT_LE(counter.steps, 17);
+}
+
+namespace {
+struct Waiter : Behaviour<Waiter> {
+    bool scaledDone = false, realDone = false;
+    float lastDelta = -1;
+    void start() override {
+        startRoutine(scaled());
+        startRoutine(real());
+    }
+    void update() override { lastDelta = time().deltaTime(); }
+    Routine scaled() {
+        co_await WaitSeconds{0.5f};
+        scaledDone = true;
+    }
+    Routine real() {
+        co_await WaitRealSeconds{0.5f};
+        realDone = true;
+    }
+};
+}  // namespace
+
+TEST(Frame, TimeScaleZeroFreezesStepsWaitsAndFrameTime) {
+    TestGame g;
+    Trace trace;
+    auto& counter = g.engine().addSystem<StepCounter>(&trace);
+    auto& w = g.engine().createObject("w").addComponent<Waiter>();
+    g.engine().time().setTimeScale(0);
+    g.runFrames(120);
+    EXPECT_EQ(counter.steps, 0);
+    EXPECT_FALSE(w.scaledDone);
+    EXPECT_TRUE(w.realDone);  // real-time waits go on while paused
+    EXPECT_EQ(w.lastDelta, 0.0f);
+    EXPECT_EQ(g.engine().time().time(), 0.0);
+
+    g.engine().time().setTimeScale(1);
+    g.runFrames(31);
+    EXPECT_TRUE(w.scaledDone);
+    EXPECT_GT(counter.steps, 0);
+}

@@ -1,0 +1,49 @@
+#include "support/harness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    auto base = std::filesystem::temp_directory_path();
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto p = base / ("yokus-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(p, ec)) {
+            path_ = p;
+            return;
+        }
+    }
+    path_ = base;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (path_ != std::filesystem::temp_directory_path()) std::filesystem::remove_all(path_, ec);
+}
+
+TestGame::TestGame(uint64_t seed) {
+    engine::EngineOptions o;
+    o.seed = seed;
+    o.headless = true;
+    o.resourcesDir = YOKUS_TEST_RESOURCES;
+    o.dataDir = data_.path();
+    engine_ = std::make_unique<engine::Engine>(o);
+    engine_->log().setEchoLevel(engine::LogLevel::Warning);
+}
+
+void TestGame::runFrames(int n) {
+    for (int i = 0; i < n; ++i) engine_->runFrame(kFrame);
+}
+
+void TestGame::runSeconds(double seconds) {
+    double end = engine_->time().time() + seconds;
+    for (int guard = 0; engine_->time().time() + 1e-9 < end && guard < 10000000; ++guard)
+        engine_->runFrame(kFrame);
+}
+
+}  // namespace testing_support
