@@ -5,6 +5,8 @@
 #include <atomic>
 #include <random>
 
+#include "platform/input.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -37,13 +39,18 @@ TestGame::TestGame(uint64_t seed) {
 }
 
 void TestGame::runFrames(int n) {
-    for (int i = 0; i < n; ++i) engine_->runFrame(kFrame);
+    for (int i = 0; i < n; ++i)
+        engine_->runFrame(kFrame);
 }
 
 void TestGame::runSeconds(double seconds) {
     double end = engine_->time().time() + seconds;
     for (int guard = 0; engine_->time().time() + 1e-9 < end && guard < 10000000; ++guard)
         engine_->runFrame(kFrame);
+}
+
+void TestGame::sendEvent(const SDL_Event& event) {
+    engine::Input::of(*engine_).handleEvent(event);
 }
 
 }  // namespace testing_support

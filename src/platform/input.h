@@ -1,0 +1,131 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+
+namespace engine {
+
+// One pointer: the mouse with its left button held, or a finger on a touch screen. Positions are
+// in screen pixels with the origin at the top left (the renderer's output).
+struct PointerEvent {
+    enum class Phase { Down, Move, Up, Cancel };
+    Phase phase = Phase::Down;
+    int64_t id = 0;  // kMousePointer for the mouse, 0, 1, 2 ... for fingers
+    Vec2 position;
+};
+
+// Keyboard, gamepads, mouse and touch, fed with SDL events. Keys and buttons are known as held,
+// went down this frame and went up this frame. Mouse and touch become pointers: SDL also turns
+// touches into mouse events, those are ignored so each finger counts once.
+//
+// The horizontal axis ("Horizontal") is the larger of two sources: the digital one (arrow keys,
+// A/D, the gamepad's d-pad) smoothed the usual way (moves toward its target at 3 per second,
+// falls back to 0 at 3 per second, snaps to 0 when the direction flips), and the raw left stick
+// of any gamepad with a dead zone of 0.19. `axisRaw` gives the unsmoothed value.
+class Input : public EngineSystem {
+  public:
+    static constexpr int64_t kMousePointer = -1;
+    static constexpr float kAxisSpeed = 3.0f;
+    static constexpr float kStickDeadZone = 0.19f;
+
+    explicit Input(Engine& engine);
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    static Input& of(Engine& engine);
+
+    // Every SDL event of the game goes through here.
+    void handleEvent(const SDL_Event& event);
+    void processInput() override;
+    void endFrame() override;
+
+    // The screen: the renderer's output in pixels and the window in SDL's window coordinates
+    // (they differ on HiDPI displays). Mouse positions are scaled from one to the other.
+    void setScreenSize(Vec2 pixels, Vec2 windowPoints);
+    Vec2 screenSize() const { return screenPixels_; }
+
+    // Keys by SDL key code.
+    bool key(SDL_Keycode k) const { return heldKeys_.count(k) > 0; }
+    bool keyDown(SDL_Keycode k) const { return stampIs(keyDownStamp_, k); }
+    bool keyUp(SDL_Keycode k) const { return stampIs(keyUpStamp_, k); }
+
+    // Buttons of any connected gamepad.
+    bool gamepadButton(SDL_GameControllerButton b) const;
+    bool gamepadButtonDown(SDL_GameControllerButton b) const;
+    int gamepadCount() const { return static_cast<int>(pads_.size()); }
+
+    // Axes by name; only "Horizontal" exists, any other name reads 0.
+    float axis(std::string_view name) const;
+    float axisRaw(std::string_view name) const;
+
+    // The back key: Escape, the phone's back key or a gamepad's back button.
+    bool back() const;
+    bool backDown() const;
+
+    // Pointers held right now, by id.
+    const std::map<int64_t, Vec2>& pointers() const { return pointers_; }
+    using PointerListener = std::function<void(const PointerEvent&)>;
+    using KeyboardListener = std::function<void(const SDL_Event&)>;
+    // Pointer events after this system has seen them (the interface widgets listen here), and
+    // key-down and text-input events for text fields. Returns an id for removal.
+    int addPointerListener(PointerListener listener);
+    int addKeyboardListener(KeyboardListener listener);
+    void removeListener(int id);
+
+  private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;  // null when the pad exists only as events
+        float leftX = 0;
+        std::set<int> buttons;
+    };
+
+    template <class K>
+    bool stampIs(const std::map<K, uint64_t>& stamps, K k) const {
+        auto it = stamps.find(k);
+        return it != stamps.end() && it->second == currentFrame();
+    }
+    uint64_t currentFrame() const;
+    uint64_t eventFrame() const { return lastEndedFrame_ + 1; }
+
+    void onKey(const SDL_KeyboardEvent& e, bool down);
+    void onPadAdded(int deviceIndex);
+    void onPadRemoved(SDL_JoystickID id);
+    void onPadButton(const SDL_ControllerButtonEvent& e, bool down);
+    void onMouse(const SDL_Event& e);
+    void onFinger(const SDL_TouchFingerEvent& e);
+    void pointer(PointerEvent::Phase phase, int64_t id, Vec2 position);
+    void cancelEverything();
+    float digitalHorizontal() const;
+    float stickHorizontal() const;
+
+    Engine& engine_;
+    bool padsInitialised_ = false;
+    Vec2 screenPixels_{1280, 720};
+    Vec2 windowPoints_{1280, 720};
+
+    std::set<SDL_Keycode> heldKeys_;
+    std::map<SDL_Keycode, uint64_t> keyDownStamp_, keyUpStamp_;
+    std::map<SDL_JoystickID, Pad> pads_;
+    std::map<int, uint64_t> padDownStamp_;
+    uint64_t lastEndedFrame_ = 0;
+    float smoothedDigital_ = 0;
+
+    std::map<int64_t, Vec2> pointers_;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;
+
+    int nextListener_ = 1;
+    std::vector<std::pair<int, PointerListener>> pointerListeners_;
+    std::vector<std::pair<int, KeyboardListener>> keyboardListeners_;
+};
+
+}  // namespace engine
