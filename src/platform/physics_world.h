@@ -1,0 +1,109 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/handle.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class RigidBody;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;  // facing the ray's origin
+    float distance = 0;
+    float fraction = 0;  // of the cast length
+
+    explicit operator bool() const { return collider != nullptr; }
+    RigidBody* rigidbody() const;
+    SceneObject* object() const;
+};
+
+// The 2D physics of the scene on Box2D: gravity (0, -9.81), fixed steps of 0.02 s (the engine
+// calls physicsStep after every component's fixedUpdate), 8 velocity and 3 position iterations.
+// Before each step objects moved by code move their bodies; after it the transforms follow the
+// bodies and the contact and trigger entries of the step are delivered.
+class PhysicsWorld final : public EngineSystem {
+  public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    static PhysicsWorld& of(Engine& engine);
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+
+    void physicsStep(float dt) override;
+
+    // The closest collider along the ray (triggers included), skipping the colliders on
+    // `skipTree` and its descendants (a vehicle's own parts). Edges are seen from both sides.
+    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance,
+                       const SceneObject* skipTree = nullptr) const;
+
+    // Keeps numbers small on long roads: moves the world by -offset. Every top-level object
+    // holding a body or collider moves with it (children follow their parents), as do the
+    // extra objects given (cameras, backgrounds). originShift() sums the offsets so far.
+    void shiftOrigin(Vec2 offset, std::span<SceneObject* const> alsoMove = {});
+    Vec2 originShift() const { return originShift_; }
+
+    b2World& box2d() { return world_; }
+    // A static body at the origin: the other end of joints without a connected body.
+    b2Body& groundBody() { return *ground_; }
+    Engine& engine() const { return engine_; }
+
+  private:
+    friend class RigidBody;
+    friend class Collider;
+    friend class Joint;
+    class Listener;
+
+    struct Entry {
+        Handle<Collider> a, b;
+        Vec2 point, normal, relativeVelocity;  // normal from a to b; velocity of b minus a
+        bool trigger;
+    };
+
+    void addBody(RigidBody& body);
+    void removeBody(RigidBody& body);
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
+    void createPendingJoints();
+    uint64_t nextColliderId() { return ++colliderIds_; }
+
+    void syncBeforeStep(float dt);
+    void syncAfterStep();
+    void deliverEntries();
+    void deliver(Collider& self, Collider& other, const Entry& e, bool flip);
+    void beginTouch(b2Contact& contact);
+    void endTouch(b2Contact& contact);
+
+    Engine& engine_;
+    b2World world_;
+    b2Body* ground_ = nullptr;
+    std::unique_ptr<Listener> listener_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    std::map<std::pair<uint64_t, uint64_t>, int> touches_;  // per collider pair
+    std::vector<Entry> entries_;
+    uint64_t colliderIds_ = 0;
+    Vec2 originShift_;
+};
+
+}  // namespace engine
