@@ -1,10 +1,48 @@
 // The yokus program: parses the command line, builds the engine and runs the frames.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
+#include "platform/video_system.h"
 #include "scenes/scenes.h"
+
+namespace {
+
+// Headless: a fixed frame time, as fast as the machine goes.
+void runHeadless(engine::Engine& game, const yokus::GameOptions& opt) {
+    const float frameTime = 1.0f / 60.0f;
+    for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
+        if (game.application().quitRequested()) break;
+        game.runFrame(frameTime);
+    }
+}
+
+// With a window: real frame times (the engine clamps long ones), paced by vsync or by the
+// target frame rate, until the window closes or the game quits.
+void runWindowed(engine::Engine& game, engine::VideoSystem& video, const yokus::GameOptions& opt) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
+        if (game.application().quitRequested()) break;
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        game.runFrame(frame == 0 ? 1.0f / 60.0f : dt);
+        int fps = game.application().targetFrameRate();
+        if (!video.vsyncActive() && fps > 0) {
+            auto due = now + std::chrono::duration<double>(1.0 / fps);
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,15 +60,20 @@ int main(int argc, char** argv) {
     eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0]);
     eo.dataDir = engine::resolveDataDir(opt.dataDir);
     engine::Engine game(eo);
+    engine::VideoSystem& video = engine::VideoSystem::of(game);
 
     yokus::registerScenes(game);
     game.loadSceneNow("Level0");
 
-    const float frameTime = 1.0f / 60.0f;
-    for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-        if (game.application().quitRequested()) break;
-        game.runFrame(frameTime);
-        if (!opt.headless && opt.frames < 0) break;  // the window loop arrives with rendering
+    if (video.hasWindow()) {
+        runWindowed(game, video, opt);
+    } else if (!opt.headless && opt.frames < 0) {
+        std::cerr << "yokus: no display to open a window on; use --headless\n";
+        return 1;
+    } else {
+        runHeadless(game, opt);
     }
+
+    if (!opt.screenshot.empty() && !video.saveScreenshot(opt.screenshot)) return 1;
     return 0;
 }

@@ -46,6 +46,10 @@ public:
         };
     }
     template <class T>
+    bool hasLoader() const {
+        return loaders_.count(std::type_index(typeid(T))) > 0;
+    }
+    template <class T>
     std::shared_ptr<T> load(std::string_view path) {
         return std::static_pointer_cast<T>(loadErased(std::type_index(typeid(T)), path));
     }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine {
+
+class Log;
+
+// Fonts by size and the rendered lines of text of one render device. A line is rendered once
+// in white and tinted when drawn; lines not drawn for a while are forgotten.
+class TextCache {
+  public:
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFontFile =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr uint64_t kKeepFrames = 120;
+
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, Log& log);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The rendered text (null texture for empty text or without a font).
+    const Line& line(std::string_view utf8, int pixelSize, bool bold, int wrapWidth);
+    // Size without rendering.
+    SDL_Point measure(std::string_view utf8, int pixelSize, bool bold, int wrapWidth);
+    void endFrame();
+    size_t cachedLines() const { return lines_.size(); }
+
+  private:
+    TTF_Font* font(int pixelSize, bool bold);
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    bool ttfReady_ = false;
+    bool fontMissingReported_ = false;
+    uint64_t frame_ = 0;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, bool, int>, Line, std::less<>> lines_;
+    Line empty_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "platform/texture.h"
+
+#include <SDL_image.h>
+
+#include "platform/resources.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    if (!surface) return t;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    t->surface_ = surface;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::solid(int width, int height, SDL_Color color) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, color.a));
+    return fromSurface(s, "solid");
+}
+
+std::shared_ptr<Texture> Texture::placeholder(std::string name) {
+    // A magenta and black checker, impossible to mistake for real art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+        Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+        Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                SDL_Rect r{x, y, 1, 1};
+                SDL_FillRect(s, &r, ((x / 4 + y / 4) % 2) ? black : magenta);
+            }
+    }
+    auto t = fromSurface(s, std::move(name));
+    t->missing_ = true;
+    return t;
+}
+
+void Texture::registerLoader(Resources& resources) {
+    resources.registerLoader<Texture>(
+        [](Resources& r, const std::string& path) -> std::shared_ptr<Texture> {
+            auto file = r.locate(path, {".png", ""});
+            SDL_Surface* s = file.empty() ? nullptr : IMG_Load(file.string().c_str());
+            if (!s) {
+                r.reportMissing(path, "picture");
+                return placeholder(path);
+            }
+            return fromSurface(s, path);
+        });
+}
+
+std::shared_ptr<Texture> Texture::load(Resources& resources, std::string_view path) {
+    if (!resources.hasLoader<Texture>()) registerLoader(resources);
+    return resources.load<Texture>(path);
+}
+
+Texture::~Texture() {
+    if (native_ && !nativeOwnerLife_.expired()) SDL_DestroyTexture(native_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Color Texture::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 v;
+    SDL_memcpy(&v, row + x * 4, 4);
+    SDL_Color c;
+    SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+}  // namespace engine

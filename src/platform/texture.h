@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Resources;
+
+// A picture in memory, drawable by any render device. The pixels live in an SDL surface; each
+// device uploads its own copy the first time the texture is drawn (and again after `markChanged`).
+// Loaded by resource path ("Ui/level" -> Ui/level.png) with `Texture::load`; a missing picture
+// logs one error and yields a magenta placeholder whose `missing()` is true.
+class Texture {
+  public:
+    // Takes ownership of the surface (converted to 32-bit RGBA). Null gives an empty texture.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name = {});
+    // A plain colour block, handy for tests and debug drawing.
+    static std::shared_ptr<Texture> solid(int width, int height, SDL_Color color);
+    static std::shared_ptr<Texture> placeholder(std::string name);
+    // Loads (cached) through the resources: path + ".png".
+    static std::shared_ptr<Texture> load(Resources& resources, std::string_view path);
+    // Makes `load` available through resources.load<Texture>(path); done by load() on first use.
+    static void registerLoader(Resources& resources);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    const std::string& name() const { return name_; }
+    bool missing() const { return missing_; }
+    bool empty() const { return !surface_; }
+
+    // Pixel access for code that edits a picture; call markChanged() after writing.
+    SDL_Surface* surface() const { return surface_; }
+    void markChanged() { ++version_; }
+    // Reads one pixel as RGBA (0 outside).
+    SDL_Color pixel(int x, int y) const;
+
+  private:
+    friend class RenderDevice;
+    Texture() = default;
+
+    SDL_Surface* surface_ = nullptr;
+    std::string name_;
+    bool missing_ = false;
+    uint64_t version_ = 1;
+    // The uploaded copy of the device that drew it last.
+    SDL_Texture* native_ = nullptr;
+    SDL_Renderer* nativeOwner_ = nullptr;
+    std::weak_ptr<void> nativeOwnerLife_;
+    uint64_t nativeVersion_ = 0;
+};
+
+}  // namespace engine
