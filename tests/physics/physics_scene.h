@@ -1,6 +1,8 @@
 #pragma once
 
 // Small scenes shared by the physics tests: a flat road and the two-wheel test vehicle.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/physics.h"
@@ -75,6 +77,34 @@ inline Vehicle makeVehicle(Engine& e, Vec2 at, std::shared_ptr<PhysicsMaterial> 
     root.setPosition(at);
     buildVehicleParts(e, root, v, std::move(tire));
     return v;
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// Writes down every entry it receives: "collision self->other" or "trigger self->other", by
+// object names; optionally runs an action inside the callback.
+struct EntryRecorder : Behaviour<EntryRecorder> {
+    std::vector<std::string>* log = nullptr;
+    std::function<void(const Contact&)> action;
+
+    void record(const char* kind, const Contact& c) {
+        if (log)
+            log->push_back(std::string(kind) + " " + c.self->gameObject().name() + "->" +
+                           c.other->gameObject().name());
+        if (action) action(c);
+    }
+    void onCollisionEnter(const Contact& c) override { record("collision", c); }
+    void onTriggerEnter(const Contact& c) override { record("trigger", c); }
+};
+
+inline RigidBody& ball(Engine& e, const char* name, Vec2 at, float radius = 0.5f) {
+    SceneObject& o = e.createObject(name);
+    o.setPosition(at);
+    auto& rb = o.addComponent<RigidBody>();
+    o.addComponent<CircleCollider>(radius);
+    return rb;
 }
 
 }  // namespace physics_test
