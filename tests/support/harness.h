@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -40,9 +42,38 @@ class TestGame {
     // Hands an SDL event to the game as the window would (see support/events.h for makers).
     void sendEvent(const SDL_Event& event);
 
+    // The interface, driven as a player would: a finger goes down on the centre of the named
+    // object's rectangle (so a panel on top takes the press instead). press() is true when the
+    // press reached the object (its button, field or scroll bar is now held).
+    engine::SceneObject* object(std::string_view name) const;
+    bool press(std::string_view name);
+    void release(std::string_view name);
+    // Press and release at once: a tap. True when the release clicked the object.
+    bool click(std::string_view name);
+    // Press, run the given game time, release: a pedal held.
+    bool hold(std::string_view name, double seconds);
+    // Taps the named input field, types the text and, with submit, presses Return.
+    bool type(std::string_view field, std::string_view text, bool submit = true);
+    // The text of the label on the named object (or the first label below it); a text that
+    // names the problem when there is none.
+    std::string text(std::string_view name) const;
+    engine::SceneObject* selected() const;
+    // Where the named object's centre is on the screen, in pixels.
+    engine::Vec2 screenPoint(std::string_view name);
+    // Raw pointers for drags: a finger id and a position in pixels.
+    void pointerDown(SDL_FingerID finger, engine::Vec2 at);
+    void pointerMove(SDL_FingerID finger, engine::Vec2 at);
+    void pointerUp(SDL_FingerID finger, engine::Vec2 at);
+
   private:
     TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
+    struct Held {
+        SDL_FingerID finger;
+        engine::Vec2 at;
+    };
+    std::map<std::string, Held, std::less<>> held_;
+    SDL_FingerID nextFinger_ = 100;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/ui_fonts.h"
+#include "platform/ui_graphics.h"
+#include "platform/ui_rect.h"
+
+namespace engine {
+
+class UiSelectable;
+class UiInputField;
+
+// The interface layer: lays out every canvas for the screen, draws the widgets after the world,
+// routes pointers to the topmost raycast target (drawing order: canvases by sorting order, then
+// each canvas's objects depth first, later siblings on top; inactive objects neither draw nor
+// take the pointer), keeps the currently selected object (the last pressed button, field or
+// scroll bar) and the field that has the keyboard.
+class UiSystem : public EngineSystem {
+  public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+    static UiSystem& of(Engine& engine);
+
+    // One graphic to draw, in drawing order.
+    struct DrawItem {
+        UiGraphic* graphic = nullptr;
+        Affine2 toScreen;  // element frame -> screen pixels
+        Rect rect;         // in the element frame
+        Color color;       // the graphic's colour with its button's tint
+        bool clipped = false;
+        Rect clip;  // screen pixels (y down), when clipped
+    };
+
+    Vec2 screenSize() const;
+    // Places every element and rebuilds the drawing list; runs before every press and draw.
+    void layout();
+    const std::vector<DrawItem>& drawList() const { return drawList_; }
+    // The topmost raycast-target graphic at a screen point, and the element that takes a press
+    // there (a non-interactable one included); null when nothing is hit.
+    UiGraphic* graphicAt(Vec2 screen);
+    UiSelectable* selectableAt(Vec2 screen);
+
+    SceneObject* selectedObject() const { return selected_.get(); }
+    void setSelectedObject(SceneObject* o) { selected_ = o ? o->handle() : Handle<SceneObject>(); }
+    UiInputField* focusedField() const;
+    void setFocus(UiInputField* field);
+    void clearFocus(UiInputField* field);
+
+    FontLibrary& fonts() { return fonts_; }
+
+    void render() override;
+
+  private:
+    void visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect, bool clipped,
+               Rect clip);
+    void onPointer(const PointerEvent& e);
+    void onKeyboard(const SDL_Event& e);
+    static UiSelectable* selectableFor(UiGraphic* g);
+
+    Engine& engine_;
+    FontLibrary fonts_;
+    int pointerListener_ = 0, keyboardListener_ = 0;
+    std::vector<DrawItem> drawList_;
+    std::map<int64_t, Handle<UiSelectable>> pressedBy_;
+    Handle<SceneObject> selected_;
+    Handle<UiInputField> focused_;
+};
+
+}  // namespace engine

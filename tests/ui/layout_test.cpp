@@ -1,0 +1,186 @@
+// Canvas scaling, rectangles with anchors and pivots, fills and text layout.
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/ui_builder.h"
+#include "platform/ui_system.h"
+#include "support/harness.h"
+
+using namespace engine;
+using testing_support::TestGame;
+
+namespace {
+
+// Corners of an element on the screen (pixels, y down): top-left and bottom-right.
+std::pair<Vec2, Vec2> screenBox(const RectTransform& rt) {
+    Rect r = rt.rect();
+    return {rt.toScreen().apply({r.min.x, r.max.y}), rt.toScreen().apply({r.max.x, r.min.y})};
+}
+
+void expectNear(Vec2 a, Vec2 b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.01f) << what;
+    EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+}
+
+}  // namespace
+
+TEST(UiLayout, CanvasScalesWithTheScreenFromTheReferenceResolution) {
+    Canvas c;
+    struct Case {
+        Vec2 screen;
+        float match, scale;
+    } cases[] = {
+        {{1280, 720}, 0.5f, 1}, {{1920, 1080}, 0.5f, 1.5f}, {{640, 360}, 0, 0.5f},
+        {{2560, 720}, 0, 2},    {{2560, 720}, 1, 1},        {{2560, 720}, 0.5f, 1.41421f},
+    };
+    for (auto k : cases) {
+        c.match = k.match;
+        EXPECT_NEAR(c.scaleFor(k.screen), k.scale, 1e-4f) << k.screen.x << "x" << k.screen.y;
+    }
+}
+
+TEST(UiLayout, AnchorsPivotsAndNestingPlaceRectangles) {
+    TestGame g;
+    Input::of(g.engine()).setScreenSize({1920, 1080}, {1920, 1080});  // scale 1.5
+    SceneObject& canvas = createCanvas(g.engine(), "Canvas");
+
+    // Centred 200x100 panel, 40 units right of centre.
+    SceneObject& panel = createUiObject(canvas, "Panel", {0.5f, 0.5f}, {40, 0}, {200, 100});
+    // Bottom-left corner of the panel, pivot at its own bottom-left, 10 units in.
+    SceneObject& corner = createUiObject(panel, "Corner", {0, 0}, {10, 10}, {20, 20});
+    corner.getComponent<RectTransform>()->setPivot({0, 0});
+    // A bar stretched across the top of the panel, 5 units inset left and right, 30 high.
+    SceneObject& bar = g.engine().createObject("Bar", &panel);
+    bar.addComponent<RectTransform>()
+        .setAnchors({0, 1}, {1, 1})
+        .setPivot({0.5f, 1})
+        .setOffsets({5, -30}, {-5, 0});
+    // An object without a RectTransform fills its parent.
+    SceneObject& fill = g.engine().createObject("Fill", &panel);
+    fill.addComponent<RectTransform>().stretch();
+
+    UiSystem::of(g.engine()).layout();
+    // Panel: centre (640+40, 360) in canvas units -> (1020, 540) px, 300x150 px.
+    auto [pTL, pBR] = screenBox(*panel.getComponent<RectTransform>());
+    expectNear(pTL, {870, 465}, "panel top-left");
+    expectNear(pBR, {1170, 615}, "panel bottom-right");
+    auto [cTL, cBR] = screenBox(*corner.getComponent<RectTransform>());
+    expectNear(cTL, {870 + 15, 615 - 15 - 30}, "corner top-left");
+    expectNear(cBR, {870 + 15 + 30, 615 - 15}, "corner bottom-right");
+    auto [bTL, bBR] = screenBox(*bar.getComponent<RectTransform>());
+    expectNear(bTL, {870 + 7.5f, 465}, "bar top-left");
+    expectNear(bBR, {1170 - 7.5f, 465 + 45}, "bar bottom-right");
+    auto [fTL, fBR] = screenBox(*fill.getComponent<RectTransform>());
+    expectNear(fTL, pTL, "fill top-left");
+    expectNear(fBR, pBR, "fill bottom-right");
+
+    // The object's own scale applies about the pivot (a pop-in animation), its local position
+    // on top of the anchored one (a shake).
+    panel.setLocalScale({0.5f, 0.5f, 1});
+    panel.setLocalPosition({-40, 0, 0});
+    UiSystem::of(g.engine()).layout();
+    std::tie(pTL, pBR) = screenBox(*panel.getComponent<RectTransform>());
+    expectNear(pTL, {960 - 75, 540 - 37.5f}, "scaled panel top-left");
+    expectNear(pBR, {960 + 75, 540 + 37.5f}, "scaled panel bottom-right");
+}
+
+namespace {
+float area(const std::vector<UiVertex>& v) {
+    float a = 0;
+    for (size_t i = 0; i + 2 < v.size(); i += 3)
+        a += std::fabs(
+                 (v[i + 1].position - v[i].position).cross(v[i + 2].position - v[i].position)) /
+             2;
+    return a;
+}
+}  // namespace
+
+TEST(UiLayout, FilledImagesCoverTheirShareOfTheRectangle) {
+    UiImage img;
+    Rect r{{-50, -20}, {50, 20}};  // 100 x 40
+    // Linear fills cover the share of the area; radial fills sweep the angle, which covers the
+    // same share at every eighth of a turn.
+    for (FillMethod m : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial360})
+        for (int origin : {0, 1})
+            for (float f : {0.0f, 0.1f, 0.125f, 0.25f, 0.4f, 0.5f, 0.625f, 0.8f, 1.0f}) {
+                if (m == FillMethod::Radial360 && std::fmod(f * 8, 1.0f) != 0) continue;
+                img.setFillMethod(m, origin);
+                img.setFillAmount(f);
+                EXPECT_NEAR(area(img.geometry(r)), 4000 * f, 0.5f)
+                    << "method " << static_cast<int>(m) << " origin " << origin << " fill " << f;
+            }
+
+    // Horizontal from the left: the picture is cut, not squeezed.
+    img.setFillMethod(FillMethod::Horizontal, 0);
+    img.setFillAmount(0.25f);
+    float maxX = -1e9f, maxU = 0;
+    for (auto& v : img.geometry(r)) {
+        maxX = std::max(maxX, v.position.x);
+        maxU = std::max(maxU, v.uv.x);
+    }
+    EXPECT_FLOAT_EQ(maxX, -25);
+    EXPECT_FLOAT_EQ(maxU, 0.25f);
+
+    // Radial, a quarter clockwise from the bottom: the lower-left quarter of a square.
+    Rect sq{{-10, -10}, {10, 10}};
+    img.setFillMethod(FillMethod::Radial360, 0);
+    img.setFillAmount(0.25f);
+    for (auto& v : img.geometry(sq)) {
+        EXPECT_LE(v.position.x, 0.001f);
+        EXPECT_LE(v.position.y, 0.001f);
+    }
+    img.setFillClockwise(false);  // counter-clockwise: the lower-right quarter
+    for (auto& v : img.geometry(sq))
+        EXPECT_GE(v.position.x, -0.001f);
+    // A tenth of a turn clockwise from the bottom ends 36 degrees past straight down.
+    img.setFillClockwise(true);
+    img.setFillAmount(0.1f);
+    Vec2 end = img.geometry(sq).back().position;
+    EXPECT_NEAR(std::atan2(end.y, end.x) * kRadToDeg, -126, 0.01f);
+}
+
+TEST(UiLayout, TextWrapsFitsAndAligns) {
+    TestGame g;
+    FontLibrary& fonts = UiSystem::of(g.engine()).fonts();
+    EXPECT_FALSE(g.log().contains("not found")) << "DejaVu Sans is needed for the labels";
+    // Turkish letters have their own glyphs, as wide as in the font.
+    EXPECT_GT(fonts.width("ğüşıöçİĞÜŞÖÇ", 28, false),
+              fonts.width("gusiocIGUSOC", 28, false) * 0.9f);
+
+    UiText t;
+    t.setFontSize(20);
+    t.setText("Bir iki üç dört beş altı yedi sekiz");
+    float lineH = fonts.lineHeight(20, false);
+
+    t.setWrap(false);
+    EXPECT_EQ(t.layout({100, 100}, fonts).lines.size(), 1u);
+    t.setWrap(true);
+    TextLayout l = t.layout({100, 500}, fonts);
+    ASSERT_GT(l.lines.size(), 2u);
+    std::string joined;
+    for (auto& line : l.lines) {
+        EXPECT_LE(line.width, 100.01f) << line.text;
+        joined += (joined.empty() ? "" : " ") + line.text;
+        EXPECT_EQ(t.text().substr(line.start, line.text.size()), line.text);
+    }
+    EXPECT_EQ(joined, t.text());
+
+    // Best fit shrinks the size until the lines fit the box.
+    t.setBestFit(true, 8, 60);
+    TextLayout fit = t.layout({200, 2 * lineH}, fonts);
+    EXPECT_LT(fit.size, 60);
+    EXPECT_LE(fit.lines.size() * fit.lineHeight, 2 * lineH + 0.01f);
+
+    // Alignment: right-aligned lines end at the right edge, centred blocks sit in the middle.
+    t.setBestFit(false);
+    t.setText("kısa");
+    Rect r{{0, 0}, {300, 100}};
+    TextLayout one = t.layout(r.size(), fonts);
+    t.setAlignment(TextAlignment::LowerRight);
+    EXPECT_NEAR(t.linePosition(one, 0, r).x + one.lines[0].width, 300, 0.01f);
+    EXPECT_NEAR(t.linePosition(one, 0, r).y, one.lineHeight, 0.01f);
+    t.setAlignment(TextAlignment::MiddleCenter);
+    EXPECT_NEAR(t.linePosition(one, 0, r).y, 50 + one.lineHeight / 2, 0.01f);
+    t.setAlignment(TextAlignment::UpperLeft);
+    EXPECT_EQ(t.linePosition(one, 0, r), Vec2(0, 100));
+}
