@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Input::Input(Engine& engine) : engine_(engine) {
+Input::Input(Engine& engine) : engine_(engine), video_(VideoSystem::of(engine)) {
+    videoListener_ = video_.addEventListener([this](const SDL_Event& e) { handleEvent(e); });
     // Gamepads need SDL's controller subsystem; headless runs take pad events from tests only.
     if (!engine.options().headless) {
         padsInitialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -15,13 +16,17 @@ Input::Input(Engine& engine) : engine_(engine) {
 }
 
 Input::~Input() {
+    if (engine_.system<VideoSystem>()) video_.removeEventListener(videoListener_);
     for (auto& [id, pad] : pads_)
         if (pad.controller) SDL_GameControllerClose(pad.controller);
     if (padsInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+// The video system comes first, so its events of a frame arrive before this system's
+// processInput().
 Input& Input::of(Engine& engine) {
     if (auto* s = engine.system<Input>()) return *s;
+    VideoSystem::of(engine);
     return engine.addSystem<Input>(engine);
 }
 
@@ -29,9 +34,8 @@ uint64_t Input::currentFrame() const {
     return engine_.time().frameCount();
 }
 
-void Input::setScreenSize(Vec2 pixels, Vec2 windowPoints) {
-    if (pixels.x > 0 && pixels.y > 0) screenPixels_ = pixels;
-    if (windowPoints.x > 0 && windowPoints.y > 0) windowPoints_ = windowPoints;
+Vec2 Input::screenSize() const {
+    return video_.drawableSize();
 }
 
 // ---- events -----------------------------------------------------------------------------------
@@ -128,7 +132,8 @@ void Input::onMouse(const SDL_Event& e) {
     // Touches arrive a second time as mouse events; the finger events already count them.
     Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
     if (which == SDL_TOUCH_MOUSEID) return;
-    Vec2 scale{screenPixels_.x / windowPoints_.x, screenPixels_.y / windowPoints_.y};
+    Vec2 pixels = video_.drawableSize(), window = video_.windowSize();
+    Vec2 scale{window.x > 0 ? pixels.x / window.x : 1, window.y > 0 ? pixels.y / window.y : 1};
     if (e.type == SDL_MOUSEMOTION) {
         if (pointers_.count(kMousePointer))
             pointer(PointerEvent::Phase::Move, kMousePointer,
@@ -144,7 +149,8 @@ void Input::onMouse(const SDL_Event& e) {
 
 void Input::onFinger(const SDL_TouchFingerEvent& e) {
     if (e.touchId == SDL_MOUSE_TOUCHID) return;  // a mouse SDL dressed up as a finger
-    Vec2 at{e.x * screenPixels_.x, e.y * screenPixels_.y};
+    Vec2 screen = video_.drawableSize();
+    Vec2 at{e.x * screen.x, e.y * screen.y};
     auto key = std::make_pair(e.touchId, e.fingerId);
     auto it = fingers_.find(key);
     if (e.type == SDL_FINGERDOWN) {

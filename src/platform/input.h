@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "platform/video_system.h"
 
 namespace engine {
 
@@ -24,9 +25,10 @@ struct PointerEvent {
     Vec2 position;
 };
 
-// Keyboard, gamepads, mouse and touch, fed with SDL events. Keys and buttons are known as held,
-// went down this frame and went up this frame. Mouse and touch become pointers: SDL also turns
-// touches into mouse events, those are ignored so each finger counts once.
+// Keyboard, gamepads, mouse and touch, fed with the SDL events of the video system (created with
+// it and listening to it; tests inject events with VideoSystem::dispatchEvent). Keys and buttons
+// are known as held, went down this frame and went up this frame. Mouse and touch become pointers:
+// SDL also turns touches into mouse events, those are ignored so each finger counts once.
 //
 // The horizontal axis ("Horizontal") is the larger of two sources: the digital one (arrow keys,
 // A/D, the gamepad's d-pad) smoothed the usual way (moves toward its target at 3 per second,
@@ -44,15 +46,14 @@ class Input : public EngineSystem {
     Input& operator=(const Input&) = delete;
     static Input& of(Engine& engine);
 
-    // Every SDL event of the game goes through here.
+    // Every SDL event of the game comes through here.
     void handleEvent(const SDL_Event& event);
     void processInput() override;
     void endFrame() override;
 
-    // The screen: the renderer's output in pixels and the window in SDL's window coordinates
-    // (they differ on HiDPI displays). Mouse positions are scaled from one to the other.
-    void setScreenSize(Vec2 pixels, Vec2 windowPoints);
-    Vec2 screenSize() const { return screenPixels_; }
+    // The screen in pixels (the video system's drawable size). Mouse positions come in window
+    // coordinates and are scaled to pixels (they differ on HiDPI displays).
+    Vec2 screenSize() const;
 
     // Keys by SDL key code.
     bool key(SDL_Keycode k) const { return heldKeys_.count(k) > 0; }
@@ -109,9 +110,9 @@ class Input : public EngineSystem {
     float stickHorizontal() const;
 
     Engine& engine_;
+    VideoSystem& video_;
+    int videoListener_ = 0;
     bool padsInitialised_ = false;
-    Vec2 screenPixels_{1280, 720};
-    Vec2 windowPoints_{1280, 720};
 
     std::set<SDL_Keycode> heldKeys_;
     std::map<SDL_Keycode, uint64_t> keyDownStamp_, keyUpStamp_;

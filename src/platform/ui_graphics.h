@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/texture.h"
 #include "platform/ui_rect.h"
 
 namespace engine {
@@ -41,7 +42,13 @@ class UiImage : public UiGraphic {
     std::unique_ptr<Component> clone() const override { return std::make_unique<UiImage>(*this); }
 
     const std::string& picture() const { return picture_; }
-    void setPicture(std::string path) { picture_ = std::move(path); }
+    void setPicture(std::string path) {
+        picture_ = std::move(path);
+        texture_.reset();
+    }
+    // A picture made by code; it replaces the one named by path.
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
 
     FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(FillMethod m, int origin = 0) {
@@ -59,6 +66,7 @@ class UiImage : public UiGraphic {
 
   private:
     std::string picture_;
+    std::shared_ptr<Texture> texture_;
     FillMethod fillMethod_ = FillMethod::None;
     int fillOrigin_ = 0;
     float fillAmount_ = 1;

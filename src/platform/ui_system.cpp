@@ -8,13 +8,15 @@
 namespace engine {
 
 UiSystem::UiSystem(Engine& engine)
-    : engine_(engine), fonts_(engine.log(), engine.options().resourcesDir) {
+    : engine_(engine), video_(VideoSystem::of(engine)), measure_(video_) {
     Input& input = Input::of(engine);
+    drawer_ = video_.addScreenDrawer(0, [this](RenderDevice& d) { draw(d); });
     pointerListener_ = input.addPointerListener([this](const PointerEvent& e) { onPointer(e); });
     keyboardListener_ = input.addKeyboardListener([this](const SDL_Event& e) { onKeyboard(e); });
 }
 
 UiSystem::~UiSystem() {
+    if (engine_.system<VideoSystem>()) video_.removeScreenDrawer(drawer_);
     if (auto* input = engine_.system<Input>()) {
         input->removeListener(pointerListener_);
         input->removeListener(keyboardListener_);

@@ -8,16 +8,17 @@
 
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/ui_fonts.h"
 #include "platform/ui_graphics.h"
 #include "platform/ui_rect.h"
+#include "platform/video_system.h"
 
 namespace engine {
 
 class UiSelectable;
 class UiInputField;
 
-// The interface layer: lays out every canvas for the screen, draws the widgets after the world,
+// The interface layer: lays out every canvas for the screen, draws the widgets after the world
+// (a screen drawer of the video system),
 // routes pointers to the topmost raycast target (drawing order: canvases by sorting order, then
 // each canvas's objects depth first, later siblings on top; inactive objects neither draw nor
 // take the pointer), keeps the currently selected object (the last pressed button, field or
@@ -55,7 +56,8 @@ class UiSystem : public EngineSystem {
     void setFocus(UiInputField* field);
     void clearFocus(UiInputField* field);
 
-    FontLibrary& fonts() { return fonts_; }
+    // Measures texts in the game's font, in canvas units at a font size.
+    TextMeasure& textMeasure() { return measure_; }
 
     void render() override;
 
@@ -66,9 +68,22 @@ class UiSystem : public EngineSystem {
     void onKeyboard(const SDL_Event& e);
     static UiSelectable* selectableFor(UiGraphic* g);
 
+    void draw(RenderDevice& device);
+    void drawImage(RenderDevice& device, const DrawItem& item, const UiImage& image);
+    void drawText(RenderDevice& device, const DrawItem& item, const UiText& text);
+
+    // The render device's fonts, as the text layout asks for them.
+    struct DeviceMeasure : TextMeasure {
+        VideoSystem& video;
+        explicit DeviceMeasure(VideoSystem& v) : video(v) {}
+        float width(const std::string& utf8, int size, bool bold) override;
+        float lineHeight(int size, bool bold) override;
+    };
+
     Engine& engine_;
-    FontLibrary fonts_;
-    int pointerListener_ = 0, keyboardListener_ = 0;
+    VideoSystem& video_;
+    DeviceMeasure measure_;
+    int pointerListener_ = 0, keyboardListener_ = 0, drawer_ = 0;
     std::vector<DrawItem> drawList_;
     std::map<int64_t, Handle<UiSelectable>> pressedBy_;
     Handle<SceneObject> selected_;

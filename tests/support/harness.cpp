@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/input.h"
+#include "platform/video_system.h"
 
 namespace testing_support {
 
@@ -50,7 +51,8 @@ void TestGame::runSeconds(double seconds) {
 }
 
 void TestGame::sendEvent(const SDL_Event& event) {
-    engine::Input::of(*engine_).handleEvent(event);
+    engine::Input::of(*engine_);  // listens to the video system from now on
+    engine::VideoSystem::of(*engine_).dispatchEvent(event);
 }
 
 }  // namespace testing_support

@@ -128,12 +128,12 @@ TEST(Input, EachTouchCountsOnceAndTheMouseIsAPointerToo) {
     EXPECT_FALSE(in.key(SDLK_RIGHT));
 }
 
-TEST(Input, MousePositionsAreScaledToPixelsOnHighDensityScreens) {
+TEST(Input, TouchPositionsFollowTheScreenSize) {
     TestGame g;
     Input& in = Input::of(g.engine());
-    in.setScreenSize({2560, 1440}, {1280, 720});
+    VideoSystem::of(g.engine()).setHeadlessSize(1920, 1080);
+    g.sendEvent(fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.25f));
     g.sendEvent(mouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 50));
-    g.sendEvent(fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-    EXPECT_EQ(in.pointers().at(Input::kMousePointer), Vec2(200, 100));
-    EXPECT_EQ(in.pointers().at(0), Vec2(1280, 720));
+    EXPECT_EQ(in.pointers().at(0), Vec2(960, 270));
+    EXPECT_EQ(in.pointers().at(Input::kMousePointer), Vec2(100, 50));
 }

@@ -41,7 +41,7 @@ TEST(UiLayout, CanvasScalesWithTheScreenFromTheReferenceResolution) {
 
 TEST(UiLayout, AnchorsPivotsAndNestingPlaceRectangles) {
     TestGame g;
-    Input::of(g.engine()).setScreenSize({1920, 1080}, {1920, 1080});  // scale 1.5
+    VideoSystem::of(g.engine()).setHeadlessSize(1920, 1080);  // scale 1.5
     SceneObject& canvas = createCanvas(g.engine(), "Canvas");
 
     // Centred 200x100 panel, 40 units right of centre.
@@ -141,8 +141,9 @@ TEST(UiLayout, FilledImagesCoverTheirShareOfTheRectangle) {
 
 TEST(UiLayout, TextWrapsFitsAndAligns) {
     TestGame g;
-    FontLibrary& fonts = UiSystem::of(g.engine()).fonts();
-    EXPECT_FALSE(g.log().contains("not found")) << "DejaVu Sans is needed for the labels";
+    TextMeasure& fonts = UiSystem::of(g.engine()).textMeasure();
+    EXPECT_GT(fonts.width("a", 20, false), 0);
+    EXPECT_FALSE(g.log().contains("Missing font")) << "DejaVu Sans is needed for the labels";
     // Turkish letters have their own glyphs, as wide as in the font.
     EXPECT_GT(fonts.width("ğüşıöçİĞÜŞÖÇ", 28, false),
               fonts.width("gusiocIGUSOC", 28, false) * 0.9f);
