@@ -33,6 +33,7 @@ struct Vec2 {
     }
     // Rotates counter-clockwise by the given angle in degrees.
     Vec2 rotated(float degrees) const {
+        if (degrees == 0) return *this;
         float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }
