@@ -131,6 +131,7 @@ void Collider::detach() {
 
 void Collider::refresh() {
     if (!world_) return;
+    world_->keepTouches(*this);
     detach();
     attach();
 }
@@ -187,8 +188,9 @@ void Collider::followObject() {
 void Collider::setTrigger(bool on) {
     if (trigger_ == on) return;
     trigger_ = on;
-    refresh();
-    if (body_) body_->applyMass();
+    if (!world_) return;
+    detach();  // a change of kind: touches start over
+    attach();
 }
 
 void Collider::setOffset(Vec2 offset) {

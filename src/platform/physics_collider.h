@@ -51,7 +51,7 @@ class Collider : public Component {
     // The body whose shape this is; null for a static collider.
     RigidBody* attachedRigidbody() const { return body_; }
     // Rebuilds the shapes (done by itself when settings, the world scale or the place under the
-    // body change).
+    // body change). Touches in progress go on without a new entry.
     void refresh();
 
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }

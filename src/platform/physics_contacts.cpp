@@ -20,7 +20,8 @@ void PhysicsWorld::beginTouch(b2Contact& contact) {
     Collider* b = colliderOf(fb);
     if (!a || !b) return;
     // A chain reports one contact per segment: only the pair's first touch is an entry.
-    if (++touches_[pairKey(*a, *b)] != 1) return;
+    auto key = pairKey(*a, *b);
+    if (++touches_[key] != 1 || continuing_.count(key)) return;
 
     Entry e{a->handle<Collider>(),           b->handle<Collider>(), {}, {}, {},
             fa->IsSensor() || fb->IsSensor()};
@@ -49,6 +50,11 @@ void PhysicsWorld::endTouch(b2Contact& contact) {
     if (!a || !b) return;
     auto it = touches_.find(pairKey(*a, *b));
     if (it != touches_.end() && --it->second <= 0) touches_.erase(it);
+}
+
+void PhysicsWorld::keepTouches(const Collider& rebuilt) {
+    for (auto& [key, count] : touches_)
+        if (key.first == rebuilt.id() || key.second == rebuilt.id()) continuing_.insert(key);
 }
 
 void PhysicsWorld::deliverEntries() {

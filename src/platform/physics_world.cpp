@@ -92,6 +92,7 @@ void PhysicsWorld::physicsStep(float dt) {
     syncBeforeStep(dt);
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     syncAfterStep();
+    continuing_.clear();
     deliverEntries();
 }
 

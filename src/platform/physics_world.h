@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -92,6 +93,7 @@ class PhysicsWorld final : public EngineSystem {
     void deliver(Collider& self, Collider& other, const Entry& e, bool flip);
     void beginTouch(b2Contact& contact);
     void endTouch(b2Contact& contact);
+    void keepTouches(const Collider& rebuilt);
 
     Engine& engine_;
     b2World world_;
@@ -101,6 +103,9 @@ class PhysicsWorld final : public EngineSystem {
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::map<std::pair<uint64_t, uint64_t>, int> touches_;  // per collider pair
+    // Pairs that touched when one side's shapes were rebuilt: touching again in the next step
+    // continues the touch rather than entering anew.
+    std::set<std::pair<uint64_t, uint64_t>> continuing_;
     std::vector<Entry> entries_;
     uint64_t colliderIds_ = 0;
     Vec2 originShift_;

@@ -166,4 +166,24 @@ TEST(Contacts, SwitchingAColliderOffAndOnEntersAgain) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST(Contacts, ReshapingWhileTouchingIsNoNewEntry) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    std::vector<std::string> log;
+    flatRoad(e, -30, 30, 0);
+    RigidBody& b = ball(e, "Ball", {0, 0.5f});
+    b.gameObject().addComponent<EntryRecorder>().log = &log;
+    game.runSeconds(0.5);
+    ASSERT_EQ(log.size(), 1u);
+    for (int i = 1; i <= 30; ++i) {  // a growing animation
+        b.gameObject().setLocalScale({1 + i * 0.01f, 1 + i * 0.01f, 1});
+        game.runFrames(1);
+    }
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_NEAR(b.position().y, 0.5f * 1.3f, 0.03f) << "the shape grew";
+    b.gameObject().getComponent<CircleCollider>()->setTrigger(true);
+    game.runSeconds(0.1);
+    EXPECT_EQ(log.back(), "trigger Ball->MeshPieceFizikyakup") << "a new kind of touch enters";
+}
+
 }  // namespace

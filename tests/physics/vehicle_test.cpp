@@ -93,4 +93,19 @@ TEST(Vehicle, MotorSpeedIsHeldToTheStepRotationLimit) {
     EXPECT_GE(v.rear->angularVelocity(), -WheelJoint::kMaxMotorSpeed - 1);
 }
 
+TEST(Vehicle, SuspensionFrequencyZeroHoldsTheWheelRigidly) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    flatRoad(e, -300, 300, 0);
+    Vehicle v = makeVehicle(e, {0, 0.05f});
+    for (WheelJoint* j : {v.rearJoint, v.frontJoint})
+        j->setSuspension({0.7f, 0, 90});
+    game.runSeconds(1.5);
+    EXPECT_NEAR(v.rearJoint->jointTranslation(), 0, 0.02f);
+    EXPECT_NEAR(v.position().y, 1.30f, 0.02f) << "no spring sag, no wheel sliding off its axis";
+    v.rearJoint->setSuspension({0.7f, 2, 90});
+    game.runSeconds(1.5);
+    EXPECT_GT(v.rearJoint->jointTranslation(), 0.05f) << "a soft spring gives under the load";
+}
+
 }  // namespace
