@@ -63,8 +63,20 @@ void PhysicsWorld::setGravity(Vec2 g) {
     world_.SetGravity(toB2(g));
 }
 
+static int depthOf(const SceneObject* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent())
+        ++d;
+    return d;
+}
+
+// Kept in order of depth, so that after a step a body inside another body's object is placed
+// after its parent has moved it along.
 void PhysicsWorld::addBody(RigidBody& body) {
-    bodies_.push_back(&body);
+    int depth = depthOf(body.object());
+    auto at = std::find_if(bodies_.begin(), bodies_.end(),
+                           [&](RigidBody* b) { return depthOf(b->object()) > depth; });
+    bodies_.insert(at, &body);
     createPendingJoints();
 }
 void PhysicsWorld::removeBody(RigidBody& body) {

@@ -36,6 +36,15 @@ struct RaycastHit {
 // calls physicsStep after every component's fixedUpdate), 8 velocity and 3 position iterations.
 // Before each step objects moved by code move their bodies; after it the transforms follow the
 // bodies and the contact and trigger entries of the step are delivered.
+//
+// Entries: the first touch of a pair of colliders (however many chain segments touch) calls
+// onCollisionEnter, or onTriggerEnter when either is a trigger, on every component of each
+// collider's object and of its body's object (disabled components included, so a touch can
+// switch one on), naming the other collider. They come after the step, so callbacks may create
+// and destroy anything; an entry whose collider was destroyed or switched off by an earlier
+// callback is dropped. Box2D makes touches only where one side is a dynamic body: kinematic and
+// static colliders never meet each other, triggers included (a moving trigger that must meet
+// static colliders wants a dynamic body with gravity scale 0).
 class PhysicsWorld final : public EngineSystem {
   public:
     static constexpr int kVelocityIterations = 8;

@@ -84,6 +84,25 @@ TEST(Body, MovedByCodeMovesTheBodyAndTheBodyMovesTheObject) {
     EXPECT_NEAR(b.velocity().x, 2, 1e-4) << "teleporting keeps the velocity";
 }
 
+TEST(Body, ABodyInsideAnotherBodysObjectKeepsItsOwnMotion) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    SceneObject& outer = e.createObject("Outer");
+    outer.setPosition(Vec2{0, 10});
+    SceneObject& inner = e.createObject("Inner", &outer);
+    inner.setLocalPosition({5, 0, 0});
+    auto& innerBody = inner.addComponent<RigidBody>();  // made before its parent's body
+    innerBody.setGravityScale(0);
+    innerBody.setVelocity({0, 1});
+    auto& outerBody = outer.addComponent<RigidBody>();
+    outerBody.setGravityScale(0);
+    outerBody.setVelocity({1, 0});
+    game.runSeconds(1.0);
+    EXPECT_NEAR(inner.position().x, 5, 1e-3) << "moving the parent does not drag the inner body";
+    EXPECT_NEAR(inner.position().y, 11, 1e-3);
+    EXPECT_NEAR(outer.position().x, 1, 1e-3);
+}
+
 TEST(Body, KinematicMovesSweepAndKeepTheVelocity) {
     testing_support::TestGame game;
     Engine& e = game.engine();
