@@ -71,7 +71,7 @@ UiScrollbar& createScrollbar(SceneObject& parent, std::string name, Vec2 anchor,
     UiScrollbar& s = o.addComponent<UiScrollbar>();
     s.setDirection(direction);
     s.setHandleSize(handleSize);
-    s.setHandle(h.getComponent<RectTransform>());
+    s.setHandleRect(h.getComponent<RectTransform>());
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui_graphics.h"
 #include "platform/ui_input_field.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/ui_scrollbar.h"
 
 namespace engine {

@@ -126,6 +126,16 @@ static void wrapParagraph(const std::string& text, size_t p0, size_t p1, float m
 }
 
 TextLayout UiText::layout(Vec2 area, TextMeasure& m) const {
+    Cached& c = cache_;
+    if (c.measure == &m && c.text == text_ && c.area == area && c.size == fontSize_ &&
+        c.minSize == minSize_ && c.maxSize == maxSize_ && c.bold == bold_ && c.wrap == wrap_ &&
+        c.bestFit == bestFit_)
+        return c.layout;
+    c = {text_, area, fontSize_, minSize_, maxSize_, bold_, wrap_, bestFit_, &m, shape(area, m)};
+    return c.layout;
+}
+
+TextLayout UiText::shape(Vec2 area, TextMeasure& m) const {
     auto build = [&](int size) {
         TextLayout l;
         l.size = size;

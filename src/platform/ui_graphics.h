@@ -148,6 +148,17 @@ class UiText : public UiGraphic {
     bool bestFit_ = false;
     int minSize_ = 10, maxSize_ = 40;
     int caret_ = -1;
+    TextLayout shape(Vec2 area, TextMeasure& measure) const;
+    // The last layout, reused while nothing that shapes it changes.
+    struct Cached {
+        std::string text;
+        Vec2 area{-1, -1};
+        int size = 0, minSize = 0, maxSize = 0;
+        bool bold = false, wrap = false, bestFit = false;
+        TextMeasure* measure = nullptr;
+        TextLayout layout;
+    };
+    mutable Cached cache_;
 };
 
 }  // namespace engine

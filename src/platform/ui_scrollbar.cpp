@@ -35,7 +35,7 @@ void UiScrollbar::setDirection(Direction d) {
     placeHandle();
 }
 
-void UiScrollbar::setHandle(RectTransform* handle) {
+void UiScrollbar::setHandleRect(RectTransform* handle) {
     handle_ = handle ? handle->handle<RectTransform>() : Handle<RectTransform>();
     placeHandle();
 }

@@ -30,8 +30,8 @@ class UiScrollbar : public UiSelectable {
     Direction direction() const { return direction_; }
     void setDirection(Direction d);
     // The handle's rectangle, a child of the bar; its anchors follow the value.
-    void setHandle(RectTransform* handle);
-    RectTransform* handle() const { return handle_.get(); }
+    void setHandleRect(RectTransform* handle);
+    RectTransform* handleRect() const { return handle_.get(); }
 
   protected:
     void pressed(const PointerEvent& e, Vec2 local, bool first) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui_input_field.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/ui_selectable.h"
 
 namespace engine {
@@ -110,6 +111,8 @@ void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& 
         clipped = true;
         clip = b;
     }
+    if (auto* view = o.getComponent<UiScrollView>(); view && view->isActiveAndEnabled())
+        view->placeContent(own);
     for (int i = 0; i < o.childCount(); ++i) {
         SceneObject* ch = o.child(i);
         if (ch->activeInHierarchy()) visit(*ch, m, own, clipped, clip);
@@ -119,6 +122,11 @@ void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& 
 // ---- hit tests --------------------------------------------------------------------------------
 
 UiGraphic* UiSystem::graphicAt(Vec2 screen) {
+    layout();
+    return hit(screen);
+}
+
+UiGraphic* UiSystem::hit(Vec2 screen) const {
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
         if (!it->graphic->raycastTarget()) continue;
         if (it->clipped && !it->clip.contains(screen)) continue;
@@ -151,7 +159,6 @@ static Vec2 localOf(UiSelectable& s, Vec2 screen) {
 void UiSystem::onPointer(const PointerEvent& e) {
     using Phase = PointerEvent::Phase;
     if (e.phase == Phase::Down) {
-        layout();
         UiSelectable* s = selectableAt(e.position);
         bool live = s && s->interactable();
         setSelectedObject(live ? s->object() : nullptr);
@@ -172,7 +179,6 @@ void UiSystem::onPointer(const PointerEvent& e) {
     if (!s) return;
     bool over = false;
     if (e.phase == Phase::Up) {
-        layout();
         over = selectableAt(e.position) == s;
     }
     s->endPress(e, over);

@@ -44,9 +44,10 @@ class UiSystem : public EngineSystem {
     Vec2 screenSize() const;
     // Places every element and rebuilds the drawing list; runs before every press and draw.
     void layout();
+    // The graphics of the last layout in drawing order (valid until objects change).
     const std::vector<DrawItem>& drawList() const { return drawList_; }
     // The topmost raycast-target graphic at a screen point, and the element that takes a press
-    // there (a non-interactable one included); null when nothing is hit.
+    // there (a non-interactable one included); null when nothing is hit. Both lay out first.
     UiGraphic* graphicAt(Vec2 screen);
     UiSelectable* selectableAt(Vec2 screen);
 
@@ -67,6 +68,7 @@ class UiSystem : public EngineSystem {
     void onPointer(const PointerEvent& e);
     void onKeyboard(const SDL_Event& e);
     static UiSelectable* selectableFor(UiGraphic* g);
+    UiGraphic* hit(Vec2 screen) const;
 
     void draw(RenderDevice& device);
     void drawImage(RenderDevice& device, const DrawItem& item, const UiImage& image);

@@ -246,7 +246,7 @@ TEST(UiScrollbars, DraggingSetsTheValueAndTheHandleFollows) {
     // Pressing the track away from the handle brings the handle's centre there.
     g.pointerDown(1, {640, 360});
     EXPECT_NEAR(bar.value(), 0.5f, 1e-4f);
-    EXPECT_NEAR(bar.handle()->anchorMin().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(bar.handleRect()->anchorMin().x, 0.4f, 1e-4f);
     // Dragging keeps the grip: 100 units right moves the value by 100 / 400.
     g.pointerMove(1, {740, 360});
     EXPECT_NEAR(bar.value(), 0.75f, 1e-4f);
@@ -266,8 +266,8 @@ TEST(UiScrollbars, DraggingSetsTheValueAndTheHandleFollows) {
     bar.setDirection(UiScrollbar::Direction::BottomToTop);
     bar.setValue(0.25f);
     EXPECT_EQ(values.back(), 0.25f);
-    EXPECT_NEAR(bar.handle()->anchorMin().y, 0.2f, 1e-4f);
-    EXPECT_NEAR(bar.handle()->anchorMax().y, 0.4f, 1e-4f);
+    EXPECT_NEAR(bar.handleRect()->anchorMin().y, 0.2f, 1e-4f);
+    EXPECT_NEAR(bar.handleRect()->anchorMax().y, 0.4f, 1e-4f);
     bar.setValue(7);
     EXPECT_EQ(bar.value(), 1.0f);
 }
@@ -289,4 +289,43 @@ TEST(UiButtons, TemplatesCopyButtonsWithTheirLabels) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g.selected(), &copy);
     EXPECT_EQ(g.selected()->name(), "LevelButton(Clone)");
+}
+
+TEST(UiScrollViews, AScrollBarChoosesWhichPartOfTheContentShows) {
+    TestGame g;
+    SceneObject& canvas = createCanvas(g.engine(), "Canvas");
+    // A reel window of three 100-unit cells onto a column of twelve.
+    SceneObject& window = createUiObject(canvas, "Reel", {0.5f, 0.5f}, {}, {100, 300});
+    window.addComponent<UiMask>();
+    SceneObject& column = createUiObject(window, "Column", {0.5f, 1}, {}, {100, 1200});
+    column.getComponent<RectTransform>()->setPivot({0.5f, 1});
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& cell = createUiObject(column, "Cell" + std::to_string(i), {0.5f, 1},
+                                           {0, -50.0f - 100 * i}, {100, 100});
+        cell.addComponent<UiButton>();
+        addImage(cell);
+    }
+    UiScrollbar& bar = createScrollbar(canvas, "Bar", {0, 0}, {100, 100}, {20, 200},
+                                       UiScrollbar::Direction::BottomToTop);
+    auto& view = window.addComponent<UiScrollView>();
+    view.setContent(column.getComponent<RectTransform>());
+    view.setVerticalScrollbar(&bar);
+
+    UiSystem& ui = UiSystem::of(g.engine());
+    auto shown = [&] {
+        std::vector<int> cells;
+        for (int y : {260, 360, 460}) {  // the window spans 210..510 on the screen
+            UiSelectable* s = ui.selectableAt({640, static_cast<float>(y)});
+            cells.push_back(s ? std::stoi(s->gameObject().name().substr(4)) : -1);
+        }
+        return cells;
+    };
+    bar.setValue(1);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2}));
+    bar.setValue(0);
+    EXPECT_EQ(shown(), (std::vector<int>{9, 10, 11}));
+    bar.setValue(0.5f);
+    EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7})) << "half way: 450 units down";
+    // Cells outside the window are cut off: nothing is hit above it.
+    EXPECT_EQ(ui.selectableAt({640, 150}), nullptr);
 }
