@@ -325,17 +325,20 @@ void drawSun(Canvas& c, const Theme& t) {
 void drawCloud(Canvas& c, const Theme& t, int shape) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
-    std::vector<std::tuple<double, double, double>> puffs =
-        shape == 0 ? std::vector<std::tuple<double, double, double>>{{0.25, 0.62, 0.2},
-                                                                     {0.45, 0.42, 0.27},
-                                                                     {0.68, 0.5, 0.22},
-                                                                     {0.82, 0.66, 0.14}}
-                   : std::vector<std::tuple<double, double, double>>{
-                         {0.2, 0.64, 0.15}, {0.38, 0.5, 0.22}, {0.6, 0.4, 0.25}, {0.8, 0.6, 0.16}};
+    // Puffs as (x of width, y of height, radius of height).
+    using Puff = std::tuple<double, double, double>;
+    std::vector<Puff> puffs =
+        shape == 0
+            ? std::vector<Puff>{{0.25, 0.62, 0.3},
+                                {0.45, 0.46, 0.4},
+                                {0.68, 0.52, 0.33},
+                                {0.84, 0.66, 0.22}}
+            : std::vector<Puff>{
+                  {0.22, 0.66, 0.24}, {0.4, 0.5, 0.34}, {0.6, 0.42, 0.38}, {0.8, 0.62, 0.26}};
     cairo_new_path(cr);
     for (auto [x, y, r] : puffs)
-        circle(cr, x * w, y * h, r * w);
-    roundedRect(cr, w * 0.12, h * 0.55, w * 0.76, h * 0.32, h * 0.16);
+        circle(cr, x * w, y * h, r * h);
+    roundedRect(cr, w * 0.12, h * 0.56, w * 0.78, h * 0.34, h * 0.17);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_path_t* path = cairo_copy_path(cr);
     setColor(cr, t.cloud, t.night ? 0.75 : 0.97);
@@ -345,7 +348,7 @@ void drawCloud(Canvas& c, const Theme& t, int shape) {
     cairo_append_path(cr, path);
     cairo_clip(cr);
     for (auto [x, y, r] : puffs) {
-        circle(cr, x * w + r * w * 0.25, y * h + r * w * 0.3, r * w);
+        circle(cr, x * w + r * h * 0.25, y * h + r * h * 0.3, r * h);
     }
     cairo_rectangle(cr, 0, h * 0.78, w, h);
     setColor(cr, darker(t.cloud, 0.12), 0.35);

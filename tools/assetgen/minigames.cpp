@@ -126,14 +126,15 @@ void bell(cairo_t* cr) {
 }
 
 void horseshoe(cairo_t* cr) {
+    // Open side down, the lucky way round for a slot symbol.
     cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 50, 46, 34, M_PI * 0.85, M_PI * 0.15);
-    cairo_arc(cr, 50, 46, 18, M_PI * 0.15, M_PI * 0.85);
+    cairo_arc(cr, 50, 52, 36, M_PI * 0.8, M_PI * 2.2);
+    cairo_arc_negative(cr, 50, 52, 19, M_PI * 2.2, M_PI * 0.8);
     cairo_close_path(cr);
     shade(cr, pal::metal, 3.5, 0.35);
-    for (int i = 0; i < 5; ++i) {
-        double a = M_PI * (0.95 + i * 0.275);
-        circle(cr, 50 + std::cos(a) * 26, 46 + std::sin(a) * 26, 3);
+    for (int i = 0; i < 6; ++i) {
+        double a = M_PI * (0.92 + i * 0.232);
+        circle(cr, 50 + std::cos(a) * 27.5, 52 + std::sin(a) * 27.5, 3);
         setColor(cr, pal::darkStone);
         cairo_fill(cr);
     }

@@ -49,7 +49,7 @@ void bodyPath(cairo_t* cr, const std::vector<Pt>& top, double bottomY, double wh
         double dy = wheelY - bottomY;
         if (dy >= a.r) continue;
         double dx = std::sqrt(a.r * a.r - dy * dy);
-        double from = std::atan2(-dy, dx), to = std::atan2(-dy, -dx) - 2 * M_PI;
+        double from = std::atan2(-dy, dx), to = std::atan2(-dy, -dx);  // over the top
         cairo_line_to(cr, a.cx + dx, bottomY);
         cairo_arc_negative(cr, a.cx, wheelY, a.r, from, to);
     }

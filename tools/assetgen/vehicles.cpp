@@ -2,6 +2,7 @@
 // driver and the garage thumbnails. 100 pixels per unit; the layouts below are in README.md.
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,24 @@ void inside(cairo_t* cr, F paint) {
     cairo_restore(cr);
 }
 
+// The body outline (the wheels are drawn over it) and the dark wheel wells inside it.
 void bodyShape(cairo_t* cr, const VehicleLayout& l, const std::vector<Pt>& top, double bottomY,
-               double archExtra) {
-    bodyPath(cr, top, bottomY, l.y,
-             {{l.rearX, l.wheelRadius + archExtra}, {l.frontX, l.wheelRadius + archExtra}});
+               double wellExtra) {
+    bodyPath(cr, top, bottomY, l.y, {});
+    (void)wellExtra;
+}
+
+void wells(cairo_t* cr, double y, double r, std::initializer_list<double> xs, Rgb body) {
+    for (double x : xs) {
+        circle(cr, x, y, r);
+        setColor(cr, mix(darker(body, 0.6), pal::ink, 0.4));
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, r, M_PI * 1.05, M_PI * 1.95);
+        setColor(cr, lighter(body, 0.35), 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
 }
 
 void paintBuggy(cairo_t* cr, bool cage) {
@@ -108,11 +123,13 @@ void paintBuggy(cairo_t* cr, bool cage) {
     glass(cr, {{190, 74}, {206, 30}, {214, 30}, {202, 74}}, 2.5);
     std::vector<Pt> top = {{14, 104}, {10, 84},  {20, 66},  {50, 60},  {98, 60},  {108, 76},
                            {178, 76}, {194, 64}, {252, 64}, {296, 70}, {312, 86}, {312, 104}};
+    const double wellExtra = 7;
     bodyShape(cr, l, top, 104, 7);
     cairo_path_t* path = cairo_copy_path(cr);
     shade(cr, p.body, 3.5);
     cairo_append_path(cr, path);
     inside(cr, [&] {
+        wells(cr, l.y, l.wheelRadius + wellExtra, {l.rearX, l.frontX}, p.body);
         cairo_rectangle(cr, 0, 88, 320, 6);  // side stripe
         setColor(cr, p.accent);
         cairo_fill(cr);
@@ -144,11 +161,13 @@ void paintPickup(cairo_t* cr, bool cage) {
     glass(cr, {{236, 84}, {254, 34}, {264, 34}, {250, 84}}, 2.5);
     std::vector<Pt> top = {{10, 128}, {8, 86},   {16, 78},  {126, 78},  {134, 92}, {212, 92},
                            {224, 82}, {282, 82}, {332, 88}, {350, 100}, {352, 128}};
+    const double wellExtra = 8;
     bodyShape(cr, l, top, 128, 8);
     cairo_path_t* path = cairo_copy_path(cr);
     shade(cr, p.body, 3.5);
     cairo_append_path(cr, path);
     inside(cr, [&] {
+        wells(cr, l.y, l.wheelRadius + wellExtra, {l.rearX, l.frontX}, p.body);
         for (int i = 0; i < 4; ++i) {  // slats of the bed
             cairo_rectangle(cr, 24 + i * 26, 84, 6, 30);
             setColor(cr, darker(p.body, 0.2), 0.6);
@@ -190,11 +209,13 @@ void paintRacer(cairo_t* cr, bool cage) {
     glass(cr, {{196, 72}, {222, 40}, {232, 42}, {214, 72}}, 2.5);
     std::vector<Pt> top = {{12, 96},  {8, 76},   {24, 62},  {110, 60}, {124, 72}, {192, 72},
                            {212, 62}, {280, 62}, {340, 70}, {372, 84}, {374, 96}};
+    const double wellExtra = 6;
     bodyShape(cr, l, top, 96, 6);
     cairo_path_t* path = cairo_copy_path(cr);
     shade(cr, p.body, 3.5);
     cairo_append_path(cr, path);
     inside(cr, [&] {
+        wells(cr, l.y, l.wheelRadius + wellExtra, {l.rearX, l.frontX}, p.body);
         cairo_rectangle(cr, 0, 78, 380, 5);
         setColor(cr, p.accent);
         cairo_fill(cr);
@@ -236,11 +257,13 @@ void paintMonster(cairo_t* cr, bool cage) {
     glass(cr, {{230, 86}, {240, 34}, {250, 34}, {244, 86}}, 2.5);
     std::vector<Pt> top = {{22, 140}, {18, 84},  {28, 74},  {120, 74}, {128, 92}, {214, 92},
                            {222, 76}, {318, 76}, {372, 82}, {386, 98}, {386, 140}};
+    const double wellExtra = 8;
     bodyShape(cr, l, top, 140, 8);
     cairo_path_t* path = cairo_copy_path(cr);
     shade(cr, p.body, 3.5);
     cairo_append_path(cr, path);
     inside(cr, [&] {
+        wells(cr, l.y, l.wheelRadius + wellExtra, {l.rearX, l.frontX}, p.body);
         // Flame decal.
         cairo_move_to(cr, 240, 128);
         for (int i = 0; i < 5; ++i) {
@@ -315,6 +338,7 @@ void paintTrailer(cairo_t* cr, int v) {
     shade(cr, p.body, 3.5);
     cairo_append_path(cr, path);
     inside(cr, [&] {
+        wells(cr, t.wheelY, t.wheelRadius + 6, {t.wheelX}, p.body);
         for (int i = 0; i < 6; ++i) {
             cairo_rectangle(cr, 30 + i * 36, 70, 5, 48);
             setColor(cr, darker(p.body, 0.2), 0.6);
