@@ -1,0 +1,196 @@
+#include "platform/settings_database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+const char* const kUpsert =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+const char* const kSelectAll = "SELECT key, value FROM settings";
+
+bool isDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs one statement without parameters and hands back the first column of its first row.
+int runPragma(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && firstValue) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            *firstValue = t ? reinterpret_cast<const char*>(t) : "";
+        }
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& file) {
+    Opened out;
+    std::error_code ec;
+    bool existed = std::filesystem::exists(file, ec);
+    if (existed && !std::filesystem::is_regular_file(file, ec)) {
+        out.status = Status::Damaged;
+        out.reason = "it is not a regular file";
+        return out;
+    }
+
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<SettingsDatabase> db(new SettingsDatabase(raw));
+    auto fail = [&](int code) {
+        out.status = isDamage(code) || (existed && (code & 0xff) == SQLITE_CANTOPEN)
+                         ? Status::Damaged
+                         : Status::Unavailable;
+        out.reason = db->lastError();
+        return std::move(out);
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(raw, 1);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        out.status = Status::Unavailable;
+        out.reason = "the file is read-only";
+        return out;
+    }
+    sqlite3_busy_timeout(raw, 200);
+
+    std::string mode;
+    // One process owns the file while the game runs: no lock calls per commit, and a second
+    // copy of the game cannot interleave its writes (it runs on in memory).
+    if ((rc = runPragma(raw, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
+    // Small pages: a commit of one key appends one small page to the write-ahead log. Only a
+    // new file takes it.
+    if ((rc = runPragma(raw, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc);
+    if ((rc = runPragma(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
+    if ((rc = runPragma(raw, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
+    std::string check;
+    if ((rc = runPragma(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        out.status = Status::Damaged;
+        out.reason = "integrity check failed: " + check;
+        return out;
+    }
+    if ((rc = sqlite3_prepare_v3(raw, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &db->upsert_,
+                                 nullptr)) != SQLITE_OK)
+        return fail(rc);
+    out.db = std::move(db);
+    return out;
+}
+
+SettingsDatabase::~SettingsDatabase() {
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+}
+
+std::string SettingsDatabase::lastError() const {
+    return db_ ? sqlite3_errmsg(db_) : "out of memory";
+}
+
+bool SettingsDatabase::load(const std::function<void(std::string, Value)>& visit, int& skipped,
+                            std::string& reason) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "", sqlite3_column_bytes(st, 0));
+        switch (sqlite3_column_type(st, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 v = sqlite3_column_int64(st, 1);
+                visit(std::move(key), static_cast<int>(v < INT_MIN   ? INT_MIN
+                                                       : v > INT_MAX ? INT_MAX
+                                                                     : v));
+                break;
+            }
+            case SQLITE_FLOAT:
+                visit(std::move(key), static_cast<float>(sqlite3_column_double(st, 1)));
+                break;
+            case SQLITE_TEXT: {
+                const unsigned char* t = sqlite3_column_text(st, 1);
+                visit(std::move(key), std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                                  sqlite3_column_bytes(st, 1)));
+                break;
+            }
+            default:
+                ++skipped;
+        }
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_DONE) return true;
+    reason = lastError();
+    return false;
+}
+
+bool SettingsDatabase::write(std::string_view key, const Value& value, std::string& reason) {
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 2, *f);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    int rc = sqlite3_step(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    sqlite3_reset(upsert_);
+    if (rc == SQLITE_DONE) return true;
+    reason = lastError();
+    return false;
+}
+
+std::filesystem::path SettingsDatabase::moveAside(const std::filesystem::path& file,
+                                                  std::string& reason) {
+    std::string suffix = ".damaged-" + utcStamp();
+    std::error_code ec;
+    std::string base = file.string();
+    std::string chosen = suffix;
+    for (int n = 2; std::filesystem::exists(base + chosen, ec); ++n)
+        chosen = suffix + "-" + std::to_string(n);
+
+    std::filesystem::path target = base + chosen;
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        reason = ec.message();
+        return {};
+    }
+    // The journal companions belong to the damaged file; they go with it.
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path c = base + companion;
+        if (std::filesystem::exists(c, ec))
+            std::filesystem::rename(c, base + companion + chosen, ec);
+    }
+    return target;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "platform/settings_store.h"
+
+#include <system_error>
+
+#include "platform/log.h"
+#include "platform/settings_database.h"
+
+namespace engine {
+
+SettingsStore& SettingsStore::of(Engine& engine) {
+    if (auto* s = engine.system<SettingsStore>()) return *s;
+    return engine.addSystem<SettingsStore>(engine.options().dataDir, engine.log());
+}
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder, Log& log) : log_(log) {
+    if (folder.empty()) {
+        log_.info("Settings are kept in memory only: no data folder is set");
+        return;
+    }
+    open(folder);
+}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::open(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        log_.warning("Settings are kept in memory only: the data folder " + folder.string() +
+                     " cannot be created (" + ec.message() + ")");
+        return;
+    }
+    file_ = folder / kFileName;
+
+    auto opened = SettingsDatabase::open(file_);
+    std::vector<std::pair<std::string, Value>> loaded;
+    int skipped = 0;
+    if (opened.status == SettingsDatabase::Status::Ok) {
+        std::string reason;
+        auto collect = [&](std::string k, Value v) {
+            loaded.emplace_back(std::move(k), std::move(v));
+        };
+        if (!opened.db->load(collect, skipped, reason)) {
+            opened = {nullptr, SettingsDatabase::Status::Damaged, reason};
+            loaded.clear();
+            skipped = 0;
+        }
+    }
+    if (opened.status == SettingsDatabase::Status::Damaged) {
+        opened.db.reset();
+        std::string why;
+        auto aside = SettingsDatabase::moveAside(file_, why);
+        if (aside.empty()) {
+            log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
+                         " is damaged (" + opened.reason + ") and cannot be moved aside (" + why +
+                         ")");
+            file_.clear();
+            return;
+        }
+        log_.warning("The settings file " + file_.string() + " is damaged (" + opened.reason +
+                     "); it was kept as " + aside.string() +
+                     " and the game starts with new settings");
+        opened = SettingsDatabase::open(file_);
+    }
+    if (opened.status != SettingsDatabase::Status::Ok) {
+        log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
+                     " cannot be opened (" + opened.reason + ")");
+        file_.clear();
+        return;
+    }
+    // The database is sound: take it and its values.
+    db_ = std::move(opened.db);
+    for (auto& [k, v] : loaded)
+        values_.insert_or_assign(std::move(k), std::move(v));
+    if (skipped > 0)
+        log_.warning("The settings file " + file_.string() + " holds " + std::to_string(skipped) +
+                     " entries of an unknown kind; they are ignored");
+}
+
+bool SettingsStore::persistent() const {
+    return db_ != nullptr;
+}
+
+const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int SettingsStore::readInt(std::string_view key, int defaultValue) const {
+    const Value* v = find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float SettingsStore::readFloat(std::string_view key) const {
+    const Value* v = find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : 0.0f;
+}
+
+std::string SettingsStore::readText(std::string_view key, std::string_view defaultValue) const {
+    const Value* v = find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(defaultValue);
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
+
+void SettingsStore::writeInt(std::string_view key, int value) {
+    store(key, value);
+}
+
+void SettingsStore::writeText(std::string_view key, std::string_view value) {
+    store(key, std::string(value));
+}
+
+void SettingsStore::store(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Writing what is already there changes nothing on disk either (unless an earlier
+        // write failed and the file may lag behind).
+        if (it->second == value && !saveFailed_) return;
+        it->second = value;
+    } else {
+        it = values_.emplace(std::string(key), value).first;
+    }
+    if (!db_) return;
+    std::string reason;
+    bool saved = db_->write(key, it->second, reason);
+    // After a failure the file may lack earlier writes: bring all of it up to date.
+    if (saved && saveFailed_ && saveAll(reason)) {
+        saveFailed_ = false;
+        log_.info("Settings are saved again");
+    } else if (!saved && !saveFailed_) {
+        saveFailed_ = true;
+        log_.error("Settings could not be saved to " + file_.string() + " (" + reason +
+                   "); the game keeps them in memory");
+    }
+}
+
+bool SettingsStore::saveAll(std::string& reason) {
+    for (const auto& [k, v] : values_)
+        if (!db_->write(k, v, reason)) return false;
+    return true;
+}
+
+}  // namespace engine
