@@ -1,0 +1,35 @@
+#include "ui/ayarlar.h"
+
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+std::string Ayarlar::MoneyFormat(int value) {
+    std::string digits = std::to_string(value);
+    if (value < 10) return digits;
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+void Ayarlar::SetWorld(std::string_view list) { keys::WorldList().write(engine(), list); }
+
+std::string Ayarlar::GetWorld() { return keys::WorldList().read(engine()); }
+
+void Ayarlar::SetLevel(std::string_view button) {
+    keys::WorldLevel(GetWorld()).write(engine(), button);
+}
+
+std::string Ayarlar::GetLevel() { return keys::WorldLevel(GetWorld()).read(engine()); }
+
+void Ayarlar::SetBestDistance(int metres) {
+    keys::WorldBest(GetWorld(), GetLevel()).write(engine(), metres);
+}
+
+int Ayarlar::GetBestDistance() { return keys::WorldBest(GetWorld(), GetLevel()).read(engine()); }
+
+}  // namespace yokus

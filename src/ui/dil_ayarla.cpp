@@ -1,0 +1,35 @@
+#include "ui/dil_ayarla.h"
+
+#include "platform/engine.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+std::filesystem::path DilAyarla::languageFile(engine::Engine& engine) {
+    return engine.resources().root() / "CokluDil" / "DilDosyasi" / "lang.xml";
+}
+
+void DilAyarla::onEnable() {
+    engine::Engine& e = engine();
+    TextKey language = keys::Ayarlar_Dil();
+    if (!language.exists(e))
+        language.write(e, e.application().systemLanguage() == "tr" ? values::Turkish
+                                                                    : values::English);
+    std::string stored = language.read(e);
+    currentLang = stored == values::English ? std::string(values::English)
+                                            : std::string(values::Turkish);
+    LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
+}
+
+std::string DilAyarla::g(std::string_view key) const {
+    return LMan ? LMan->getString(key) : std::string();
+}
+
+void DilAyarla::DilDegistir(const std::string& language) {
+    engine::Engine& e = engine();
+    keys::Ayarlar_Dil().write(e, language);
+    currentLang = language;
+    LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
+}
+
+}  // namespace yokus

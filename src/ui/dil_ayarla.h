@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "ui/lang.h"
+
+namespace yokus {
+
+// The interface language: loads the table of the chosen language from the language file and
+// translates the keys every label is set from.
+class DilAyarla : public engine::Behaviour<DilAyarla> {
+public:
+    static inline DilAyarla* instace = nullptr;
+
+    std::shared_ptr<Lang> LMan;
+    std::string currentLang = "Turkish";
+
+    void awake() override { instace = this; }
+    // Picks the stored language (the system's on first start) and loads its table.
+    void onEnable() override;
+    void onDestroy() override {
+        if (instace == this) instace = nullptr;
+    }
+
+    // The translation of key in the active language; empty when there is none.
+    std::string g(std::string_view key) const;
+    // Switches to the language, stores the choice and loads its table.
+    void DilDegistir(const std::string& language);
+
+    // Resources/CokluDil/DilDosyasi/lang.xml of the running game.
+    static std::filesystem::path languageFile(engine::Engine& engine);
+};
+
+}  // namespace yokus
