@@ -16,20 +16,28 @@ std::string Ayarlar::MoneyFormat(int value) {
     return out;
 }
 
-void Ayarlar::SetWorld(std::string_view list) { keys::WorldList().write(engine(), list); }
+void Ayarlar::SetWorld(std::string_view list) {
+    keys::WorldList().write(engine(), list);
+}
 
-std::string Ayarlar::GetWorld() { return keys::WorldList().read(engine()); }
+std::string Ayarlar::GetWorld() {
+    return keys::WorldList().read(engine());
+}
 
 void Ayarlar::SetLevel(std::string_view button) {
     keys::WorldLevel(GetWorld()).write(engine(), button);
 }
 
-std::string Ayarlar::GetLevel() { return keys::WorldLevel(GetWorld()).read(engine()); }
+std::string Ayarlar::GetLevel() {
+    return keys::WorldLevel(GetWorld()).read(engine());
+}
 
 void Ayarlar::SetBestDistance(int metres) {
     keys::WorldBest(GetWorld(), GetLevel()).write(engine(), metres);
 }
 
-int Ayarlar::GetBestDistance() { return keys::WorldBest(GetWorld(), GetLevel()).read(engine()); }
+int Ayarlar::GetBestDistance() {
+    return keys::WorldBest(GetWorld(), GetLevel()).read(engine());
+}
 
 }  // namespace yokus

@@ -10,7 +10,7 @@ namespace yokus {
 // Settings service of the interface: the money format every amount is shown in, and the world
 // list, world button and best distance of the current run in the settings store.
 class Ayarlar : public engine::Behaviour<Ayarlar> {
-public:
+  public:
     static inline Ayarlar* instance = nullptr;
 
     // Level counts of the worlds, set in the scene.

@@ -13,11 +13,11 @@ void DilAyarla::onEnable() {
     engine::Engine& e = engine();
     TextKey language = keys::Ayarlar_Dil();
     if (!language.exists(e))
-        language.write(e, e.application().systemLanguage() == "tr" ? values::Turkish
-                                                                    : values::English);
+        language.write(
+            e, e.application().systemLanguage() == "tr" ? values::Turkish : values::English);
     std::string stored = language.read(e);
-    currentLang = stored == values::English ? std::string(values::English)
-                                            : std::string(values::Turkish);
+    currentLang =
+        stored == values::English ? std::string(values::English) : std::string(values::Turkish);
     LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
 }
 

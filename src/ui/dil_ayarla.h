@@ -13,7 +13,7 @@ namespace yokus {
 // The interface language: loads the table of the chosen language from the language file and
 // translates the keys every label is set from.
 class DilAyarla : public engine::Behaviour<DilAyarla> {
-public:
+  public:
     static inline DilAyarla* instace = nullptr;
 
     std::shared_ptr<Lang> LMan;

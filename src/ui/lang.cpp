@@ -47,8 +47,7 @@ bool Lang::parse(const std::string& path, pugi::xml_document& doc) const {
     }
     if (!result) {
         engine_->log().error("The language file is malformed: " + source + ": " +
-                             result.description() + " at offset " +
-                             std::to_string(result.offset));
+                             result.description() + " at offset " + std::to_string(result.offset));
         return false;
     }
     return true;
@@ -69,8 +68,8 @@ void Lang::setLanguage(const std::string& path, const std::string& language) {
         appendInnerText(entry, text);
         auto [it, added] = Strings.emplace(entry.attribute("name").value(), std::move(text));
         if (!added)
-            engine_->log().warning("The language " + language + " lists the string " +
-                                   it->first + " twice; the first one is used");
+            engine_->log().warning("The language " + language + " lists the string " + it->first +
+                                   " twice; the first one is used");
     }
 }
 

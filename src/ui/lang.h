@@ -20,7 +20,7 @@ namespace yokus {
 // inner text the translation. A file that cannot be read or parsed, or a language it lacks, is
 // logged and leaves the table empty, so every lookup gives empty text.
 class Lang {
-public:
+  public:
     Lang(engine::Engine& engine, const std::string& path, const std::string& language);
 
     void setLanguage(const std::string& path, const std::string& language);
@@ -29,7 +29,7 @@ public:
 
     std::map<std::string, std::string, std::less<>> Strings;
 
-private:
+  private:
     bool parse(const std::string& path, pugi::xml_document& doc) const;
     engine::Engine* engine_;
 };

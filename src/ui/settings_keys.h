@@ -19,30 +19,30 @@ namespace yokus {
 
 // World numbers, stored under "hangidunya".
 namespace world {
-inline constexpr int FirstMenu = -1;   // the first menu or the world-select scene
-inline constexpr int Level1 = 0;       // level world of the button "Dunya1"
-inline constexpr int Level2 = 1;       // level world of the button "Dunya2"
-inline constexpr int Unselected = 2;   // tested by the run and the vehicle, set by no menu
-inline constexpr int Cargo = 3;        // level world "Dunya4", with the trailer vehicles
-inline constexpr int TireRain = 4;     // distance world "Dunya3"
-inline constexpr int EndlessLives = 5; // distance world "Dunya5": endless road, fuel and lives
-inline constexpr int EndlessFuel = 6;  // distance world "Dunya6": endless block path with fuel
-inline constexpr int DistanceRoad = 50;      // a stored curved road of the distance mode
-inline constexpr int Editor = -1000;         // the level-editor scene
-inline constexpr int PreparingRoad = -10000; // while the distance mode prepares a road
+inline constexpr int FirstMenu = -1;     // the first menu or the world-select scene
+inline constexpr int Level1 = 0;         // level world of the button "Dunya1"
+inline constexpr int Level2 = 1;         // level world of the button "Dunya2"
+inline constexpr int Unselected = 2;     // tested by the run and the vehicle, set by no menu
+inline constexpr int Cargo = 3;          // level world "Dunya4", with the trailer vehicles
+inline constexpr int TireRain = 4;       // distance world "Dunya3"
+inline constexpr int EndlessLives = 5;   // distance world "Dunya5": endless road, fuel and lives
+inline constexpr int EndlessFuel = 6;    // distance world "Dunya6": endless block path with fuel
+inline constexpr int DistanceRoad = 50;  // a stored curved road of the distance mode
+inline constexpr int Editor = -1000;     // the level-editor scene
+inline constexpr int PreparingRoad = -10000;  // while the distance mode prepares a road
 }  // namespace world
 
 // The words stored as flag values, compared exactly.
 namespace values {
-inline constexpr std::string_view evet = "evet";    // yes
-inline constexpr std::string_view hayir = "hayir";  // no
-inline constexpr std::string_view acik = "acik";    // on
+inline constexpr std::string_view evet = "evet";      // yes
+inline constexpr std::string_view hayir = "hayir";    // no
+inline constexpr std::string_view acik = "acik";      // on
 inline constexpr std::string_view kapali = "kapali";  // off
 inline constexpr std::string_view yok = "yok";        // never set yet ("uyeses" read default)
 inline constexpr std::string_view aracicerde = "aracicerde";    // vehicle inside the finish
 inline constexpr std::string_view aracdisarda = "aracdisarda";  // vehicle outside the finish
-inline constexpr std::string_view toz = "toz";        // dust skid particle
-inline constexpr std::string_view tozkar = "tozkar";  // snowy dust skid particle
+inline constexpr std::string_view toz = "toz";                  // dust skid particle
+inline constexpr std::string_view tozkar = "tozkar";            // snowy dust skid particle
 inline constexpr std::string_view Turkish = "Turkish";
 inline constexpr std::string_view English = "English";
 inline constexpr std::string_view SinglePlayer = "SinglePlayer";    // level runs / level worlds

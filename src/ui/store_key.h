@@ -17,7 +17,7 @@ class StoreKey {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> ||
                   std::is_same_v<T, std::string>);
 
-public:
+  public:
     // What callers pass in: texts as views, so the flag words of `values` go straight in.
     using Arg = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
 
@@ -31,28 +31,21 @@ public:
     T read(engine::Engine& e) const { return read(engine::SettingsStore::of(e)); }
     // Floats are only ever read with the store's own default, 0.
     T read(const engine::SettingsStore& s, Arg readerDefault) const
-        requires(!std::is_same_v<T, float>)
-    {
+        requires(!std::is_same_v<T, float>) {
         return get(s, readerDefault);
     }
-    T read(engine::Engine& e, Arg readerDefault) const
-        requires(!std::is_same_v<T, float>)
-    {
+    T read(engine::Engine& e, Arg readerDefault) const requires(!std::is_same_v<T, float>) {
         return read(engine::SettingsStore::of(e), readerDefault);
     }
 
     // The game never writes floats: the store has no float write.
-    void write(engine::SettingsStore& s, Arg value) const
-        requires(!std::is_same_v<T, float>)
-    {
+    void write(engine::SettingsStore& s, Arg value) const requires(!std::is_same_v<T, float>) {
         if constexpr (std::is_same_v<T, int>)
             s.writeInt(text_, value);
         else
             s.writeText(text_, value);
     }
-    void write(engine::Engine& e, Arg value) const
-        requires(!std::is_same_v<T, float>)
-    {
+    void write(engine::Engine& e, Arg value) const requires(!std::is_same_v<T, float>) {
         write(engine::SettingsStore::of(e), value);
     }
 
@@ -60,7 +53,7 @@ public:
     bool exists(const engine::SettingsStore& s) const { return s.hasKey(text_); }
     bool exists(engine::Engine& e) const { return exists(engine::SettingsStore::of(e)); }
 
-private:
+  private:
     T get(const engine::SettingsStore& s, [[maybe_unused]] Arg fallback) const {
         if constexpr (std::is_same_v<T, int>)
             return s.readInt(text_, fallback);

@@ -39,6 +39,10 @@ TestGame::TestGame(uint64_t seed) {
     engine_->log().setEchoLevel(engine::LogLevel::Warning);
 }
 
+engine::SettingsStore& TestGame::store() {
+    return engine::SettingsStore::of(*engine_);
+}
+
 void TestGame::runFrames(int n) {
     for (int i = 0; i < n; ++i)
         engine_->runFrame(kFrame);

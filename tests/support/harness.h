@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/engine.h"
+#include "platform/settings_store.h"
 
 namespace testing_support {
 
@@ -34,6 +35,8 @@ class TestGame {
     engine::Engine& engine() { return *engine_; }
     engine::Log& log() { return engine_->log(); }
     const std::filesystem::path& dataDir() const { return data_.path(); }
+    // The game's settings store (opened in dataDir() on first use).
+    engine::SettingsStore& store();
 
     void runFrames(int n);
     // Runs whole frames until at least the given game time has passed.
