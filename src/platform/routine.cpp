@@ -90,10 +90,11 @@ RoutineId RoutineScheduler::start(Component* owner, Routine routine) {
     chain->root.promise().chain = chain.get();
     chain->leaf = chain->root;
     RoutineChain& c = *chain;
+    const RoutineId id = c.id;
     chains_.push_back(std::move(chain));
     resume(c);  // runs at once up to the first wait
-    if (!iterating_) compact();
-    return c.id;
+    if (!iterating_) compact();  // may free c: a routine can end before its first wait
+    return id;
 }
 
 void RoutineScheduler::resume(RoutineChain& c) {
