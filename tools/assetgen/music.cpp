@@ -48,7 +48,7 @@ const Tune kTunes[3] = {
      132,
      43,
      {{0, false}, {7, false}, {4, true}, {5, false}},
-     {{5, false}, {7, false}, {11, true}, {4, true}},
+     {{5, false}, {7, false}, {4, true}, {2, true}},
      "AABAA",
      0.004,
      true,
@@ -271,6 +271,7 @@ void render(Output& out, const Tune& tune) {
     }
     mix.left().highPass(30);
     mix.right().highPass(30);
+    saturate({&mix.left(), &mix.right()}, 2.2);
     out.clip(tune.path, finish({&mix.left(), &mix.right()}, 0.85));
 }
 

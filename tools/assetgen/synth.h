@@ -109,6 +109,18 @@ inline Clip finish(const std::vector<const Track*>& tracks, double peak) {
     return clip;
 }
 
+// Soft saturation of a track pair, for a fuller, louder mix: scales the peak to 1 and bends it
+// through tanh with the given drive.
+inline void saturate(std::vector<Track*> tracks, double drive) {
+    double max = 1e-9;
+    for (Track* t : tracks)
+        for (size_t i = 0; i < t->size(); ++i)
+            max = std::max(max, std::abs((*t)[i]));
+    for (Track* t : tracks)
+        for (size_t i = 0; i < t->size(); ++i)
+            (*t)[i] = std::tanh(drive * (*t)[i] / max);
+}
+
 // Gentle fade in and out of a one-shot so it starts and ends on silence.
 inline void fadeEdges(Track& t, double in = 0.002, double out = 0.02) {
     size_t fi = frames(in), fo = frames(out);
