@@ -18,6 +18,22 @@ const char* const kUpsert =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 const char* const kSelectAll = "SELECT key, value FROM settings";
 
+const char* const kSetUp[] = {
+    // One process owns the file while the game runs: no lock calls per commit, and a second
+    // copy of the game cannot interleave its writes (it runs on in memory).
+    "PRAGMA locking_mode=EXCLUSIVE",
+    // Small pages: a commit of one key appends one small page to the log. Only a new file
+    // takes it.
+    "PRAGMA page_size=1024",
+    // A commit is an append to the write-ahead log, without an fsync: safe against a crash of
+    // the game, fast enough for a write every frame.
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=NORMAL",
+    // A checkpoint costs two fsyncs, whatever it copies: one every 10,000 commits (a log of
+    // about 10 MB at most) keeps that cost away from the writes.
+    "PRAGMA wal_autocheckpoint=10000",
+};
+
 bool isDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -81,15 +97,8 @@ SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& fil
     }
     sqlite3_busy_timeout(raw, 200);
 
-    std::string mode;
-    // One process owns the file while the game runs: no lock calls per commit, and a second
-    // copy of the game cannot interleave its writes (it runs on in memory).
-    if ((rc = runPragma(raw, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
-    // Small pages: a commit of one key appends one small page to the write-ahead log. Only a
-    // new file takes it.
-    if ((rc = runPragma(raw, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc);
-    if ((rc = runPragma(raw, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
-    if ((rc = runPragma(raw, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    for (const char* pragma : kSetUp)
+        if ((rc = runPragma(raw, pragma)) != SQLITE_OK) return fail(rc);
     if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
     std::string check;
