@@ -95,4 +95,12 @@ class Canvas : public Behaviour<Canvas> {
 // Children of this object are drawn and hit only inside its rectangle (axis-aligned).
 class UiMask : public Behaviour<UiMask> {};
 
+// Settings for an object and everything below it: an alpha that multiplies every colour (a
+// panel fading in), and whether its graphics take the pointer.
+class UiGroup : public Behaviour<UiGroup> {
+  public:
+    float alpha = 1;
+    bool blocksPointer = true;
+};
+
 }  // namespace engine

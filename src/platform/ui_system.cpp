@@ -69,27 +69,38 @@ void UiSystem::layout() {
             rt->rect_ = root;
             rt->toScreen_ = toScreen;
         }
-        visit(o, toScreen, root, false, {});
+        visit(o, toScreen, root, {});
+    }
+}
+
+// Places one element inside its parent: its rectangle and its map to the screen.
+void UiSystem::place(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect,
+                     Affine2& m, Rect& own) {
+    m = parentToScreen;
+    own = parentRect;
+    if (o.getComponent<Canvas>() && !underAnotherCanvas(o)) return;  // a root fills the screen
+    auto* rt = o.getComponent<RectTransform>();
+    Rect placed = rt ? rt->placeIn(parentRect) : parentRect;
+    Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
+    Vec2 at = placed.min + Vec2{placed.size().x * pivot.x, placed.size().y * pivot.y};
+    Vec3 lp = o.localPosition(), ls = o.localScale();
+    m = parentToScreen * Affine2::translation(at + lp.xy()) * Affine2::rotation(o.localRotation()) *
+        Affine2::scaling({ls.x, ls.y});
+    own = {placed.min - at, placed.max - at};
+    if (rt) {
+        rt->rect_ = own;
+        rt->toScreen_ = m;
     }
 }
 
 void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect,
-                     bool clipped, Rect clip) {
-    Affine2 m = parentToScreen;
-    Rect own = parentRect;
-    if (!o.getComponent<Canvas>() || underAnotherCanvas(o)) {
-        auto* rt = o.getComponent<RectTransform>();
-        Rect placed = rt ? rt->placeIn(parentRect) : parentRect;
-        Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
-        Vec2 at = placed.min + Vec2{placed.size().x * pivot.x, placed.size().y * pivot.y};
-        Vec3 lp = o.localPosition(), ls = o.localScale();
-        m = parentToScreen * Affine2::translation(at + lp.xy()) *
-            Affine2::rotation(o.localRotation()) * Affine2::scaling({ls.x, ls.y});
-        own = {placed.min - at, placed.max - at};
-        if (rt) {
-            rt->rect_ = own;
-            rt->toScreen_ = m;
-        }
+                     Inherited in) {
+    Affine2 m;
+    Rect own;
+    place(o, parentToScreen, parentRect, m, own);
+    if (auto* group = o.getComponent<UiGroup>(); group && group->isActiveAndEnabled()) {
+        in.alpha *= clamp01(group->alpha);
+        in.hittable = in.hittable && group->blocksPointer;
     }
     UiSelectable* tinter = o.getComponent<UiSelectable>();
     for (auto& comp : o.components()) {
@@ -100,22 +111,24 @@ void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& 
             Color t = tinter->tint();
             col = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a};
         }
-        drawList_.push_back({g, m, own, col, clipped, clip});
+        col.a *= in.alpha;
+        drawList_.push_back(
+            {g, m, own, col, in.clipped, in.clip, in.hittable && g->raycastTarget()});
     }
     if (auto* mask = o.getComponent<UiMask>(); mask && mask->isActiveAndEnabled()) {
         Rect b = screenBounds(m, own);
-        if (clipped) {
-            b.min = {std::max(b.min.x, clip.min.x), std::max(b.min.y, clip.min.y)};
-            b.max = {std::min(b.max.x, clip.max.x), std::min(b.max.y, clip.max.y)};
+        if (in.clipped) {
+            b.min = {std::max(b.min.x, in.clip.min.x), std::max(b.min.y, in.clip.min.y)};
+            b.max = {std::min(b.max.x, in.clip.max.x), std::min(b.max.y, in.clip.max.y)};
         }
-        clipped = true;
-        clip = b;
+        in.clipped = true;
+        in.clip = b;
     }
     if (auto* view = o.getComponent<UiScrollView>(); view && view->isActiveAndEnabled())
         view->placeContent(own);
     for (int i = 0; i < o.childCount(); ++i) {
         SceneObject* ch = o.child(i);
-        if (ch->activeInHierarchy()) visit(*ch, m, own, clipped, clip);
+        if (ch->activeInHierarchy()) visit(*ch, m, own, in);
     }
 }
 
@@ -128,7 +141,7 @@ UiGraphic* UiSystem::graphicAt(Vec2 screen) {
 
 UiGraphic* UiSystem::hit(Vec2 screen) const {
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
-        if (!it->graphic->raycastTarget()) continue;
+        if (!it->hittable) continue;
         if (it->clipped && !it->clip.contains(screen)) continue;
         if (it->rect.contains(it->toScreen.inverse().apply(screen))) return it->graphic;
     }

@@ -36,9 +36,10 @@ class UiSystem : public EngineSystem {
         UiGraphic* graphic = nullptr;
         Affine2 toScreen;  // element frame -> screen pixels
         Rect rect;         // in the element frame
-        Color color;       // the graphic's colour with its button's tint
+        Color color;       // the graphic's colour with its button's tint and group alpha
         bool clipped = false;
-        Rect clip;  // screen pixels (y down), when clipped
+        Rect clip;             // screen pixels (y down), when clipped
+        bool hittable = true;  // a raycast target not under a group that lets the pointer through
     };
 
     Vec2 screenSize() const;
@@ -63,8 +64,16 @@ class UiSystem : public EngineSystem {
     void render() override;
 
   private:
-    void visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect, bool clipped,
-               Rect clip);
+    // What an element passes on to its children.
+    struct Inherited {
+        bool clipped = false;
+        Rect clip;
+        float alpha = 1;
+        bool hittable = true;
+    };
+    void visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect, Inherited in);
+    static void place(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect,
+                      Affine2& m, Rect& own);
     void onPointer(const PointerEvent& e);
     void onKeyboard(const SDL_Event& e);
     static UiSelectable* selectableFor(UiGraphic* g);

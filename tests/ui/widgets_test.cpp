@@ -158,6 +158,21 @@ TEST(UiButtons, HitsFollowTheDrawingOrderAndSkipInactiveObjects) {
     EXPECT_TRUE(s.g.click("Play"));
     over.setRaycastTarget(true);
     EXPECT_FALSE(s.g.click("Play"));
+
+    // A group fades everything below it and can let the pointer through.
+    over.setRaycastTarget(false);
+    SceneObject& fade = createStretched(s.canvas, "Fade");
+    addImage(createStretched(fade, "Shade"), {0, 0, 0, 0.8f});
+    EXPECT_FALSE(s.g.click("Play"));
+    auto& group = fade.addComponent<UiGroup>();
+    group.alpha = 0.5f;
+    group.blocksPointer = false;
+    EXPECT_TRUE(s.g.click("Play"));
+    UiSystem& ui = UiSystem::of(s.g.engine());
+    for (auto& item : ui.drawList())
+        if (item.graphic->object()->name() == "Shade") {
+            EXPECT_FLOAT_EQ(item.color.a, 0.4f);
+        }
 }
 
 TEST(UiInputFields, TypingEditingAndEndingAnEdit) {
