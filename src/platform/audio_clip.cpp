@@ -55,7 +55,7 @@ void AudioClip::registerLoader(Resources& resources) {
             clip = convert(spec, data, length);
             SDL_FreeWAV(data);
         }
-        if (!clip) r.reportMissing(path, std::string("sound (unreadable: ") + SDL_GetError() + ")");
+        if (!clip) r.reportUnreadable(path, "sound", SDL_GetError());
         return clip;
     });
 }

@@ -54,6 +54,14 @@ void Resources::reportMissing(std::string_view path, std::string_view kind) {
                root_.string() + ")");
 }
 
+void Resources::reportUnreadable(std::string_view path, std::string_view kind,
+                                 std::string_view reason) {
+    std::string key = "unreadable " + std::string(kind) + ":" + std::string(path);
+    if (!reported_.insert(key).second) return;
+    log_.error("Unreadable " + std::string(kind) + " '" + std::string(path) + "': " +
+               std::string(reason));
+}
+
 std::shared_ptr<void> Resources::loadErased(std::type_index type, std::string_view path) {
     auto key = std::make_pair(type, std::string(path));
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;

@@ -64,6 +64,8 @@ public:
 
     // Logs that a resource is missing, once per path and kind.
     void reportMissing(std::string_view path, std::string_view kind = "resource");
+    // Logs that a resource's file exists but cannot be used, once per path and kind.
+    void reportUnreadable(std::string_view path, std::string_view kind, std::string_view reason);
 
 private:
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
