@@ -54,6 +54,17 @@ TEST(Routines, RunAtOnceToTheFirstWaitThenOncePerFrame) {
     EXPECT_EQ(g.engine().routines().running(), 0u);
 }
 
+TEST(Routines, OneThatEndsBeforeItsFirstWaitStillGetsAnId) {
+    TestGame g;
+    auto& c = g.engine().createObject("c").addComponent<Counter>();
+    RoutineId a = c.startRoutine(c.count(0));
+    RoutineId b = c.startRoutine(c.count(0));
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    c.stopRoutine(a);  // stopping a finished routine is harmless
+    EXPECT_EQ(g.engine().routines().running(), 0u);
+}
+
 TEST(Routines, NestedRoutineRunsAsOneStepOfTheCaller) {
     TestGame g;
     auto& c = g.engine().createObject("c").addComponent<Counter>();
