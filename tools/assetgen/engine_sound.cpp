@@ -24,19 +24,21 @@ void makeEngineSound(Output& out) {
         size_t s = frames(start), n = frames(period * 2.5);
         for (size_t i = 0; i < n; ++i) {
             double tt = seconds(i);
-            double thump = std::sin(kTwoPi * 95 * tt) * std::exp(-tt / 0.012);
-            double bark = std::sin(kTwoPi * 210 * tt + 0.6) * std::exp(-tt / 0.005) * 0.5;
-            double breath = (rng.uniform() * 2 - 1) * std::exp(-tt / 0.009) * 0.35;
-            t.add(static_cast<long>(s + i), amp * (thump + bark + breath));
+            // The exhaust's low resonance, its rasp and a breath of noise.
+            double thump = std::sin(kTwoPi * 120 * tt) * std::exp(-tt / 0.011);
+            double rasp = std::sin(kTwoPi * 380 * tt + 0.6) * std::exp(-tt / 0.0045) * 0.7 +
+                          std::sin(kTwoPi * 910 * tt + 1.1) * std::exp(-tt / 0.002) * 0.4;
+            double breath = (rng.uniform() * 2 - 1) * std::exp(-tt / 0.006) * 0.45;
+            t.add(static_cast<long>(s + i), amp * (thump + rasp + breath));
         }
     }
     // A steady hum under the firings: the crank at the firing rate and its half.
     for (size_t i = 0; i < t.size(); ++i) {
         double tt = seconds(i);
-        t[i] += 0.35 * std::sin(kTwoPi * firings * tt) +
-                0.2 * std::sin(kTwoPi * firings / 2.0 * tt + 1);
+        t[i] += 0.18 * std::sin(kTwoPi * firings * tt) +
+                0.1 * std::sin(kTwoPi * firings / 2.0 * tt + 1);
     }
-    t.lowPass(1400);
+    t.lowPass(3200);
     t.highPass(25);
     out.clip("Muzik/motor", finish({&t}, 0.8));
 }

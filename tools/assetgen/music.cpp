@@ -223,7 +223,7 @@ void render(Output& out, const Tune& tune) {
         double start = sec * 16 * beat;
         for (const auto& [step, pitch] : notes)
             mix.note(
-                start + step.beat * beat, step.length * beat * 0.85, noteHz(pitch), 0.2,
+                start + step.beat * beat, step.length * beat * 0.85, noteHz(pitch), 0.34,
                 [](double ph) { return 0.6 * softSquare(ph) + 0.4 * triangle(ph); }, 0.01, 0.08,
                 0.1, tune.leadVibrato);
     }
@@ -241,24 +241,24 @@ void render(Output& out, const Tune& tune) {
         const int bassNotes[] = {0, 12, 7, 0, 12};
         for (int i = 0; i < 5; ++i)
             mix.note(
-                t0 + bassBeats[i] * beat, beat * 0.4, noteHz(root + bassNotes[i]), 0.42,
+                t0 + bassBeats[i] * beat, beat * 0.4, noteHz(root + bassNotes[i]), 0.26,
                 [](double ph) { return 0.7 * triangle(ph) + 0.3 * sine(ph); }, 0.004, 0.06, 0);
         // Off-beat chord stabs.
         int third = c.minor ? 3 : 4;
         for (int k = 0; k < 4; ++k)
             for (int tone : {0, third, 7})
-                mix.note(t0 + (k + 0.5) * beat, beat * 0.18, noteHz(root + 24 + tone), 0.07,
+                mix.note(t0 + (k + 0.5) * beat, beat * 0.18, noteHz(root + 24 + tone), 0.085,
                          softSquare, 0.003, 0.05, -0.35);
         // Arpeggio sparkle in sixteenths.
         const int arp[] = {0, 7, 12, third + 12, 19, 12, 7, third + 12};
         for (int k = 0; k < 16; ++k)
-            mix.note(t0 + k * beat / 4, beat * 0.1, noteHz(root + 36 + arp[k % 8] - 12), 0.05,
+            mix.note(t0 + k * beat / 4, beat * 0.1, noteHz(root + 36 + arp[k % 8] - 12), 0.06,
                      triangle, 0.002, 0.04, 0.5);
         // Drums.
         bool fill = bar % 8 == 7;
-        mix.kick(t0, 0.7);
-        mix.kick(t0 + 2 * beat, 0.65);
-        if (tune.busyDrums) mix.kick(t0 + 2.75 * beat, 0.4);
+        mix.kick(t0, 0.5);
+        mix.kick(t0 + 2 * beat, 0.45);
+        if (tune.busyDrums) mix.kick(t0 + 2.75 * beat, 0.3);
         mix.snare(t0 + beat, 0.35, drums);
         mix.snare(t0 + 3 * beat, 0.35, drums);
         if (fill)

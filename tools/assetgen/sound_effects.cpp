@@ -100,7 +100,6 @@ void makeEffectSounds(Output& out) {
             tone(t, 0.56, 1.0, noteHz(n), 0.22, triangle, 0.01, 0.5, 0.004);
         for (int i = 0; i < 6; ++i)
             bell(t, 0.56 + i * 0.09, noteHz(96 + (i % 3) * 3), 0.12, 0.15);
-        sweep(t, 0.56, 0.3, 90, 50, 0.6, 0.12);
         write(out, "Muzik/levelbitti", t);
     }
     {  // level failed: three falling notes and a long sagging one
