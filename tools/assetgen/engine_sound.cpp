@@ -3,6 +3,7 @@
 // -1 to -2.4 played backward). Each firing is a short resonant thump; the cylinders differ a
 // little, and a breath of exhaust noise follows every firing.
 
+#include <algorithm>
 #include <cmath>
 
 #include "generators.h"
@@ -29,7 +30,8 @@ void makeEngineSound(Output& out) {
             double rasp = std::sin(kTwoPi * 380 * tt + 0.6) * std::exp(-tt / 0.0045) * 0.7 +
                           std::sin(kTwoPi * 910 * tt + 1.1) * std::exp(-tt / 0.002) * 0.4;
             double breath = (rng.uniform() * 2 - 1) * std::exp(-tt / 0.006) * 0.45;
-            t.add(static_cast<long>(s + i), amp * (thump + rasp + breath));
+            double attack = std::min(1.0, tt / 0.0005);  // each firing swells in, no click
+            t.add(static_cast<long>(s + i), amp * attack * (thump + rasp + breath));
         }
     }
     // A steady hum under the firings: the crank at the firing rate and its half.
