@@ -58,8 +58,8 @@ void pedal(Output& out, const std::string& path, Rgb c, bool gas) {
     Canvas canvas(160, 220);
     cairo_t* cr = canvas.cr();
     raised(cr, 8, 8, 144, 204, 26, c);
-    for (int i = 0; i < 5; ++i) {  // grip ridges
-        roundedRect(cr, 30, 44 + i * 28, 100, 10, 5);
+    for (int i = 0; i < 4; ++i) {  // grip ridges
+        roundedRect(cr, 30, 92 + i * 22, 100, 9, 4.5);
         setColor(cr, darker(c, 0.3), 0.7);
         cairo_fill(cr);
     }
