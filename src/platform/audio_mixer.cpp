@@ -85,7 +85,7 @@ void AudioMixer::mix(float* out, int frames) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const Source& s = sources_[v.source];
-        float gain = s.mute ? 0 : s.volume * v.volumeScale;
+        float gain = s.mute || s.pitch == 0 ? 0 : s.volume * v.volumeScale;  // pitch 0 holds still
         const AudioClip& c = *v.clip;
         int n = c.frames();
         bool alive = true;

@@ -11,7 +11,8 @@ struct Affine2 {
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine2 operator*(const Affine2& o) const;  // this after o
-    Affine2 inverse() const;
+    Affine2 inverse() const;  // all zero when the map is singular (scaled to nothing)
+    float determinant() const { return a * d - b * c; }
     static Affine2 translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2 scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2 rotation(float degrees);

@@ -1,6 +1,7 @@
 #include "platform/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui_input_field.h"
 #include "platform/ui_scroll_view.h"
@@ -62,6 +63,7 @@ void UiSystem::layout() {
     Vec2 screen = screenSize();
     for (Canvas* c : canvases) {
         float s = c->scaleFor(screen);
+        if (!(s > 0)) continue;  // no screen to draw on
         Rect root{{0, 0}, screen * (1 / s)};
         Affine2 toScreen{s, 0, 0, -s, 0, screen.y};  // canvas units, y up -> pixels, y down
         SceneObject& o = c->gameObject();
@@ -141,7 +143,7 @@ UiGraphic* UiSystem::graphicAt(Vec2 screen) {
 
 UiGraphic* UiSystem::hit(Vec2 screen) const {
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
-        if (!it->hittable) continue;
+        if (!it->hittable || std::fabs(it->toScreen.determinant()) < 1e-9f) continue;
         if (it->clipped && !it->clip.contains(screen)) continue;
         if (it->rect.contains(it->toScreen.inverse().apply(screen))) return it->graphic;
     }

@@ -79,6 +79,7 @@ TEST(AudioMixer, PitchVolumeMuteAndLoopShapeTheOutput) {
          true,
          {0.05f, 0.04f, 0.03f, 0.02f, 0.01f, 0.05f, 0.04f}},
         {"pitch is capped at -3", -9, 1, false, false, {0.05f, 0.02f, 0, 0, 0, 0, 0}},
+        {"pitch 0 holds still in silence", 0, 1, false, false, {0, 0, 0, 0, 0, 0, 0}},
     };
     for (auto& c : cases) {
         AudioMixer m;
@@ -88,7 +89,7 @@ TEST(AudioMixer, PitchVolumeMuteAndLoopShapeTheOutput) {
         m.setMute(s, c.mute);
         int v = m.play(s, ramp(5), c.loop);
         expectSamples(left(m, 7), c.want, c.what);
-        EXPECT_EQ(m.playing(v), c.loop || c.pitch == 0.5f) << c.what;
+        EXPECT_EQ(m.playing(v), c.loop || c.pitch == 0.5f || c.pitch == 0) << c.what;
     }
 
     // Stereo clips keep their sides; voices of several sources add up.

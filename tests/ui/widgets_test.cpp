@@ -138,6 +138,11 @@ TEST(UiButtons, HitsFollowTheDrawingOrderAndSkipInactiveObjects) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(s.g.click("Gas")) << "outside the panel";
 
+    // Scaled to nothing (a panel popping in from zero), it takes no press.
+    panel.setLocalScale({0, 0, 1});
+    EXPECT_TRUE(s.g.click("Play"));
+    panel.setLocalScale({1, 1, 1});
+
     // Drawn first, the panel lies below the button.
     panel.setSiblingIndex(0);
     s.trace.clear();
