@@ -76,6 +76,17 @@ TEST(UiDraw, WidgetsDrawInOrderWithTintsFillsMasksAndText) {
     for (int x = 340; x < 400; ++x)
         EXPECT_GT(f.at(x, 360).b, 200) << "centred: no letters at the far left";
 
+    // Two fingers hold two buttons: both show pressed.
+    UiButton& other = createButton(canvas, "Other", "", {0, 1}, {750, -100}, {200, 100});
+    other.gameObject().getComponent<UiImage>()->setColor({1, 0, 0, 1});
+    ASSERT_TRUE(g.press("Red"));
+    ASSERT_TRUE(g.press("Other"));
+    Frame held(video);
+    expectColor(held.at(150, 100), 199, 0, 0, "held: 0.78 of its colour");
+    expectColor(held.at(750, 100), 199, 0, 0, "held by the second finger");
+    g.release("Red");
+    g.release("Other");
+
     // Hidden, the button is not drawn.
     red.gameObject().setActive(false);
     Frame hidden(video);
