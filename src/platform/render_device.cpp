@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/software_raster.h"
 #include "platform/text_cache.h"
 #include "platform/texture_seams.h"
 
@@ -25,7 +26,7 @@ class SoftwareDevice final : public RenderDevice {
     void resize(int width, int height) override {
         if (width <= 0 || height <= 0 || (width == surface_->w && height == surface_->h)) return;
         SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
         if (!r) {
             if (s) SDL_FreeSurface(s);
@@ -35,6 +36,9 @@ class SoftwareDevice final : public RenderDevice {
         SDL_FreeSurface(surface_);
         surface_ = s;
     }
+
+  protected:
+    SDL_Surface* softwareTarget() const override { return surface_; }
 
   private:
     SDL_Surface* surface_;
@@ -56,7 +60,7 @@ bool sameOwner(const std::weak_ptr<void>& a, const std::shared_ptr<int>& b) {
 std::unique_ptr<RenderDevice> RenderDevice::createSoftware(int width, int height, Log& log) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         log.error(std::string("Could not create the software renderer: ") + SDL_GetError());
@@ -140,17 +144,30 @@ SDL_Texture* RenderDevice::nativeTexture(const Texture& texture) {
         t.nativeOwnerLife_.reset();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t.native_, SDL_BLENDMODE_BLEND);
     t.nativeOwner_ = renderer_;
     t.nativeOwnerLife_ = life_;
     t.nativeVersion_ = t.version_;
     return t.native_;
 }
 
+// Opaque pictures drawn without translucent colours need no blending, which the software
+// renderer draws several times faster; the blend mode is chosen per drawing.
 void RenderDevice::drawTrianglesDirect(const Texture* texture, const Vertex* vertices,
                                        int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    if (texture && !texture->surface()) return;
+    bool solid = !texture || texture->opaque();
+    for (int i = 0; solid && i < vertexCount; ++i)
+        solid = vertices[i].color.a == 255;
+    if (SDL_Surface* target = softwareTarget()) {
+        // Straight into the image, after whatever SDL still has queued.
+        SDL_RenderFlush(renderer_);
+        rasterizeTriangles(target, clipPixels(), texture ? texture->surface() : nullptr, vertices,
+                           vertexCount, indices, indexCount, !solid);
+        return;
+    }
     SDL_Texture* tex = texture ? nativeTexture(*texture) : nullptr;
+    if (tex) SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, vertices, vertexCount, indices, indexCount);
 }
 
@@ -199,6 +216,8 @@ void RenderDevice::drawTexture(const Texture& texture, const RectF& dst, const T
     SDL_Color c = toSdlColor(o.color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    bool solid = c.a == 255 && texture.opaque();
+    SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint pivot{dst.w / 2, dst.h / 2};
     if (o.pivot) pivot = {o.pivot->x, o.pivot->y};
@@ -208,12 +227,25 @@ void RenderDevice::drawTexture(const Texture& texture, const RectF& dst, const T
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// Fonts are opened per whole pixel size; large and changing sizes (world texts while the camera
+// zooms) are drawn from a nearby rendered size, scaled, so the caches stay small.
+int fontSizeFor(float size) {
+    int s = static_cast<int>(std::lround(std::clamp(size, 1.0f, 512.0f)));
+    if (s <= 32) return s;
+    return (s + 2) / 4 * 4;
+}
+
+}  // namespace
+
 void RenderDevice::drawText(std::string_view utf8, Vec2 position, const TextStyle& style) {
-    int size = static_cast<int>(std::lround(style.size));
-    const TextCache::Line& l =
-        text_->line(utf8, size, style.bold, static_cast<int>(std::lround(style.wrapWidth)));
+    int size = fontSizeFor(style.size);
+    float scale = style.size / static_cast<float>(size);
+    int wrap = static_cast<int>(std::lround(style.wrapWidth / scale));
+    const TextCache::Line& l = text_->line(utf8, size, style.bold, wrap);
     if (!l.texture) return;
-    float w = static_cast<float>(l.width), h = static_cast<float>(l.height);
+    float w = l.width * scale, h = l.height * scale;
     float ox = style.align == TextAlign::Left ? 0 : (style.align == TextAlign::Center ? w / 2 : w);
     float oy = style.baseline == TextBaseline::Top
                    ? 0
@@ -221,7 +253,8 @@ void RenderDevice::drawText(std::string_view utf8, Vec2 position, const TextStyl
     SDL_Color c = toSdlColor(style.color);
     SDL_SetTextureColorMod(l.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(l.texture, c.a);
-    SDL_FRect d{std::round(position.x - ox), std::round(position.y - oy), w, h};
+    SDL_FRect d{position.x - ox, position.y - oy, w, h};
+    if (scale == 1.0f) d.x = std::round(d.x), d.y = std::round(d.y);
     if (style.rotation == 0) {
         SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
     } else {
@@ -231,9 +264,11 @@ void RenderDevice::drawText(std::string_view utf8, Vec2 position, const TextStyl
 }
 
 Vec2 RenderDevice::measureText(std::string_view utf8, const TextStyle& style) {
-    SDL_Point p = text_->measure(utf8, static_cast<int>(std::lround(style.size)), style.bold,
-                                 static_cast<int>(std::lround(style.wrapWidth)));
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+    int size = fontSizeFor(style.size);
+    float scale = style.size / static_cast<float>(size);
+    SDL_Point p = text_->measure(utf8, size, style.bold,
+                                 static_cast<int>(std::lround(style.wrapWidth / scale)));
+    return {p.x * scale, p.y * scale};
 }
 
 void RenderDevice::pushClip(const RectF& rect) {
@@ -256,6 +291,14 @@ void RenderDevice::popClip() {
 std::optional<RectF> RenderDevice::currentClip() const {
     if (clips_.empty()) return std::nullopt;
     return clips_.back();
+}
+
+SDL_Rect RenderDevice::clipPixels() const {
+    if (clips_.empty()) return {0, 0, width(), height()};
+    const RectF& c = clips_.back();
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.x + c.w)), y1 = static_cast<int>(std::ceil(c.y + c.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void RenderDevice::applyClip() {

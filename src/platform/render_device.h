@@ -131,9 +131,12 @@ class RenderDevice {
   protected:
     RenderDevice(SDL_Renderer* renderer, bool software, Log& log);
     void replaceRenderer(SDL_Renderer* renderer);
+    // The image the software back end draws into (null for a window).
+    virtual SDL_Surface* softwareTarget() const { return nullptr; }
 
   private:
     void applyClip();
+    SDL_Rect clipPixels() const;
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;

@@ -10,8 +10,8 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
     if (!surface) return t;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
@@ -20,14 +20,14 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::solid(int width, int height, SDL_Color color) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, color.a));
     return fromSurface(s, "solid");
 }
 
 std::shared_ptr<Texture> Texture::placeholder(std::string name) {
     // A magenta and black checker, impossible to mistake for real art.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) {
         Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
         Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
@@ -63,6 +63,22 @@ std::shared_ptr<Texture> Texture::load(Resources& resources, std::string_view pa
 Texture::~Texture() {
     if (native_ && !nativeOwnerLife_.expired()) SDL_DestroyTexture(native_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool Texture::opaque() const {
+    if (opaqueVersion_ == version_) return opaque_;
+    opaqueVersion_ = version_;
+    opaque_ = surface_ != nullptr;
+    for (int y = 0; opaque_ && y < surface_->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < surface_->w; ++x)
+            if ((row[x] & 0xff000000u) != 0xff000000u) {
+                opaque_ = false;
+                break;
+            }
+    }
+    return opaque_;
 }
 
 SDL_Color Texture::pixel(int x, int y) const {

@@ -16,7 +16,7 @@ class Resources;
 // logs one error and yields a magenta placeholder whose `missing()` is true.
 class Texture {
   public:
-    // Takes ownership of the surface (converted to 32-bit RGBA). Null gives an empty texture.
+    // Takes ownership of the surface (converted to 32-bit ARGB). Null gives an empty texture.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name = {});
     // A plain colour block, handy for tests and debug drawing.
     static std::shared_ptr<Texture> solid(int width, int height, SDL_Color color);
@@ -39,6 +39,8 @@ class Texture {
     // Pixel access for code that edits a picture; call markChanged() after writing.
     SDL_Surface* surface() const { return surface_; }
     void markChanged() { ++version_; }
+    // No pixel is translucent (checked once per change).
+    bool opaque() const;
     // Reads one pixel as RGBA (0 outside).
     SDL_Color pixel(int x, int y) const;
 
@@ -55,6 +57,8 @@ class Texture {
     SDL_Renderer* nativeOwner_ = nullptr;
     std::weak_ptr<void> nativeOwnerLife_;
     uint64_t nativeVersion_ = 0;
+    mutable uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine

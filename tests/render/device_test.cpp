@@ -53,6 +53,11 @@ int redRuns(const Frame& f, int y, int x0, int x1) {
     return runs;
 }
 
+void fillQuad(RenderDevice& d, engine::RectF r, Color c) {
+    Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    d.drawQuad(nullptr, corners, c);
+}
+
 class DeviceTest : public ::testing::Test {
   protected:
     engine::Log log;
@@ -129,7 +134,8 @@ TEST_F(DeviceTest, ClipLimitsDrawingAndNests) {
     device->clear({0, 0, 0, 1});
     device->pushClip({100, 50, 100, 100});
     device->pushClip({150, 0, 200, 200});  // intersects to x 150..200
-    device->fillRect({0, 0, 320, 200}, {0, 1, 0, 1});
+    device->fillRect({0, 0, 320, 100}, {0, 1, 0, 1});
+    fillQuad(*device, {0, 100, 320, 100}, {0, 1, 0, 1});  // triangles obey it too
     device->popClip();
     device->popClip();
     device->fillRect({0, 190, 10, 10}, {1, 1, 1, 1});
@@ -137,6 +143,9 @@ TEST_F(DeviceTest, ClipLimitsDrawingAndNests) {
     EXPECT_EQ(f(175, 100).g, 255);
     EXPECT_EQ(f(120, 100).g, 0);
     EXPECT_EQ(f(175, 20).g, 0);
+    EXPECT_EQ(f(175, 120).g, 255);
+    EXPECT_EQ(f(120, 120).g, 0);
+    EXPECT_EQ(f(175, 160).g, 0);
     EXPECT_EQ(f(5, 195).r, 255);  // clipping is off again
 }
 

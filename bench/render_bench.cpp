@@ -1,0 +1,136 @@
+// Drawing a typical 1280x720 frame with the software renderer: three ground strips of 300
+// triangles (surface, underground, a far hill), 60 sprites and 30 world texts.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/sprite.h"
+#include "platform/text_mesh.h"
+#include "platform/video_system.h"
+
+namespace {
+
+using namespace engine;
+
+std::shared_ptr<Texture> stripes(int w, int h, bool alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint8 a = alpha ? static_cast<Uint8>(x < w / 8 || x > w * 7 / 8 ? 0 : 255) : 255;
+            Uint32 c = SDL_MapRGBA(s->format, static_cast<Uint8>(x * 255 / w),
+                                   static_cast<Uint8>(y * 255 / h), 90, a);
+            SDL_memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, &c, 4);
+        }
+    return Texture::fromSurface(s);
+}
+
+// 151 points along a hill, two vertices each: 300 triangles.
+void strip(Engine& e, const char* name, float z, float base, float height, float uPerUnit,
+           std::shared_ptr<Material> material, int order) {
+    auto& o = e.createObject(name);
+    o.setPosition(Vec3{0, 0, z});
+    auto mesh = std::make_shared<Mesh>();
+    for (int i = 0; i <= 150; ++i) {
+        float x = -18 + 36.0f * i / 150, y = base + 2 * std::sin(x * 0.3f);
+        mesh->vertices.push_back({x, y, 0});
+        mesh->vertices.push_back({x, y + height, 0});
+        mesh->uv.push_back({x * uPerUnit, 0});
+        mesh->uv.push_back({x * uPerUnit, 1});
+    }
+    for (int a = 0; a + 3 < static_cast<int>(mesh->vertices.size()); a += 2)
+        mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 3, a + 3, a + 2, a});
+    mesh->recalculateBounds();
+    o.addComponent<MeshFilter>().mesh = mesh;
+    auto& r = o.addComponent<MeshRenderer>();
+    r.material = material;
+    r.sortingLayerName = "Floor";
+    r.sortingOrder = order;
+}
+
+enum Parts { kStrips = 1, kSprites = 2, kTexts = 4, kAll = 7 };
+
+void drawFrames(benchmark::State& state, int parts) {
+    EngineOptions options;
+    options.headless = true;
+    Engine e(options);
+    e.log().setEchoLevel(LogLevel::Warning);
+    auto& cam = e.createObject("Main Camera");
+    cam.setPosition(Vec3{0, 0, -15});
+    cam.addComponent<Camera>();
+
+    auto ground = Material::create(stripes(256, 128, false), 2);
+    auto under = Material::create(stripes(128, 128, false), 1);
+    auto hill = Material::create(stripes(256, 256, false), 0);
+    if (parts & kStrips) strip(e, "hill", 10, -2, 8, 0.05f, hill, 0);
+    if (parts & kStrips) strip(e, "MeshPieceZeminAlti", -0.1f, -12, 9, 0.125f, under, 6);
+    if (parts & kStrips) strip(e, "MeshPieceyakup", -0.1f, -3, 2, 0.0625f, ground, 7);
+
+    auto coin = Sprite::create(stripes(64, 64, true), 64);
+    for (int i = 0; i < ((parts & kSprites) ? 60 : 0); ++i) {
+        auto& o = e.createObject("coin");
+        o.setPosition(Vec3{-14 + (i % 20) * 1.4f, -1 + (i / 20) * 1.5f, 0});
+        o.setRotation(i * 7.0f);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = coin;
+        r.sortingOrder = i % 5;
+    }
+    for (int i = 0; i < ((parts & kTexts) ? 30 : 0); ++i) {
+        auto& o = e.createObject("value");
+        o.setPosition(Vec3{-14 + (i % 15) * 2.0f, 3 + (i / 15) * 1.5f, 0});
+        auto& t = o.addComponent<TextMesh>();
+        t.text = std::to_string(25 * (i + 1));
+        t.characterSize = 0.6f;
+    }
+    VideoSystem& video = VideoSystem::of(e);
+    video.drawFrame();
+    if (const char* shot = std::getenv("YOKUS_BENCH_SCREENSHOT")) video.saveScreenshot(shot);
+    for (auto _ : state) {
+        video.drawFrame();
+        // The frame is done only when the queued drawing has reached the image.
+        SDL_RenderFlush(video.device().native());
+    }
+}
+void BM_SoftwareFrame720p(benchmark::State& state) {
+    drawFrames(state, kAll);
+}
+BENCHMARK(BM_SoftwareFrame720p)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same frame in parts (1 strips, 2 sprites, 4 texts, 0 only the clear), to see where the
+// time goes.
+void BM_SoftwareFrameParts(benchmark::State& state) {
+    drawFrames(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SoftwareFrameParts)
+    ->Arg(0)
+    ->Arg(kStrips)
+    ->Arg(kSprites)
+    ->Arg(kTexts)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+namespace {
+
+// Fill rate: one opaque textured quad over the whole 1280x720 image.
+void BM_FullScreenQuad(benchmark::State& state) {
+    engine::Log log;
+    auto d = engine::RenderDevice::createSoftware(1280, 720, log);
+    auto tex = stripes(256, 128, false);
+    std::vector<engine::Vertex> v = {engine::makeVertex({0, 0}, {1, 1, 1, 1}, {0, 0}),
+                                     engine::makeVertex({1280, 0}, {1, 1, 1, 1}, {1, 0}),
+                                     engine::makeVertex({1280, 720}, {1, 1, 1, 1}, {1, 1}),
+                                     engine::makeVertex({0, 720}, {1, 1, 1, 1}, {0, 1})};
+    for (auto _ : state)
+        d->drawTrianglesDirect(tex.get(), v.data(), 4, std::vector<int>{0, 1, 2, 2, 3, 0}.data(),
+                               6);
+}
+BENCHMARK(BM_FullScreenQuad)->Unit(benchmark::kMillisecond);
+}  // namespace
