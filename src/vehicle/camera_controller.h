@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace yokus {
+
+enum class CamState {
+    FirstMenu = 0,
+    ProtectHead = 1,
+    Fall = 2,
+    Garage = 3,
+    SelectWorld = 4,
+    Start = 5,
+    Play = 6,
+    Over = 7
+};
+
+// Switches the main camera between following the vehicle and keeping a fixed focus in view.
+class CameraController : public engine::Behaviour<CameraController> {
+public:
+    static inline CameraController* instance = nullptr;
+
+    engine::Handle<engine::SceneObject> cam;         // the camera object
+    engine::Handle<engine::SceneObject> cameraOdak;  // the fixed focus
+    CamState camState = CamState::FirstMenu;
+
+    void awake() override { instance = this; }
+    void start() override { initCamera(); }
+    void onDestroy() override;
+    void visitReferences(engine::CloneMap& map) override;
+
+    void initCamera();
+};
+
+}  // namespace yokus

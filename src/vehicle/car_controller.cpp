@@ -1,0 +1,250 @@
+#include "vehicle/car_controller.h"
+
+#include <cmath>
+
+#include "level/game_manager.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "vehicle/run_hooks.h"
+#include "vehicle/smooth_follow_2d.h"
+#include "vehicle/vehicle_settings.h"
+
+namespace yokus {
+
+using engine::Vec2;
+using engine::Vec3;
+namespace settings = vehicle_settings;
+
+void CarController::awake() {
+    instance = this;
+    vData = loadVehicleData(engine(), settings::selectedVehicle(engine()));
+}
+
+void CarController::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CarController::visitReferences(engine::CloneMap& map) {
+    map(sf2d);
+    map(centerOfMass);
+    for (auto& j : motorWheel) map(j);
+}
+
+engine::RigidBody* CarController::body() const {
+    return gameObject().getComponent<engine::RigidBody>();
+}
+
+engine::SceneObject& CarController::vehicleRoot() const {
+    engine::SceneObject* p = gameObject().parent();
+    return p ? *p : gameObject();
+}
+
+int CarController::wheelJointCount() const {
+    return static_cast<int>(gameObject().getComponents<engine::WheelJoint>().size());
+}
+
+void CarController::startStep() {
+    engine::SceneObject* cam = find("Main Camera");
+    if (cam && settings::world(engine(), 0) != 4) {
+        Vec3 p = cam->position();
+        cam->setPosition(Vec3{p.x, p.y, -cameraDistance});
+    }
+    auto* follow = cam ? cam->getComponent<SmoothFollow2D>() : nullptr;
+    sf2d = follow ? follow->handle<SmoothFollow2D>() : engine::Handle<SmoothFollow2D>();
+    if (auto* rb = body(); rb && centerOfMass)
+        rb->setCenterOfMass(centerOfMass->localPosition().xy());
+    SetVehicleSettings();
+}
+
+void CarController::aracyerdemihavadami(std::string_view tekeradi, bool deger) {
+    if (tekeradi == "Drive_Wheel") arkatekeryerdemi = deger;
+    if (tekeradi == "Wheel_1") ontekeryerdemi = deger;
+    isGrounded = arkatekeryerdemi || ontekeryerdemi;
+}
+
+void CarController::SetFullFuel() {
+    run_hooks::showFuelLow(engine(), false);
+    fuelCount = kFullTank;
+    fuelTimer = 0;
+    fuelStart = true;
+    run_hooks::setFuelBar(engine(), false, 1.0f, std::to_string(kFullTank));
+}
+
+void CarController::GravityAyarla(float gravity) {
+    engine::SceneObject& root = vehicleRoot();
+    if (settings::world(engine(), 0) == 4) {
+        if (auto* rb = body()) rb->setMass(45);
+        gravity = 3;
+    }
+    if (auto* rb = body()) rb->setGravityScale(gravity);
+    for (const char* wheel : {"Wheel_1", "Drive_Wheel"})
+        if (engine::SceneObject* w = root.findDescendant(wheel))
+            if (auto* rb = w->getComponent<engine::RigidBody>()) rb->setGravityScale(gravity);
+}
+
+void CarController::Rotate() {
+    float h = engine::Input::of(engine()).axis("Horizontal");
+    if (h > 0 || HoriTemp > 0) {
+        arabaonunebaskiyap = false;
+        sagadon = true;
+        soladon = false;
+    } else if (h < 0 || HoriTemp < 0) {
+        arabaonunebaskiyap = false;
+        sagadon = false;
+        soladon = true;
+    } else if (arabaonunebaskiyap) {
+        sagadon = false;
+        soladon = true;
+    }
+}
+
+float CarController::enginePitch() const { return pitch_; }
+void CarController::setEnginePitch(float pitch) { pitch_ = pitch; }
+
+void CarController::EngineSoundMobile() {
+    float c = HoriTemp * Multiplyer;
+    float target;
+    if (std::fabs(speed) < 4 || speed > 4)
+        target = engine::clampf(c, minP, maxP);
+    else
+        target = engine::clampf(c, minPGeri, maxPGeri);
+    float k = engine::clamp01(time().deltaTime() * 5);
+    setEnginePitch(enginePitch() + (target - enginePitch()) * k);
+}
+
+void CarController::EngineSoundMin() {
+    if (enginePitch() > minP) setEnginePitch(enginePitch() - 1.4f * time().deltaTime());
+}
+
+void CarController::GasBrakeRelease() {
+    HoriTemp = 0;
+    auto joints = gameObject().getComponents<engine::WheelJoint>();
+    if (joints.size() >= 1) {
+        joints[0]->setUseMotor(false);
+        motorBack.motorSpeed = 0;
+    }
+    if (joints.size() >= 2) {
+        joints[1]->setUseMotor(false);
+        motorFront.motorSpeed = 0;
+    }
+}
+
+void CarController::fixedUpdate() {
+    if (!GameMManager::playing()) return;
+    float h = engine::Input::of(engine()).axis("Horizontal");
+    landingCheck(time().fixedDeltaTime());
+    drive(h);
+    if (!motorBosta) handOverMotors();
+    if (!isGrounded) Rotate();
+    EngineSoundMobile();
+    if (!isMobile) HoriTemp = h;
+}
+
+// While grounded and not tilted back, the air rotation stops; otherwise it goes on.
+void CarController::landingCheck(float dt) {
+    float t = std::sin(engine::wrapAngle(gameObject().localRotation()) * 0.5f * engine::kDegToRad);
+    if (isGrounded && (t < 0.2f || t > 0.6f)) {
+        sagadon = soladon = false;
+        return;
+    }
+    auto* rb = body();
+    if (!rb) return;
+    if (sagadon)
+        rb->moveRotation(rb->rotation() + speedhavada * dt);
+    else if (soladon)
+        rb->moveRotation(rb->rotation() - speedhavada * dt);
+}
+
+void CarController::drive(float h) {
+    float e = GetEngineValue();
+    if (h > 0 || HoriTemp > 0) {
+        GravityAyarla(speed < -3 ? 2.0f : 0.98f);
+        motorBack = motorFront = {-e, kMotorTorque};
+    } else if (h < 0 || HoriTemp < 0) {
+        motorBack = motorFront = {e, kMotorTorque};
+        GravityAyarla(speed > 3 && isGrounded ? 2.0f : 0.98f);
+    } else {
+        GravityAyarla(0.98f);
+    }
+}
+
+// In the distance mode a vehicle without an engine upgrade drives on its rear wheel only.
+void CarController::handOverMotors() {
+    if (motorWheel[0]) motorWheel[0]->setMotor(motorBack);
+    if (motorWheel[1] && (upgradeLevel("Engine") > 0 || settings::levelMode(engine())))
+        motorWheel[1]->setMotor(motorFront);
+}
+
+void CarController::lateUpdate() {
+    if (!GameMManager::playing()) return;
+    float dt = time().deltaTime();
+    burnFuel(dt);
+    int world = settings::world(engine(), 2);
+    run_hooks::setFuelBar(engine(), world == 5 || world == 6,
+                          static_cast<float>(fuelCount) / kFullTank, std::to_string(fuelCount));
+    if (auto* rb = body()) {
+        Vec2 local = rb->velocity().rotated(-rb->rotation());
+        speed = local.x;
+        speeddikey = local.y;
+    }
+    followCameraOffsets(dt);
+    wheelLossCheck(dt);
+}
+
+void CarController::burnFuel(float dt) {
+    if (!fuelStart) return;
+    fuelTimer += dt;
+    if (fuelTimer < 1) return;
+    if (fuelCount <= 0) {
+        fuelStart = false;
+        run_hooks::showFuelLow(engine(), false);
+        run_hooks::failLevel(engine(), "fuel");
+        return;
+    }
+    fuelCount -= 1;
+    fuelTimer = 0;
+    if (fuelCount <= 14) run_hooks::showFuelLow(engine(), fuelCount % 2 == 0);
+}
+
+void CarController::followCameraOffsets(float dt) {
+    if (!sf2d) return;
+    Vec3& p = sf2d->position;
+    int world = settings::world(engine(), 2);
+    if (world == 2) {
+        p.z = 31;
+    } else if (world == 3) {
+        zekstra = engine::clampf(speed, 0, 35);
+        xekstra = zekstra * 0.3f / 35;
+        float k = engine::clamp01(dt * 2.6f);
+        p.x += (0.5f - xekstra - p.x) * k;
+        p.z += (zekstra + 15 - p.z) * k;
+    } else if (p.z < 35 || speed < 30) {
+        p.x = 0.21f;
+        p.z += (std::fabs(speed) + 15 - p.z) * engine::clamp01(dt * 0.6f);
+    }
+}
+
+void CarController::wheelLossCheck(float dt) {
+    int world = settings::world(engine(), 2);
+    auto& physics = engine::PhysicsWorld::of(engine());
+    Vec2 from = gameObject().position().xy();
+    auto hit = physics.raycast(from, {0, -1}, 5000, &vehicleRoot());
+    int joints = wheelJointCount();
+    if (hit && joints >= 2) {
+        timeLeft = world == 2 ? 5 : 3;
+        return;
+    }
+    if (joints <= 1)
+        if (engine::SceneObject* smoke = gameObject().findChild("Duman")) smoke->setActive(true);
+    timeLeft -= dt;
+    if (timeLeft < 0) {
+        timeLeft = 1000000;
+        if (failedbirkez) {
+            run_hooks::failLevel(engine(), "tekerpatladi");
+            failedbirkez = false;
+        }
+    }
+}
+
+}  // namespace yokus

@@ -1,0 +1,96 @@
+// The vehicle's tuning: values from the upgrade levels, applied to tires, suspension and fuel.
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/run_hooks.h"
+#include "vehicle/vehicle_settings.h"
+
+#if __has_include("platform/sprite.h")
+#include "platform/sprite.h"
+#define YOKUS_HAS_SPRITES 1
+#endif
+
+namespace yokus {
+
+namespace settings = vehicle_settings;
+
+namespace {
+enum Kind { Engine = 0, Suspension = 1, Tire = 2, Fuel = 3 };
+}
+
+int CarController::upgradeLevel(std::string_view kind) const {
+    std::string key = "Vehicle_Upgrade_" + std::string(kind) + "_" +
+                      std::to_string(settings::selectedVehicle(engine()));
+    return settings::readInt(engine(), key, 0);
+}
+
+// The number of levels of an attribute: the length of the garage's price table.
+int CarController::upgradeSteps(int kind) const {
+    auto prices = loadGaragePrices(engine());
+    int v = settings::selectedVehicle(engine());
+    if (!prices || v < 0 || v >= static_cast<int>(prices->vehiclesMoney.size())) return 10;
+    const Vehicles& p = prices->vehiclesMoney[v];
+    const std::vector<int>* t = kind == Engine       ? &p.UpgradeEngine
+                                : kind == Suspension ? &p.UpgradeSuspansion
+                                : kind == Tire       ? &p.UpgradeTire
+                                                     : &p.UpgradeFuel;
+    return static_cast<int>(t->size());
+}
+
+float CarController::GetEngineValue() const {
+    if (!vData) return 0;
+    return attributeValue(vData->vehicleEngineMin, vData->vehicleEngineMax, upgradeLevel("Engine"),
+                          upgradeSteps(Engine), settings::levelMode(engine()));
+}
+
+float CarController::GetSuspansionValue() const {
+    if (!vData) return 0;
+    return attributeValue(vData->vehicleSuspansionMin, vData->vehicleSuspansionMax,
+                          upgradeLevel("Suspansion"), upgradeSteps(Suspension),
+                          settings::levelMode(engine()));
+}
+
+float CarController::GetTireValue() const {
+    if (!vData) return 0;
+    return attributeValue(vData->vehicleTireMin, vData->vehicleTireMax, upgradeLevel("Tire"),
+                          upgradeSteps(Tire), settings::levelMode(engine()));
+}
+
+// The fuel value follows its level in every game type.
+float CarController::GetFuelValue() const {
+    if (!vData) return 0;
+    return attributeValue(vData->vehicleFuelMin, vData->vehicleFuelMax, upgradeLevel("Fuel"),
+                          upgradeSteps(Fuel), false);
+}
+
+void CarController::SetVehicleSettings() {
+    if (vData) {
+        float friction = vData->vehicleTireMin + GetTireValue();
+        if (onfizik) onfizik->setFriction(friction);
+        if (arkafizik) arkafizik->setFriction(friction);
+        float damping = vData->vehicleSuspansionMin + GetSuspansionValue();
+        auto joints = gameObject().getComponents<engine::WheelJoint>();
+        for (size_t i = 0; i < joints.size() && i < 2; ++i)
+            joints[i]->setSuspension({damping, 2, 90});
+    }
+    if (settings::readInt(engine(), "FuelActive", 0) == 1) SetFullFuel();
+    setTirePictures();
+}
+
+void CarController::setTirePictures() {
+    engine::SceneObject& root = vehicleRoot();
+    engine::SceneObject* group = &root != &gameObject() ? root.child(1) : nullptr;
+    if (!group || !group->child(0)) return;
+    std::string picture =
+        run_hooks::tirePicture(engine(), settings::readInt(engine(), "Tire_Selected", 0));
+#ifdef YOKUS_HAS_SPRITES
+    auto sprite = engine::Sprite::load(resources(), picture);
+    for (int i : {0, 1, 3})
+        if (engine::SceneObject* w = group->child(i))
+            if (auto* r = w->getComponentInChildren<engine::SpriteRenderer>(true)) r->sprite = sprite;
+#else
+    (void)picture;
+#endif
+}
+
+}  // namespace yokus

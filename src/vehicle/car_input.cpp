@@ -1,0 +1,90 @@
+#include "vehicle/car_input.h"
+
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "vehicle/car_controller.h"
+
+namespace yokus {
+
+void CarInput::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CarInput::visitReferences(engine::CloneMap& map) {
+    map(carController);
+    map(GasButton);
+    map(BrakeButton);
+}
+
+void CarInput::start() {
+    startRoutine(BirazBekle());
+    if (holdGas) Gas();
+}
+
+engine::Routine CarInput::BirazBekle() {
+    co_await engine::WaitSeconds{kWait};
+    birazbekle = false;
+    carController = CarController::instance ? CarController::instance->handle<CarController>()
+                                            : engine::Handle<CarController>();
+}
+
+void CarInput::showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on) {
+    engine::SceneObject* l = button ? button->findDescendant(label) : nullptr;
+    if (!l) l = find(label);
+    if (l) l->setActive(on);
+}
+
+void CarInput::releaseController() {
+    if (!carController) return;
+    carController->GasBrakeRelease();
+    carController->motorBosta = true;
+}
+
+void CarInput::Gas() {
+    _gas = true;
+    showLabel(GasButton, "GazText", false);
+}
+
+void CarInput::GasUp() {
+    _gas = false;
+    releaseController();
+    showLabel(GasButton, "GazText", true);
+}
+
+void CarInput::Brake() {
+    _fren = true;
+    showLabel(BrakeButton, "BrakeText", false);
+}
+
+void CarInput::BrakeUp() {
+    _fren = false;
+    releaseController();
+    showLabel(BrakeButton, "BrakeText", true);
+}
+
+// The keyboard works the pedals: right arrow or D is the gas, left arrow or A the brake.
+void CarInput::update() {
+    auto& in = engine::Input::of(engine());
+    bool gas = in.key(SDLK_RIGHT) || in.key(SDLK_d);
+    bool brake = in.key(SDLK_LEFT) || in.key(SDLK_a);
+    if (gas != keyGas_) gas ? Gas() : GasUp();
+    if (brake != keyBrake_) brake ? Brake() : BrakeUp();
+    keyGas_ = gas;
+    keyBrake_ = brake;
+}
+
+void CarInput::fixedUpdate() {
+    if (!carController && CarController::instance)
+        carController = CarController::instance->handle<CarController>();
+    if (birazbekle || !carController) return;
+    if (_gas) {
+        carController->HoriTemp = _fren ? -1.0f : 1.0f;
+        carController->motorBosta = false;
+    } else if (_fren) {
+        carController->HoriTemp = -1;
+        carController->motorBosta = false;
+    }
+}
+
+}  // namespace yokus

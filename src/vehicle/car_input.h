@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
+
+namespace yokus {
+
+class CarController;
+
+// The two pedals on "_GazFiren": pressing sets a flag, releasing clears it and resets the
+// vehicle, and every physics step the held pedals become the vehicle's command. The arrow keys
+// and A/D work the pedals too.
+class CarInput : public engine::Behaviour<CarInput> {
+public:
+    static inline CarInput* instance = nullptr;
+    static constexpr float kWait = 0.3f;
+
+    engine::Handle<CarController> carController;
+    engine::Handle<engine::SceneObject> GasButton, BrakeButton;
+    bool _gas = false, _fren = false;
+    bool birazbekle = true;
+    // Holds the gas pedal from the first frame (the --hold-gas flag).
+    bool holdGas = false;
+
+    void awake() override { instance = this; }
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+    void visitReferences(engine::CloneMap& map) override;
+
+    void Gas();
+    void GasUp();
+    void Brake();
+    void BrakeUp();
+    void ReleaseGasBrake() {}
+
+    // The start routine: waits a little, then takes the current vehicle controller. The garage
+    // starts it again after it has placed a vehicle.
+    engine::Routine BirazBekle();
+
+private:
+    void showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on);
+    void releaseController();
+    bool keyGas_ = false, keyBrake_ = false;
+};
+
+}  // namespace yokus

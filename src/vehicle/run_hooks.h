@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+// The vehicle's calls into the level runtime and the menus. Each looks its receiver up by name
+// and skips when it is missing, so the vehicle also drives in scenes without them.
+namespace yokus::run_hooks {
+
+// The level fails with the reason (`levelfailedgetir` of the level runtime on "_YolCiz").
+void failLevel(engine::Engine& engine, std::string_view reason);
+// The low-fuel warning of the menus (`fuelLow`), shown or hidden.
+void showFuelLow(engine::Engine& engine, bool on);
+// The fuel bar of the menus: `SetFuelBarOld` when `oldBar`, else `SetFuelBar`.
+void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::string& count);
+// The level runtime's ground materials (surface and underside) by resource path.
+void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside);
+// The resource path of the garage's tire picture t.
+std::string tirePicture(engine::Engine& engine, int tire);
+
+}  // namespace yokus::run_hooks

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
+
+namespace yokus {
+
+// Marks where a run starts ("StartPoint") and can put a vehicle template there itself.
+class StartPoint : public engine::Behaviour<StartPoint> {
+public:
+    static inline StartPoint* instance = nullptr;
+
+    std::vector<engine::Handle<engine::SceneObject>> cars;  // vehicle templates
+
+    void awake() override { instance = this; }
+    void onDestroy() override;
+    void visitReferences(engine::CloneMap& map) override;
+
+    void LoadCar();
+    // Gives the driver input the controller on "Body" once the vehicle has settled in.
+    engine::Routine WaitAndLoad();
+};
+
+}  // namespace yokus

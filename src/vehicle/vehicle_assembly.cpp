@@ -1,0 +1,139 @@
+// Puts a vehicle template together from its description: body, driver, wheels, joints, effects.
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "vehicle/arac_zemin_kontrol.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_templates.h"
+
+#if __has_include("platform/sprite.h")
+#include "platform/sprite.h"
+#define YOKUS_HAS_SPRITES 1
+#endif
+
+namespace yokus {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+void picture(engine::Engine& e, SceneObject& o, const std::string& path, int order) {
+#ifdef YOKUS_HAS_SPRITES
+    if (path.empty()) return;
+    auto& r = o.addComponent<engine::SpriteRenderer>();
+    r.sprite = engine::Sprite::load(e.resources(), path);
+    r.sortingLayerName = "Vehicle";
+    r.sortingOrder = order;
+#else
+    (void)e, (void)o, (void)path, (void)order;
+#endif
+}
+
+SceneObject& child(engine::Engine& e, SceneObject& parent, const char* name, Vec2 at) {
+    SceneObject& o = e.createObject(name, &parent);
+    o.setLocalPosition(Vec3{at});
+    return o;
+}
+
+// A wheel: body, round collider with the wheel's own material, ground contact, dust emitter.
+engine::RigidBody& wheel(engine::Engine& e, SceneObject& group, const char* name, Vec2 at,
+                         float radius, float mass, std::shared_ptr<engine::PhysicsMaterial> mat,
+                         bool groundContact) {
+    SceneObject& w = child(e, group, name, at);
+    SceneObject& dust = child(e, w, "Toz", {0, -radius});
+    dust.addComponent<Patinaj>();
+    auto& rb = w.addComponent<engine::RigidBody>();
+    rb.setMass(mass);
+    rb.setAngularDrag(0.05f);
+    w.addComponent<engine::CircleCollider>(radius).setSharedMaterial(std::move(mat));
+    if (groundContact) w.addComponent<AracZeminKontrol>();
+    SceneObject& tire = child(e, w, "Lastik", {});
+    picture(e, tire, "Tires/0", 4);
+    float scale = radius * 2 / 1.28f;  // the tire pictures are 1.28 units across
+    tire.setLocalScale({scale, scale, 1});
+    return rb;
+}
+
+engine::WheelJoint& axle(SceneObject& body, engine::RigidBody& wheelBody, Vec2 at,
+                         float frequency) {
+    auto& j = body.addComponent<engine::WheelJoint>();
+    j.setAnchor(at);
+    j.setConnectedBody(&wheelBody);
+    j.setSuspension({0.5f, frequency, 90});
+    return j;
+}
+
+void driver(engine::Engine& e, SceneObject& body, const VehicleBuild& b) {
+    SceneObject& torso = child(e, body, "Vucut", b.seat);
+    torso.addComponent<engine::BoxCollider>(b.driverBodySize);
+    picture(e, torso, "Vehicles/driver_body", 1);
+    SceneObject& head = child(e, body, "Kafa", b.seat + b.headOffset);
+    head.addComponent<engine::CircleCollider>(b.headRadius);
+    picture(e, head, "Vehicles/driver_head", 2);
+}
+
+// The cargo trailer: a box on one wheel, hooked to the body's hitch by a hinge.
+void trailer(engine::Engine& e, SceneObject& group, engine::RigidBody& body, const VehicleBuild& b,
+             std::shared_ptr<engine::PhysicsMaterial> tire) {
+    const Vec2 bar{1.42f, -0.29f}, wheelAt{-0.2f, -0.45f};
+    Vec2 centre = b.hitch - bar;
+    SceneObject& t = child(e, group, "Trailer", centre);
+    auto& rb = t.addComponent<engine::RigidBody>();
+    rb.setMass(b.trailerMass);
+    t.addComponent<engine::BoxCollider>(Vec2{2.7f, 0.16f}, Vec2{0, -0.2f});
+    t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{-1.3f, 0.2f});
+    t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{1.3f, 0.2f});
+    picture(e, t, b.trailerPicture, 0);
+    child(e, t, "MalzemePoint", {0, 1.6f});
+    auto& hinge = t.addComponent<engine::HingeJoint>();
+    hinge.setAnchor(bar);
+    hinge.setConnectedBody(&body);
+    engine::RigidBody& tw =
+        wheel(e, group, "TrailerWheel", centre + wheelAt, 0.4f, b.wheelMass * 0.5f, tire, false);
+    axle(t, tw, wheelAt, b.suspensionFrequency);
+}
+
+}  // namespace
+
+SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool withTrailer,
+                                  std::string name) {
+    SceneObject& root = e.createTemplate(std::move(name));
+    root.setTag("TempVehicle");
+
+    SceneObject& body = child(e, root, "Body", {});
+    body.setTag("Player");
+    auto& rb = body.addComponent<engine::RigidBody>();
+    rb.setMass(b.bodyMass);
+    rb.setAngularDrag(b.angularDrag);
+    child(e, body, "Collider", {}).addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset);
+    SceneObject& com = child(e, body, "CenterOfMass", b.centerOfMass);
+    child(e, body, "Duman", {0, 0.3f}).setActive(false);
+    picture(e, body, b.bodyPicture, 3);
+    picture(e, child(e, body, "Kafes", {}), b.cagePicture, 0);
+    driver(e, body, b);
+
+    auto front = std::make_shared<engine::PhysicsMaterial>(1.0f);
+    auto rear = std::make_shared<engine::PhysicsMaterial>(1.0f);
+    SceneObject& group = child(e, root, "Tekerler", {});
+    auto& rearBody = wheel(e, group, "Drive_Wheel", b.rearWheel, b.wheelRadius, b.wheelMass, rear, true);
+    auto& frontBody =
+        wheel(e, group, "Wheel_1", b.frontWheel, b.wheelRadius, b.wheelMass, front, true);
+    auto& rearJoint = axle(body, rearBody, b.rearWheel, b.suspensionFrequency);
+    auto& frontJoint = axle(body, frontBody, b.frontWheel, b.suspensionFrequency);
+    if (withTrailer) trailer(e, group, rb, b, rear);
+
+    auto& car = body.addComponent<CarController>();
+    car.onfizik = front;
+    car.arkafizik = rear;
+    car.centerOfMass = com.handle();
+    car.motorWheel = {rearJoint.handle<engine::WheelJoint>(), frontJoint.handle<engine::WheelJoint>()};
+    car.arabaonunebaskiyap = b.arabaonunebaskiyap;
+    for (auto* w : {&rearBody, &frontBody})
+        w->gameObject().getComponent<AracZeminKontrol>()->carController = car.handle<CarController>();
+    return root;
+}
+
+}  // namespace yokus

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Resources;
+}  // namespace engine
+
+namespace yokus {
+
+// The tuning record of one vehicle: the range of each upgradeable attribute. Loaded by path
+// "VehicleData/" + the vehicle number (a JSON file with these field names).
+struct VehicleData {
+    std::string vehicleName;
+    float vehicleEngineMin = 0, vehicleEngineMax = 0;          // wheel-motor speed, degrees/s
+    float vehicleSuspansionMin = 0, vehicleSuspansionMax = 0;  // feeds the damping ratio
+    float vehicleTireMin = 0, vehicleTireMax = 0;              // feeds the wheel friction
+    float vehicleFuelMin = 0, vehicleFuelMax = 0;
+};
+
+// The garage's prices of one vehicle. Entry k of an upgrade table is ten times the price of
+// going from level k to k + 1; the length of a table is the number of levels.
+struct Vehicles {
+    int Buy = 0;
+    std::vector<int> UpgradeEngine = std::vector<int>(10);
+    std::vector<int> UpgradeFuel = std::vector<int>(10);
+    std::vector<int> UpgradeTire = std::vector<int>(10);
+    std::vector<int> UpgradeSuspansion = std::vector<int>(10);
+};
+
+// Every price of the garage: "Data/garage" (JSON).
+struct GaragePrices {
+    std::vector<Vehicles> vehiclesMoney;
+    std::vector<int> tiresMoney;
+};
+
+// Parses the records; on bad input the result is empty and `error` says why.
+std::optional<VehicleData> parseVehicleData(std::string_view json, std::string& error);
+std::optional<GaragePrices> parseGaragePrices(std::string_view json, std::string& error);
+
+// Registers the loaders of both record kinds with the resources (done once per engine).
+void registerVehicleDataLoaders(engine::Resources& resources);
+
+// The record of vehicle v, or null (logged once) when it is missing or broken.
+std::shared_ptr<VehicleData> loadVehicleData(engine::Engine& engine, int vehicle);
+// The garage's prices, or null (logged once) when missing or broken.
+std::shared_ptr<GaragePrices> loadGaragePrices(engine::Engine& engine);
+
+// The value of an attribute between its minimum and maximum: level `level` of `steps`. The
+// level mode runs every vehicle at its maximum.
+float attributeValue(float min, float max, int level, int steps, bool levelMode);
+
+}  // namespace yokus
