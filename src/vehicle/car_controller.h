@@ -6,7 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
-#include "platform/physics_joint.h"
+#include "platform/physics.h"  // the joint header needs the body header before it
 #include "vehicle/vehicle_data.h"
 
 namespace engine {

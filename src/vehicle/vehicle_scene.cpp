@@ -1,0 +1,68 @@
+#include "vehicle/vehicle_scene.h"
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "vehicle/background_controller.h"
+#include "vehicle/camera_controller.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/car_input.h"
+#include "vehicle/smooth_follow_2d.h"
+#include "vehicle/start_point.h"
+#include "vehicle/vehicle_settings.h"
+#include "vehicle/vehicle_templates.h"
+
+namespace yokus {
+
+namespace {
+
+engine::SceneObject& buildCamera(engine::Engine& e) {
+    engine::SceneObject& cam = e.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.setPosition(engine::Vec3{55.5f, 65, -15});
+    auto& c = cam.addComponent<engine::Camera>();
+    c.fieldOfView = 60;
+    c.farClip = 1000;
+    c.backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+    cam.addComponent<SmoothFollow2D>();
+    cam.addComponent<SabitKameraOdakla>().setEnabled(false);
+    engine::SceneObject& focus = e.createObject("CameraOdak");
+    auto& cc = cam.addComponent<CameraController>();
+    cc.cam = cam.handle();
+    cc.cameraOdak = focus.handle();
+    cc.camState = CamState::Fall;
+    return cam;
+}
+
+}  // namespace
+
+VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e) {
+    VehicleSceneObjects out;
+    out.camera = &buildCamera(e);
+    engine::SceneObject& pedals = e.createObject("_GazFiren");
+    out.input = &pedals.addComponent<CarInput>();
+    engine::SceneObject& start = e.createObject("StartPoint");
+    start.setPosition(engine::Vec3{55.5f, 73, 0});
+    out.startPoint = &start.addComponent<StartPoint>();
+    int vehicles = registerVehicleTemplates(e);
+    (void)vehicles;
+    for (bool trailer : {false, true})
+        if (engine::SceneObject* t = e.resources().loadTemplate(vehicleTemplatePath(0, trailer)))
+            out.startPoint->cars.push_back(t->handle());
+    out.backgrounds = &buildBackgrounds(e, *out.camera);
+    return out;
+}
+
+engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at) {
+    registerVehicleTemplates(e);
+    int v = vehicle_settings::selectedVehicle(e);
+    bool trailer = vehicle_settings::world(e, 0) == 3;
+    engine::SceneObject* tpl = e.resources().loadTemplate(vehicleTemplatePath(v, trailer));
+    if (!tpl) return nullptr;
+    for (engine::SceneObject* old : e.findAllWithTag("TempVehicle")) e.destroyImmediate(*old);
+    engine::SceneObject& car = e.instantiate(*tpl, at, 0);
+    car.setTag("TempVehicle");
+    if (auto* c = car.getComponentInChildren<CarController>()) c->startStep();
+    return &car;
+}
+
+}  // namespace yokus

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+namespace yokus {
+
+class BackgroundController;
+class CarInput;
+class StartPoint;
+
+// The objects of the vehicle subsystem that every driving scene holds.
+struct VehicleSceneObjects {
+    engine::SceneObject* camera = nullptr;  // "Main Camera": follow and fixed-focus cameras
+    CarInput* input = nullptr;              // on "_GazFiren"
+    StartPoint* startPoint = nullptr;       // on "StartPoint"
+    BackgroundController* backgrounds = nullptr;
+};
+
+// Builds "Main Camera" (camera, follow camera, fixed-focus camera and their controller with its
+// focus object "CameraOdak"), "_GazFiren" with the pedal input, "StartPoint" with the vehicle
+// templates, and the eight backgrounds with their controller.
+VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& engine);
+
+// The eight background sets under "Backgrounds": sky, sun or moon, three parallax hill layers,
+// drifting clouds. Returns their controller.
+BackgroundController& buildBackgrounds(engine::Engine& engine, engine::SceneObject& camera);
+
+// Puts the selected vehicle ("Vehicle_Selected"; its trailer variant in world 3) at `at` and
+// runs its start step, as the garage's loader does. Null when no template exists.
+engine::SceneObject* placeSelectedVehicle(engine::Engine& engine, engine::Vec3 at);
+
+}  // namespace yokus
