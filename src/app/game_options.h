@@ -16,6 +16,9 @@ struct GameOptions {
     std::string dataDir;
     std::string resourcesDir;
     std::string screenshot;
+    bool playTestRoad = false;   // start on the test road instead of the main scene
+    bool holdGas = false;        // hold the gas pedal from the first frame of a run
+    bool reportVehicle = false;  // print the vehicle's state once per second of game time
 };
 
 struct ParseResult {

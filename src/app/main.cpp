@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
+#include "scenes/test_road_scene.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
     engine::VideoSystem& video = engine::VideoSystem::of(game);
 
     yokus::registerScenes(game);
-    game.loadSceneNow("Level0");
+    yokus::registerTestRoadScene(game, opt);
+    game.loadSceneNow(opt.playTestRoad ? "TestRoad" : "Level0");
 
     if (video.hasWindow()) {
         runWindowed(game, video, opt);

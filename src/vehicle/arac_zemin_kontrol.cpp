@@ -18,9 +18,13 @@ namespace {
 constexpr const char* kRoad = "MeshPieceFizikyakup";
 }
 
-void AracZeminKontrol::visitReferences(engine::CloneMap& map) { map(carController); }
+void AracZeminKontrol::visitReferences(engine::CloneMap& map) {
+    map(carController);
+}
 
-bool AracZeminKontrol::isRoad(std::string_view name) { return engine::sameName(name, kRoad); }
+bool AracZeminKontrol::isRoad(std::string_view name) {
+    return engine::sameName(name, kRoad);
+}
 
 bool AracZeminKontrol::isGround(std::string_view name) {
     std::string_view whole = engine::baseName(name);
@@ -33,7 +37,9 @@ bool AracZeminKontrol::isGround(std::string_view name) {
 
 CarController* AracZeminKontrol::controller() {
     if (!carController)
-        if (auto* c = gameObject().parent() ? gameObject().parent()->getComponentInChildren<CarController>() : nullptr)
+        if (auto* c = gameObject().parent()
+                          ? gameObject().parent()->getComponentInChildren<CarController>()
+                          : nullptr)
             carController = c->handle<CarController>();
     return carController.get();
 }
@@ -150,6 +156,8 @@ void AracZeminKontrol::lateUpdate() {
     engine().destroyImmediate(*joints[front ? 1 : 0]);
 }
 
-void Patinaj::ParticleAyarla(float, float aci) { localAngles = {aci, 90, -90}; }
+void Patinaj::ParticleAyarla(float, float aci) {
+    localAngles = {aci, 90, -90};
+}
 
 }  // namespace yokus

@@ -20,14 +20,14 @@ struct DustSettings {
     engine::Vec3 shapeAngles;  // degrees: (aci, 90, 0)
     float rate = 0;            // particles per second
     int maxParticles = 0;
-    std::string picture;       // resource path of the dust picture
+    std::string picture;  // resource path of the dust picture
 };
 
 // On each wheel: looks down for ground every physics step and reports it to the vehicle, raises
 // wheel-spin and skid dust and a burst on landing; looks up after every frame and tears the wheel
 // off when the ground lies above it.
 class AracZeminKontrol : public engine::Behaviour<AracZeminKontrol> {
-public:
+  public:
     static constexpr float kDownRay = 3, kUpRay = 10;
 
     engine::Handle<CarController> carController;
@@ -49,7 +49,7 @@ public:
     static bool isGround(std::string_view name);
     static bool isRoad(std::string_view name);
 
-private:
+  private:
     CarController* controller();
     engine::SceneObject* vehicleRoot();
     void dustByPedals();
@@ -58,7 +58,7 @@ private:
 
 // Keeps a dust emitter upright while its wheel turns.
 class Patinaj : public engine::Behaviour<Patinaj> {
-public:
+  public:
     engine::Vec3 localAngles;  // the emitter's own turn, set by ParticleAyarla
 
     void update() override { gameObject().setRotation(0); }
@@ -66,7 +66,7 @@ public:
 };
 
 class PatinajController : public engine::Behaviour<PatinajController> {
-public:
+  public:
     void update() override { gameObject().setRotation(0); }
 };
 

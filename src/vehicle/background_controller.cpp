@@ -16,17 +16,23 @@ void BackgroundController::onDestroy() {
 }
 
 void BackgroundController::visitReferences(engine::CloneMap& map) {
-    for (auto& b : backgrounds) map(b);
+    for (auto& b : backgrounds)
+        map(b);
 }
 
 BackgroundController::GroundMaterials BackgroundController::groundMaterials(int value) {
     switch (value) {
-        case 0: return {"Material/Grass", "Material/Rocks"};
+        case 0:
+            return {"Material/Grass", "Material/Rocks"};
         case 1:
-        case 5: return {"Material/t1", "Material/tl1"};
-        case 6: return {"Material/t2", "Material/KarZemin"};
-        case 7: return {"Material/t5", "Material/tl2"};
-        default: return {};
+        case 5:
+            return {"Material/t1", "Material/tl1"};
+        case 6:
+            return {"Material/t2", "Material/KarZemin"};
+        case 7:
+            return {"Material/t5", "Material/tl2"};
+        default:
+            return {};
     }
 }
 
@@ -41,7 +47,9 @@ void BackgroundController::LoadBackground(int value) {
         if (backgrounds[i]) backgrounds[i]->setActive(i == value);
 }
 
-void Parallax::visitReferences(engine::CloneMap& map) { map(cam); }
+void Parallax::visitReferences(engine::CloneMap& map) {
+    map(cam);
+}
 
 void Parallax::start() {
     startpos = gameObject().position().x;
@@ -63,11 +71,14 @@ void Parallax::fixedUpdate() {
         startpos -= length;
 }
 
-int Bulutlar::height() { return random().range(10, 22); }
+int Bulutlar::height() {
+    return random().range(10, 22);
+}
 
 void Bulutlar::start() {
     int a = random().range(0, 160);
-    gameObject().setLocalPosition({static_cast<float>(a - 80), static_cast<float>(height()), 47.2f});
+    gameObject().setLocalPosition(
+        {static_cast<float>(a - 80), static_cast<float>(height()), 47.2f});
 }
 
 void Bulutlar::update() {

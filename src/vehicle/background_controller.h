@@ -9,7 +9,7 @@ namespace yokus {
 
 // Shows one of the background sets and chooses the ground materials of the level with it.
 class BackgroundController : public engine::Behaviour<BackgroundController> {
-public:
+  public:
     static inline BackgroundController* instance = nullptr;
     static constexpr int kBackgroundCount = 8;
 
@@ -33,7 +33,7 @@ public:
 
 // A background layer that moves with a share of the camera's travel and repeats endlessly.
 class Parallax : public engine::Behaviour<Parallax> {
-public:
+  public:
     float length = 0;    // width of its picture
     float startpos = 0;  // x of the current tile
     engine::Handle<engine::SceneObject> cam;
@@ -46,14 +46,14 @@ public:
 
 // A cloud that drifts across the sky and comes back from the other side.
 class Bulutlar : public engine::Behaviour<Bulutlar> {
-public:
+  public:
     bool hareketyon = true;  // drifting left
     float speed = 1;
 
     void start() override;
     void update() override;
 
-private:
+  private:
     int height();
 };
 

@@ -56,16 +56,16 @@ SceneObject& backgroundSet(engine::Engine& e, SceneObject& parent, SceneObject& 
     skyMove.cam = camera.handle();
     skyMove.parallaxEffect = 1;
     bool night = v == 3;
-    SceneObject& sun = layer(e, set, "Gunes", dir + (night ? "moon" : "sun"), {110, 150, 500}, 60, 0, 1);
+    SceneObject& sun =
+        layer(e, set, "Gunes", dir + (night ? "moon" : "sun"), {110, 150, 500}, 60, 0, 1);
     auto& sunMove = sun.addComponent<Parallax>();
     sunMove.cam = camera.handle();
     sunMove.parallaxEffect = 1;
     for (int i = 0; i < 3; ++i) {
         const LayerPlace& l = kLayers[i];
         for (int tile = -1; tile <= 1; ++tile) {
-            SceneObject& hill = layer(e, set, std::string("Tepe_") + l.name,
-                                      dir + l.name, {55 + tile * l.width, l.y, l.z}, l.width, 0,
-                                      10 + i);
+            SceneObject& hill = layer(e, set, std::string("Tepe_") + l.name, dir + l.name,
+                                      {55 + tile * l.width, l.y, l.z}, l.width, 0, 10 + i);
             auto& p = hill.addComponent<Parallax>();
             p.cam = camera.handle();
             p.parallaxEffect = l.effect;

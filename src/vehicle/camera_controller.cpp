@@ -18,10 +18,17 @@ void CameraController::initCamera() {
     bool follow;
     engine::Vec3 focus;
     switch (camState) {
-        case CamState::FirstMenu: follow = false, focus = {313, 52, -28.2f}; break;
-        case CamState::ProtectHead: follow = false, focus = {27.4f, 64.6f, -28.2f}; break;
-        case CamState::Fall: follow = true; break;
-        default: return;
+        case CamState::FirstMenu:
+            follow = false, focus = {313, 52, -28.2f};
+            break;
+        case CamState::ProtectHead:
+            follow = false, focus = {27.4f, 64.6f, -28.2f};
+            break;
+        case CamState::Fall:
+            follow = true;
+            break;
+        default:
+            return;
     }
     if (cam) {
         if (auto* f = cam->getComponent<SmoothFollow2D>()) f->setEnabled(follow);

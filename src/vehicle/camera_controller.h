@@ -18,7 +18,7 @@ enum class CamState {
 
 // Switches the main camera between following the vehicle and keeping a fixed focus in view.
 class CameraController : public engine::Behaviour<CameraController> {
-public:
+  public:
     static inline CameraController* instance = nullptr;
 
     engine::Handle<engine::SceneObject> cam;         // the camera object

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/game_manager.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -28,7 +29,9 @@ void CarController::onDestroy() {
 void CarController::visitReferences(engine::CloneMap& map) {
     map(sf2d);
     map(centerOfMass);
-    for (auto& j : motorWheel) map(j);
+    map(EngineSoundS);
+    for (auto& j : motorWheel)
+        map(j);
 }
 
 engine::RigidBody* CarController::body() const {
@@ -54,6 +57,9 @@ void CarController::startStep() {
     sf2d = follow ? follow->handle<SmoothFollow2D>() : engine::Handle<SmoothFollow2D>();
     if (auto* rb = body(); rb && centerOfMass)
         rb->setCenterOfMass(centerOfMass->localPosition().xy());
+    auto* sound = gameObject().getComponent<engine::AudioSource>();
+    EngineSoundS =
+        sound ? sound->handle<engine::AudioSource>() : engine::Handle<engine::AudioSource>();
     SetVehicleSettings();
 }
 
@@ -99,8 +105,14 @@ void CarController::Rotate() {
     }
 }
 
-float CarController::enginePitch() const { return pitch_; }
-void CarController::setEnginePitch(float pitch) { pitch_ = pitch; }
+float CarController::enginePitch() const {
+    return EngineSoundS ? EngineSoundS->pitch() : pitch_;
+}
+
+void CarController::setEnginePitch(float pitch) {
+    pitch_ = pitch;
+    if (EngineSoundS) EngineSoundS->setPitch(pitch);
+}
 
 void CarController::EngineSoundMobile() {
     float c = HoriTemp * Multiplyer;

@@ -10,6 +10,7 @@
 #include "vehicle/vehicle_data.h"
 
 namespace engine {
+class AudioSource;
 class PhysicsMaterial;
 class RigidBody;
 }  // namespace engine
@@ -23,7 +24,7 @@ class SmoothFollow2D;
 // pitch that follows command and speed, burns fuel, zooms the follow camera and fails the run
 // when the fuel is out or the vehicle has lost a wheel or the ground. Works only in `Play`.
 class CarController : public engine::Behaviour<CarController> {
-public:
+  public:
     static inline CarController* instance = nullptr;
     static constexpr int kFullTank = 40;
     static constexpr float kMotorTorque = 750;
@@ -40,6 +41,7 @@ public:
     bool motorBosta = true;
     float speed = 0, speeddikey = 0;
     bool isGrounded = false, arkatekeryerdemi = false, ontekeryerdemi = false;
+    engine::Handle<engine::AudioSource> EngineSoundS;
     float cameraDistance = 15;
     bool failedbirkez = true;
     float timeLeft = 3;
@@ -95,7 +97,7 @@ public:
     engine::SceneObject& vehicleRoot() const;
     int wheelJointCount() const;
 
-private:
+  private:
     void landingCheck(float dt);
     void drive(float h);
     void handOverMotors();

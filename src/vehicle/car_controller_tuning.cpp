@@ -87,7 +87,8 @@ void CarController::setTirePictures() {
     auto sprite = engine::Sprite::load(resources(), picture);
     for (int i : {0, 1, 3})
         if (engine::SceneObject* w = group->child(i))
-            if (auto* r = w->getComponentInChildren<engine::SpriteRenderer>(true)) r->sprite = sprite;
+            if (auto* r = w->getComponentInChildren<engine::SpriteRenderer>(true))
+                r->sprite = sprite;
 #else
     (void)picture;
 #endif

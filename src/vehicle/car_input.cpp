@@ -1,9 +1,11 @@
 #include "vehicle/car_input.h"
 
+#include "level/game_manager.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/driving_flags.h"
 
 namespace yokus {
 
@@ -19,7 +21,6 @@ void CarInput::visitReferences(engine::CloneMap& map) {
 
 void CarInput::start() {
     startRoutine(BirazBekle());
-    if (holdGas) Gas();
 }
 
 engine::Routine CarInput::BirazBekle() {
@@ -65,6 +66,7 @@ void CarInput::BrakeUp() {
 
 // The keyboard works the pedals: right arrow or D is the gas, left arrow or A the brake.
 void CarInput::update() {
+    if (!_gas && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) Gas();
     auto& in = engine::Input::of(engine());
     bool gas = in.key(SDLK_RIGHT) || in.key(SDLK_d);
     bool brake = in.key(SDLK_LEFT) || in.key(SDLK_a);

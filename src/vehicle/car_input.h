@@ -12,7 +12,7 @@ class CarController;
 // vehicle, and every physics step the held pedals become the vehicle's command. The arrow keys
 // and A/D work the pedals too.
 class CarInput : public engine::Behaviour<CarInput> {
-public:
+  public:
     static inline CarInput* instance = nullptr;
     static constexpr float kWait = 0.3f;
 
@@ -20,8 +20,6 @@ public:
     engine::Handle<engine::SceneObject> GasButton, BrakeButton;
     bool _gas = false, _fren = false;
     bool birazbekle = true;
-    // Holds the gas pedal from the first frame (the --hold-gas flag).
-    bool holdGas = false;
 
     void awake() override { instance = this; }
     void start() override;
@@ -40,7 +38,7 @@ public:
     // starts it again after it has placed a vehicle.
     engine::Routine BirazBekle();
 
-private:
+  private:
     void showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on);
     void releaseController();
     bool keyGas_ = false, keyBrake_ = false;

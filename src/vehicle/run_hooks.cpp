@@ -31,6 +31,8 @@ void setGroundMaterials(engine::Engine& engine, const char* surface, const char*
     (void)underside;
 }
 
-std::string tirePicture(engine::Engine&, int tire) { return "Tires/" + std::to_string(tire); }
+std::string tirePicture(engine::Engine&, int tire) {
+    return "Tires/" + std::to_string(tire);
+}
 
 }  // namespace yokus::run_hooks

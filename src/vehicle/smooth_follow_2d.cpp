@@ -17,9 +17,13 @@ void placeCameraOver(engine::SceneObject& camera, engine::Vec3 kept, CameraFocus
     fields.velocity = {};
 }
 
-void SmoothFollow2D::visitReferences(engine::CloneMap& map) { map(target); }
+void SmoothFollow2D::visitReferences(engine::CloneMap& map) {
+    map(target);
+}
 
-void SmoothFollow2D::start() { startRoutine(takeTargetAtEndOfFrame()); }
+void SmoothFollow2D::start() {
+    startRoutine(takeTargetAtEndOfFrame());
+}
 
 engine::Routine SmoothFollow2D::takeTargetAtEndOfFrame() {
     co_await engine::WaitEndOfFrame{};

@@ -24,21 +24,21 @@ void placeCameraOver(engine::SceneObject& camera, engine::Vec3 kept, CameraFocus
 
 // The follow camera on "Main Camera": keeps the vehicle in view while driving.
 class SmoothFollow2D : public engine::Behaviour<SmoothFollow2D>, public CameraFocusFields {
-public:
+  public:
     engine::Handle<engine::SceneObject> target;
 
     void start() override;
     void lateUpdate() override;
     void visitReferences(engine::CloneMap& map) override;
 
-private:
+  private:
     engine::Routine takeTargetAtEndOfFrame();
 };
 
 // The fixed-focus camera: keeps the camera controller's focus object in view (first menu,
 // tire rain).
 class SabitKameraOdakla : public engine::Behaviour<SabitKameraOdakla>, public CameraFocusFields {
-public:
+  public:
     static inline SabitKameraOdakla* instance = nullptr;
 
     void awake() override { instance = this; }

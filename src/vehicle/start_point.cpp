@@ -16,7 +16,8 @@ void StartPoint::onDestroy() {
 }
 
 void StartPoint::visitReferences(engine::CloneMap& map) {
-    for (auto& c : cars) map(c);
+    for (auto& c : cars)
+        map(c);
 }
 
 void StartPoint::LoadCar() {

@@ -10,7 +10,7 @@ namespace yokus {
 
 // Marks where a run starts ("StartPoint") and can put a vehicle template there itself.
 class StartPoint : public engine::Behaviour<StartPoint> {
-public:
+  public:
     static inline StartPoint* instance = nullptr;
 
     std::vector<engine::Handle<engine::SceneObject>> cars;  // vehicle templates

@@ -1,6 +1,8 @@
 // Puts a vehicle template together from its description: body, driver, wheels, joints, effects.
+#include <algorithm>
 #include <memory>
 
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "vehicle/arac_zemin_kontrol.h"
@@ -103,22 +105,29 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     SceneObject& root = e.createTemplate(std::move(name));
     root.setTag("TempVehicle");
 
-    SceneObject& body = child(e, root, "Body", {});
+    Vec2 mount{0, -b.mountDepth + b.wheelRadius - std::min(b.rearWheel.y, b.frontWheel.y)};
+    SceneObject& body = child(e, root, "Body", mount);
     body.setTag("Player");
     auto& rb = body.addComponent<engine::RigidBody>();
     rb.setMass(b.bodyMass);
     rb.setAngularDrag(b.angularDrag);
-    child(e, body, "Collider", {}).addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset);
+    child(e, body, "Collider", {})
+        .addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset);
     SceneObject& com = child(e, body, "CenterOfMass", b.centerOfMass);
     child(e, body, "Duman", {0, 0.3f}).setActive(false);
     picture(e, body, b.bodyPicture, 3);
+    auto& sound = body.addComponent<engine::AudioSource>();
+    sound.setClip("Muzik/motor");
+    sound.setLoop(true);
+    sound.setVolume(0.6f);
     picture(e, child(e, body, "Kafes", {}), b.cagePicture, 0);
     driver(e, body, b);
 
     auto front = std::make_shared<engine::PhysicsMaterial>(1.0f);
     auto rear = std::make_shared<engine::PhysicsMaterial>(1.0f);
-    SceneObject& group = child(e, root, "Tekerler", {});
-    auto& rearBody = wheel(e, group, "Drive_Wheel", b.rearWheel, b.wheelRadius, b.wheelMass, rear, true);
+    SceneObject& group = child(e, root, "Tekerler", mount);
+    auto& rearBody =
+        wheel(e, group, "Drive_Wheel", b.rearWheel, b.wheelRadius, b.wheelMass, rear, true);
     auto& frontBody =
         wheel(e, group, "Wheel_1", b.frontWheel, b.wheelRadius, b.wheelMass, front, true);
     auto& rearJoint = axle(body, rearBody, b.rearWheel, b.suspensionFrequency);
@@ -129,10 +138,12 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     car.onfizik = front;
     car.arkafizik = rear;
     car.centerOfMass = com.handle();
-    car.motorWheel = {rearJoint.handle<engine::WheelJoint>(), frontJoint.handle<engine::WheelJoint>()};
+    car.motorWheel = {rearJoint.handle<engine::WheelJoint>(),
+                      frontJoint.handle<engine::WheelJoint>()};
     car.arabaonunebaskiyap = b.arabaonunebaskiyap;
     for (auto* w : {&rearBody, &frontBody})
-        w->gameObject().getComponent<AracZeminKontrol>()->carController = car.handle<CarController>();
+        w->gameObject().getComponent<AracZeminKontrol>()->carController =
+            car.handle<CarController>();
     return root;
 }
 

@@ -27,7 +27,8 @@ std::vector<int> table(const json& j, const char* key, std::string& error) {
         for (const json& e : *it)
             if (e.is_number_integer()) out.push_back(e.get<int>());
     if (out.empty() || it->size() != out.size()) {
-        if (error.empty()) error = std::string("'") + key + "' must be a non-empty list of whole numbers";
+        if (error.empty())
+            error = std::string("'") + key + "' must be a non-empty list of whole numbers";
         return std::vector<int>(10);
     }
     return out;
@@ -116,7 +117,9 @@ void registerVehicleDataLoaders(engine::Resources& resources) {
 
 namespace {
 // Loaders are registered on use (a cheap table entry) so no scene needs set-up code.
-void ensureLoaders(engine::Engine& engine) { registerVehicleDataLoaders(engine.resources()); }
+void ensureLoaders(engine::Engine& engine) {
+    registerVehicleDataLoaders(engine.resources());
+}
 }  // namespace
 
 std::shared_ptr<VehicleData> loadVehicleData(engine::Engine& engine, int vehicle) {

@@ -58,7 +58,8 @@ engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at) {
     bool trailer = vehicle_settings::world(e, 0) == 3;
     engine::SceneObject* tpl = e.resources().loadTemplate(vehicleTemplatePath(v, trailer));
     if (!tpl) return nullptr;
-    for (engine::SceneObject* old : e.findAllWithTag("TempVehicle")) e.destroyImmediate(*old);
+    for (engine::SceneObject* old : e.findAllWithTag("TempVehicle"))
+        e.destroyImmediate(*old);
     engine::SceneObject& car = e.instantiate(*tpl, at, 0);
     car.setTag("TempVehicle");
     if (auto* c = car.getComponentInChildren<CarController>()) c->startStep();

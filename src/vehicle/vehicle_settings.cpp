@@ -31,7 +31,7 @@ namespace yokus::vehicle_settings {
 
 namespace {
 struct MemoryStore : engine::EngineSystem {
-    std::map<std::string, std::variant<int, std::string>, std::less<>> values;
+    std::map<std::string, std::variant<int, std::string>, std::less<> > values;
     static MemoryStore& of(engine::Engine& e) {
         if (auto* s = e.system<MemoryStore>()) return *s;
         return e.addSystem<MemoryStore>();

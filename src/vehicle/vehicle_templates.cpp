@@ -47,6 +47,7 @@ std::optional<VehicleBuild> parseVehicleBuild(std::string_view text, std::string
     }
     VehicleBuild b;
     readValue(j, "name", b.name, error);
+    readValue(j, "mountDepth", b.mountDepth, error);
     const json& body = section(j, "body");
     readValue(body, "picture", b.bodyPicture, error);
     readValue(body, "cage", b.cagePicture, error);
@@ -100,8 +101,8 @@ int registerVehicleTemplates(engine::Engine& engine) {
                                       "); building a plain vehicle");
                         b = VehicleBuild{};
                     }
-                    return buildVehicleTemplate(e, *b, trailer,
-                                                "Car" + std::to_string(count) + (trailer ? "Trailer" : ""));
+                    return buildVehicleTemplate(
+                        e, *b, trailer, "Car" + std::to_string(count) + (trailer ? "Trailer" : ""));
                 });
         }
     }

@@ -33,6 +33,9 @@ struct VehicleBuild {
     float suspensionFrequency = 2;
     engine::Vec2 hitch{-1.5f, -0.3f};
     float trailerMass = 4;
+    // How far below the vehicle root the wheels' lowest points sit. The start point stands about
+    // eleven units above the road, so a placed vehicle lands a moment later.
+    float mountDepth = 9;
 };
 
 std::optional<VehicleBuild> parseVehicleBuild(std::string_view json, std::string& error);

@@ -21,7 +21,8 @@ using namespace yokus;
 inline SceneObject& groundLine(Engine& e, float x0, float x1, const std::function<float(float)>& h,
                                float step = 1.0f, const char* name = "MeshPieceFizikyakup") {
     std::vector<Vec2> pts;
-    for (float x = x0; x <= x1 + 1e-3f; x += step) pts.push_back({x, h(x)});
+    for (float x = x0; x <= x1 + 1e-3f; x += step)
+        pts.push_back({x, h(x)});
     SceneObject& piece = e.createObject("AnaParca0");
     piece.setTag("Way");
     SceneObject& line = e.createObject(name, &piece);
@@ -30,7 +31,8 @@ inline SceneObject& groundLine(Engine& e, float x0, float x1, const std::functio
 }
 
 inline SceneObject& flatGround(Engine& e, float x0, float x1, float y) {
-    return groundLine(e, x0, x1, [y](float) { return y; }, 2.0f);
+    return groundLine(
+        e, x0, x1, [y](float) { return y; }, 2.0f);
 }
 
 struct DriveScene {

@@ -1,0 +1,62 @@
+#include "scenes/test_road_scene.h"
+
+#include "app/game_options.h"
+#include "level/game_manager.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "vehicle/background_controller.h"
+#include "vehicle/driving_flags.h"
+#include "vehicle/vehicle_scene.h"
+
+#if __has_include("level/yol_ciz.h")
+#include "level/yol_ciz.h"
+#define YOKUS_HAS_ROAD 1
+#endif
+
+namespace yokus {
+
+namespace {
+
+// Starts the run once the game-state holder has had its first frame.
+class TestRoadStarter : public engine::Behaviour<TestRoadStarter> {
+  public:
+    void start() override {
+        if (GameMManager::instance) GameMManager::instance->gameState = GameState::Play;
+        buildRoad();
+        placeSelectedVehicle(engine(), engine::Vec3{55.5f, 73, 0});
+    }
+
+  private:
+    void buildRoad() {
+#ifdef YOKUS_HAS_ROAD
+        engine::SceneObject& o = engine().createObject("_YolCiz");
+        engine::SceneObject& parent = engine().createObject("LevelParent");
+        auto& road = o.addComponent<YolCiz>();
+        road.levelParent = parent.handle();
+        road.LevelOlustur(kTestRoad, false, 0, 50, 1.34f, "MeshPieceFizikyakup");
+#else
+        // Without the road builder: a flat stretch at the road's height between two walls.
+        engine::SceneObject& piece = engine().createObject("AnaParca0");
+        engine::SceneObject& line = engine().createObject("MeshPieceFizikyakup", &piece);
+        line.addComponent<engine::EdgeCollider>(
+            std::vector<engine::Vec2>{{-12, 140}, {0, 61.9f}, {290, 61.9f}, {302, 200}});
+        log().warning("TestRoad: no road builder in this build, driving on a flat stand-in");
+#endif
+    }
+};
+
+}  // namespace
+
+void registerTestRoadScene(engine::Engine& engine, const GameOptions& options) {
+    auto& flags = DrivingFlags::of(engine);
+    flags.holdGas = options.holdGas;
+    flags.reportVehicle = options.reportVehicle;
+    engine.registerScene("TestRoad", [](engine::Engine& e) {
+        e.createObject("_GameMManager").addComponent<GameMManager>();
+        VehicleSceneObjects parts = buildVehicleSceneObjects(e);
+        (void)parts;
+        e.createObject("_TestRoad").addComponent<TestRoadStarter>();
+    });
+}
+
+}  // namespace yokus
