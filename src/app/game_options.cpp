@@ -26,32 +26,20 @@ const std::vector<Flag>& flags() {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
          [](GameOptions& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit",
-         [](GameOptions& o, const std::string& v) {
-             return parseNumber(v, o.frames) && o.frames >= 0;
-         }},
+         [](GameOptions& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; }},
         {"--seed", "N", "seed of the random source",
          [](GameOptions& o, const std::string& v) { return parseNumber(v, o.seed); }},
         {"--data-dir", "DIR", "folder for the saved game (default ~/.local/share/yokus)",
-         [](GameOptions& o, const std::string& v) {
-             o.dataDir = v;
-             return !v.empty();
-         }},
+         [](GameOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--resources", "DIR", "folder of the game's resources (default: next to the program)",
-         [](GameOptions& o, const std::string& v) {
-             o.resourcesDir = v;
-             return !v.empty();
-         }},
+         [](GameOptions& o, const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
         {"--screenshot", "FILE", "write the last frame as a PNG picture",
-         [](GameOptions& o, const std::string& v) {
-             o.screenshot = v;
-             return !v.empty();
-         }},
+         [](GameOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--play-test-road", nullptr, "drive the selected vehicle on the road of world 0 level 1",
          [](GameOptions& o, const std::string&) { return o.playTestRoad = true; }},
         {"--hold-gas", nullptr, "hold the gas pedal from the first frame of a run",
          [](GameOptions& o, const std::string&) { return o.holdGas = true; }},
-        {"--report-vehicle", nullptr,
-         "print 'vehicle x= y= angle= speed=' every second of game time",
+        {"--report-vehicle", nullptr, "print 'vehicle x= y= angle= speed=' every game second",
          [](GameOptions& o, const std::string&) { return o.reportVehicle = true; }},
     };
     return table;
@@ -63,8 +51,7 @@ void printUsage(std::ostream& out) {
     out << "usage: yokus [options]\n\noptions:\n";
     for (const auto& f : flags()) {
         std::string left = std::string(f.name) + (f.argument ? std::string(" ") + f.argument : "");
-        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help
-            << "\n";
+        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help << "\n";
     }
     out << "  --help                show this text\n";
 }

@@ -126,7 +126,7 @@ void AracZeminKontrol::PatinajDurdur() {
 }
 
 void AracZeminKontrol::ChangeParticleSprite() {
-    dust.picture = "bg/" + vehicle_settings::readText(engine(), "PatinajName", "toz");
+    dust.picture = "bg/" + keys::PatinajName().read(engine());
     applyDust();
 }
 

@@ -184,7 +184,9 @@ void CarController::drive(float h) {
 // In the distance mode a vehicle without an engine upgrade drives on its rear wheel only.
 void CarController::handOverMotors() {
     if (motorWheel[0]) motorWheel[0]->setMotor(motorBack);
-    if (motorWheel[1] && (upgradeLevel("Engine") > 0 || settings::levelMode(engine())))
+    int engineLevel = settings::upgradeLevel(engine(), settings::Upgrade::Engine,
+                                             settings::selectedVehicle(engine()));
+    if (motorWheel[1] && (engineLevel > 0 || settings::levelMode(engine())))
         motorWheel[1]->setMotor(motorFront);
 }
 
@@ -207,7 +209,8 @@ void CarController::lateUpdate() {
 void CarController::burnFuel(float dt) {
     if (!fuelStart) return;
     fuelTimer += dt;
-    if (fuelTimer < 1) return;
+    // Frame times summed in floats fall a hair short of a whole second; count that as one.
+    if (fuelTimer < 1 - 1e-4f) return;
     if (fuelCount <= 0) {
         fuelStart = false;
         run_hooks::showFuelLow(engine(), false);

@@ -105,7 +105,6 @@ class CarController : public engine::Behaviour<CarController> {
     void followCameraOffsets(float dt);
     void wheelLossCheck(float dt);
     float tuned(float min, float max, int level, int steps) const;
-    int upgradeLevel(std::string_view kind) const;
     int upgradeSteps(int kind) const;
     void setTirePictures();
 

@@ -16,13 +16,11 @@ namespace settings = vehicle_settings;
 
 namespace {
 enum Kind { Engine = 0, Suspension = 1, Tire = 2, Fuel = 3 };
-}
 
-int CarController::upgradeLevel(std::string_view kind) const {
-    std::string key = "Vehicle_Upgrade_" + std::string(kind) + "_" +
-                      std::to_string(settings::selectedVehicle(engine()));
-    return settings::readInt(engine(), key, 0);
+int level(engine::Engine& e, settings::Upgrade kind) {
+    return settings::upgradeLevel(e, kind, settings::selectedVehicle(e));
 }
+}  // namespace
 
 // The number of levels of an attribute: the length of the garage's price table.
 int CarController::upgradeSteps(int kind) const {
@@ -39,28 +37,30 @@ int CarController::upgradeSteps(int kind) const {
 
 float CarController::GetEngineValue() const {
     if (!vData) return 0;
-    return attributeValue(vData->vehicleEngineMin, vData->vehicleEngineMax, upgradeLevel("Engine"),
-                          upgradeSteps(Engine), settings::levelMode(engine()));
+    return attributeValue(vData->vehicleEngineMin, vData->vehicleEngineMax,
+                          level(engine(), settings::Upgrade::Engine), upgradeSteps(Engine),
+                          settings::levelMode(engine()));
 }
 
 float CarController::GetSuspansionValue() const {
     if (!vData) return 0;
     return attributeValue(vData->vehicleSuspansionMin, vData->vehicleSuspansionMax,
-                          upgradeLevel("Suspansion"), upgradeSteps(Suspension),
+                          level(engine(), settings::Upgrade::Suspension), upgradeSteps(Suspension),
                           settings::levelMode(engine()));
 }
 
 float CarController::GetTireValue() const {
     if (!vData) return 0;
-    return attributeValue(vData->vehicleTireMin, vData->vehicleTireMax, upgradeLevel("Tire"),
-                          upgradeSteps(Tire), settings::levelMode(engine()));
+    return attributeValue(vData->vehicleTireMin, vData->vehicleTireMax,
+                          level(engine(), settings::Upgrade::Tire), upgradeSteps(Tire),
+                          settings::levelMode(engine()));
 }
 
 // The fuel value follows its level in every game type.
 float CarController::GetFuelValue() const {
     if (!vData) return 0;
-    return attributeValue(vData->vehicleFuelMin, vData->vehicleFuelMax, upgradeLevel("Fuel"),
-                          upgradeSteps(Fuel), false);
+    return attributeValue(vData->vehicleFuelMin, vData->vehicleFuelMax,
+                          level(engine(), settings::Upgrade::Fuel), upgradeSteps(Fuel), false);
 }
 
 void CarController::SetVehicleSettings() {
@@ -73,7 +73,7 @@ void CarController::SetVehicleSettings() {
         for (size_t i = 0; i < joints.size() && i < 2; ++i)
             joints[i]->setSuspension({damping, 2, 90});
     }
-    if (settings::readInt(engine(), "FuelActive", 0) == 1) SetFullFuel();
+    if (keys::FuelActive().read(engine(), 0) == 1) SetFullFuel();
     setTirePictures();
 }
 
@@ -81,8 +81,7 @@ void CarController::setTirePictures() {
     engine::SceneObject& root = vehicleRoot();
     engine::SceneObject* group = &root != &gameObject() ? root.child(1) : nullptr;
     if (!group || !group->child(0)) return;
-    std::string picture =
-        run_hooks::tirePicture(engine(), settings::readInt(engine(), "Tire_Selected", 0));
+    std::string picture = run_hooks::tirePicture(engine(), keys::Tire_Selected().read(engine(), 0));
 #ifdef YOKUS_HAS_SPRITES
     auto sprite = engine::Sprite::load(resources(), picture);
     for (int i : {0, 1, 3})

@@ -29,7 +29,7 @@ void StartPoint::LoadCar() {
         }
     }
     int s = settings::world(engine(), 0) == 3 ? 1 : 0;
-    settings::writeInt(engine(), "SelectedCar", s);
+    keys::SelectedCar().write(engine(), s);
     if (s < static_cast<int>(cars.size()) && cars[s]) {
         engine().instantiate(*cars[s], gameObject().position(), gameObject().rotation());
     } else {

@@ -1,29 +1,35 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-namespace engine {
-class Engine;
-}
+#include "ui/settings_keys.h"
 
+// The stored settings the vehicle reads, with the defaults its readers use.
 namespace yokus::vehicle_settings {
 
-// The settings the vehicle reads and writes, through the game's settings store.
-int readInt(engine::Engine& engine, std::string_view key, int defaultValue);
-std::string readText(engine::Engine& engine, std::string_view key, std::string_view defaultValue);
-void writeInt(engine::Engine& engine, std::string_view key, int value);
-void writeText(engine::Engine& engine, std::string_view key, std::string_view value);
+inline int world(engine::Engine& e, int readerDefault) {
+    return keys::hangidunya().read(e, readerDefault);
+}
+inline bool levelMode(engine::Engine& e) {
+    return keys::GameType().read(e) == values::SinglePlayer;
+}
+inline int selectedVehicle(engine::Engine& e) {
+    return keys::Vehicle_Selected().read(e, 0);
+}
 
-// "hangidunya" with the given default (the callers differ in their defaults).
-inline int world(engine::Engine& engine, int defaultValue) {
-    return readInt(engine, "hangidunya", defaultValue);
-}
-inline bool levelMode(engine::Engine& engine) {
-    return readText(engine, "GameType", "SinglePlayer") == "SinglePlayer";
-}
-inline int selectedVehicle(engine::Engine& engine) {
-    return readInt(engine, "Vehicle_Selected", 0);
+enum class Upgrade { Engine, Suspension, Tire, Fuel };
+inline int upgradeLevel(engine::Engine& e, Upgrade kind, int vehicle) {
+    switch (kind) {
+        case Upgrade::Engine:
+            return keys::Vehicle_Upgrade_Engine(vehicle).read(e, 0);
+        case Upgrade::Suspension:
+            return keys::Vehicle_Upgrade_Suspansion(vehicle).read(e, 0);
+        case Upgrade::Tire:
+            return keys::Vehicle_Upgrade_Tire(vehicle).read(e, 0);
+        case Upgrade::Fuel:
+            return keys::Vehicle_Upgrade_Fuel(vehicle).read(e, 0);
+    }
+    return 0;
 }
 
 }  // namespace yokus::vehicle_settings

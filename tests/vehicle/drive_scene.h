@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "platform/physics.h"
+#include "platform/settings_store.h"
 #include "support/harness.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
@@ -49,14 +50,30 @@ struct DriveScene {
     }
     CarInput& input() { return *parts.input; }
 
-    void setInt(const char* key, int v) { vehicle_settings::writeInt(e(), key, v); }
-    void setText(const char* key, const char* v) { vehicle_settings::writeText(e(), key, v); }
+    SettingsStore& store() { return SettingsStore::of(e()); }
 
     DriveScene() {
+        keys::hangidunya().write(e(), 0);  // a level world unless a test says otherwise
         manager = &e().createObject("_GameMManager").addComponent<GameMManager>();
         parts = buildVehicleSceneObjects(e());
         game.runFrames(1);
         manager->gameState = GameState::Play;
+    }
+
+    // Runs frames until at least one physics step has run.
+    void step() {
+        double t = e().time().time();
+        game.runFrames(1);
+        while (e().time().time() - t < Time::kFixedStep - 1e-6)
+            game.runFrames(1);
+    }
+    WheelJoint& joint(int i) { return *controller().gameObject().getComponents<WheelJoint>()[i]; }
+    float gravity(const char* part) {
+        SceneObject* o = car->findDescendant(part);
+        return o->getComponent<RigidBody>()->gravityScale();
+    }
+    bool failed(const char* reason) {
+        return game.log().contains(std::string("level failed (") + reason + ")");
     }
 
     // Puts the selected vehicle at `at` and waits for the pedal input to take it.

@@ -8,12 +8,188 @@ using namespace vehicle_test;
 TEST(Drive, GasDrivesTheStarterRight) {
     DriveScene s;
     flatGround(s.e(), -50, 400, 0);
-    s.place({0, 1.2f});
+    s.place({0, 10});
     float x0 = s.body().position().x;
     s.input().Gas();
     s.game.runSeconds(4);
-    float dx = s.body().position().x - x0;
-    EXPECT_GT(dx, 20);
+    EXPECT_GT(s.body().position().x - x0, 20);
     EXPECT_GT(s.controller().speed, 5);
     EXPECT_NEAR(s.body().rotation(), 0, 30) << "still on its wheels";
 }
+
+TEST(Drive, GasAndBrakeTogetherBrakeAndTheHeldPedalTakesOver) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    float e = s.controller().GetEngineValue();
+    s.input().Brake();
+    s.input().Gas();
+    s.step();
+    EXPECT_EQ(s.controller().HoriTemp, -1);
+    EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, e) << "motors turn at +E";
+    EXPECT_FLOAT_EQ(s.joint(1).motor().motorSpeed, e);
+    EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, 750);
+    s.input().BrakeUp();
+    EXPECT_EQ(s.controller().HoriTemp, 0) << "the release resets the controller";
+    s.step();
+    EXPECT_EQ(s.controller().HoriTemp, 1);
+    EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, -e);
+}
+
+TEST(Drive, ReleasingBothPedalsSwitchesTheMotorsOff) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    s.input().Gas();
+    s.game.runSeconds(2);
+    ASSERT_TRUE(s.joint(0).useMotor());
+    ASSERT_TRUE(s.joint(1).useMotor());
+    EXPECT_GT(s.controller().enginePitch(), 2.0f) << "full gas pitches the engine up";
+    s.input().GasUp();
+    EXPECT_FALSE(s.joint(0).useMotor());
+    EXPECT_FALSE(s.joint(1).useMotor());
+    EXPECT_TRUE(s.controller().motorBosta);
+    float v = s.controller().speed;
+    s.game.runSeconds(2);
+    EXPECT_FALSE(s.joint(0).useMotor());
+    EXPECT_GT(s.controller().speed, v * 0.6f) << "rolls on freely";
+    EXPECT_NEAR(s.controller().enginePitch(), s.controller().minP, 0.05f);
+}
+
+TEST(Drive, PedalsWaitAMomentAfterTheStart) {
+    DriveScene s;  // the pedal input had its first frame in the constructor
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10}, 0);
+    s.input().Gas();
+    s.game.runSeconds(0.25);
+    EXPECT_TRUE(s.controller().motorBosta) << "nothing is sent while waiting";
+    EXPECT_EQ(s.controller().HoriTemp, 0);
+    s.game.runSeconds(0.1);
+    EXPECT_FALSE(s.controller().motorBosta) << "a pedal still held takes effect";
+    EXPECT_EQ(s.controller().HoriTemp, 1);
+}
+
+TEST(Drive, NothingHappensOutsidePlay) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    s.manager->gameState = GameState::FirstMenu;
+    float x0 = s.body().position().x;
+    s.input().Gas();
+    s.game.runSeconds(1);
+    EXPECT_EQ(s.controller().HoriTemp, 1) << "the command is still written";
+    EXPECT_FALSE(s.joint(0).useMotor());
+    EXPECT_NEAR(s.body().position().x, x0, 0.2f);
+}
+
+TEST(Air, ATapOfGasTurnsTheNoseUpAtSixtyDegreesASecond) {
+    DriveScene s;
+    flatGround(s.e(), -50, 50, -400);
+    s.place({0, 10});
+    ASSERT_FALSE(s.controller().isGrounded);
+    s.input().Gas();
+    s.step();
+    s.input().GasUp();
+    ASSERT_TRUE(s.controller().sagadon);
+    float a0 = s.body().rotation();
+    s.game.runSeconds(1);
+    EXPECT_NEAR(s.body().rotation() - a0, 60, 2.5f) << "keeps turning without a command";
+    s.input().Brake();
+    s.step();
+    s.input().BrakeUp();
+    EXPECT_TRUE(s.controller().soladon);
+    a0 = s.body().rotation();
+    s.game.runSeconds(0.5);
+    EXPECT_NEAR(s.body().rotation() - a0, -30, 2.5f);
+}
+
+TEST(Air, LandingLevelStopsTheTurn) {
+    DriveScene s;
+    flatGround(s.e(), -50, 50, 0);
+    s.place({0, 13.5f}, 0.35);  // wheels 4.5 units up: in the air until 3 units
+    s.input().Gas();
+    s.step();
+    s.input().GasUp();
+    ASSERT_FALSE(s.controller().isGrounded);
+    ASSERT_TRUE(s.controller().sagadon);
+    s.game.runSeconds(0.5);  // grounded by the 3-unit ray at about 17 degrees
+    EXPECT_TRUE(s.controller().isGrounded);
+    EXPECT_FALSE(s.controller().sagadon);
+    EXPECT_GT(s.body().rotation(), 8);
+    s.game.runSeconds(1.5);
+    EXPECT_NEAR(s.body().rotation(), 0, 5) << "settles on its wheels";
+}
+
+struct GravityCase {
+    const char* name;
+    int world;
+    bool brakeWhileForward;  // else gas while rolling backward
+    float gravity;
+    float mass;  // 0: unchanged
+};
+
+class Gravity : public ::testing::TestWithParam<GravityCase> {};
+
+TEST_P(Gravity, OfAllThreeBodies) {
+    const GravityCase& c = GetParam();
+    DriveScene s;
+    keys::hangidunya().write(s.e(), c.world);
+    flatGround(s.e(), -400, 400, 0);
+    s.place({0, 10});
+    float mass = s.body().mass();
+    c.brakeWhileForward ? s.input().Gas() : s.input().Brake();
+    s.game.runSeconds(2);
+    c.brakeWhileForward ? s.input().GasUp() : s.input().BrakeUp();
+    c.brakeWhileForward ? s.input().Brake() : s.input().Gas();
+    s.step();
+    for (const char* part : {"Body", "Drive_Wheel", "Wheel_1"})
+        EXPECT_FLOAT_EQ(s.gravity(part), c.gravity) << part;
+    EXPECT_FLOAT_EQ(s.body().mass(), c.mass ? c.mass : mass);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Gravity,
+                         ::testing::Values(GravityCase{"BrakingFast", 0, true, 2, 0},
+                                           GravityCase{"GasRollingBack", 0, false, 2, 0},
+                                           GravityCase{"World4", 4, true, 3, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Gravity, DrivingOrCoastingKeepsItNearOne) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    s.input().Gas();
+    s.game.runSeconds(1);
+    EXPECT_FLOAT_EQ(s.gravity("Body"), 0.98f);
+    s.input().GasUp();
+    s.step();
+    EXPECT_FLOAT_EQ(s.gravity("Wheel_1"), 0.98f);
+}
+
+struct MotorCase {
+    const char* name;
+    const char* gameType;
+    int engineLevel;
+    bool frontDriven;
+};
+
+class FrontMotor : public ::testing::TestWithParam<MotorCase> {};
+
+TEST_P(FrontMotor, DrivenUnlessDistanceModeWithoutUpgrade) {
+    const MotorCase& c = GetParam();
+    DriveScene s;
+    keys::GameType().write(s.e(), c.gameType);
+    keys::Vehicle_Upgrade_Engine(0).write(s.e(), c.engineLevel);
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    s.input().Gas();
+    s.game.runSeconds(0.5);
+    EXPECT_TRUE(s.joint(0).useMotor());
+    EXPECT_EQ(s.joint(1).useMotor(), c.frontDriven);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrontMotor,
+                         ::testing::Values(MotorCase{"LevelMode", "SinglePlayer", 0, true},
+                                           MotorCase{"DistanceNoUpgrade", "Single2Player", 0,
+                                                     false},
+                                           MotorCase{"DistanceUpgraded", "Single2Player", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
