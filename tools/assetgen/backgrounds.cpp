@@ -394,13 +394,13 @@ void drawMenuScenery(Output& out) {
         cr, {{20, 64}, {40, 30}, {58, 54}, {200, 50}, {262, 62}, {270, 84}, {200, 98}, {40, 88}},
         0.35);
     shade(cr, pal::red, 3.5);
+    cairo_rectangle(cr, 60, 60, 120, 8);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
     smoothClosed(cr, {{110, 72}, {190, 66}, {196, 78}, {120, 114}, {96, 112}}, 0.2);  // wing
     shade(cr, pal::white, 3);
     ellipse(cr, 180, 46, 26, 16);  // canopy
     shade(cr, pal::ice, 2.5, 0.2);
-    cairo_rectangle(cr, 60, 60, 120, 8);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
     circle(cr, 272, 74, 9);
     shade(cr, pal::yellow, 2.5);
     ellipse(cr, 282, 74, 5, 40);  // spinning propeller

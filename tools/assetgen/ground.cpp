@@ -192,12 +192,14 @@ void drawGround(Output& out) {
                             22,
                             3,
                             31};
-    const SurfaceStyle autumn{hex(0xffd36a),
-                              hex(0xf0993a),
-                              hex(0xcf6a2c),
-                              hex(0x99452a),
-                              hex(0x7a5238),
-                              hex(0x4f3426),
+    // Autumn leaves by night (background 7 is the only one that uses it): a moonlit rim over
+    // rust-coloured leaves.
+    const SurfaceStyle autumn{hex(0xd9d2ff),
+                              hex(0xc0643a),
+                              hex(0x8a3f2a),
+                              hex(0x55302a),
+                              hex(0x5a4448),
+                              hex(0x362a34),
                               18,
                               3,
                               41};
