@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace yokus {
+
+// How one road of the catalogue is built.
+struct CatalogueRoad {
+    std::string_view text;
+    float altuzunluk = 50;
+    float fizikcizgifarki = 1.34f;
+    bool tersmi = false;  // a ceiling piece (collider "UstFizikTekerPatlama")
+};
+
+// The road behind the first menu.
+CatalogueRoad firstMenuRoad();
+
+// The fixed roads of a level, in build order; empty when the catalogue has no such level.
+// World 0 levels 1-24, world 1 levels 1-24, world 2 levels 1-10, world 4 level 1.
+std::vector<CatalogueRoad> fixedRoads(int world, int level);
+
+// One entry of an endless pattern table: the pattern and the distance up to which it runs.
+struct PatternEntry {
+    std::string_view desen;
+    int mesafe;
+};
+
+// The settings of a cargo level (world 3) or of the endless fuel world (world 5).
+struct EndlessSettings {
+    float yoluzunlugu;
+    int hedef;
+    int malzemetipi;
+    int malzemesayisi;
+    std::vector<PatternEntry> pattern;
+};
+
+// Cargo levels 1 to 24 of world 3; nothing for any other level.
+const EndlessSettings* cargoLevel(int level);
+// World 5 level 1.
+const EndlessSettings& fuelWorldSettings();
+// The cargo picture for a cargo kind; empty for a kind without one.
+std::string_view cargoIcon(int malzemetipi);
+
+inline constexpr int kCargoWorld = 3;
+inline constexpr int kTireRainWorld = 4;
+inline constexpr int kFuelWorld = 5;
+inline constexpr int kBlockPathWorld = 6;
+inline constexpr int kLevelsPerWorld = 24;
+inline constexpr int kWorld2Levels = 10;
+
+}  // namespace yokus
