@@ -38,8 +38,8 @@ bool placePair(engine::Engine& engine, const CoinRowSetup& setup, Vec2 at, float
 }
 
 void placeFuel(engine::Engine& engine, const CoinRowSetup& setup, Vec2 at) {
-    SceneObject& can = engine.instantiate(*setup.fuelTemplate, Vec3(at.x, at.y + 4, 0), 0,
-                                          setup.levelParent);
+    SceneObject& can =
+        engine.instantiate(*setup.fuelTemplate, Vec3(at.x, at.y + 4, 0), 0, setup.levelParent);
     can.setLocalScale(Vec3(1.2f, 1.2f, 1.2f));
     if (auto* item = can.getComponent<ScoreItem>()) item->type = ScoreType::Fuel;
     setup.lastFuelPosition->x += 500;

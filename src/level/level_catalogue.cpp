@@ -34,8 +34,16 @@ std::vector<EndlessSettings> makeCargoLevels() {
         {400, 3, 0, 5, {{"desen", 400}}},
         {600, 1, 1, 1, {{"desen2", 400}, {"desen", 600}}},
         {800, 5, 2, 7, {{"desen", 600}, {"duzyol", 800}}},
-        {1000, 4, 3, 10, {{"desen5", 800}, {"desen3", 1000}, {"0", 50000}, {"0", 50000},
-                          {"0", 50000}, {"0", 50000}}},
+        {1000,
+         4,
+         3,
+         10,
+         {{"desen5", 800},
+          {"desen3", 1000},
+          {"0", 50000},
+          {"0", 50000},
+          {"0", 50000},
+          {"0", 50000}}},
         {1200, 5, 4, 10, {{"desen6", 1000}, {"duzyol", 1200}}},
         {1400, 5, 5, 7, {{"desen4", 1000}, {"duzyol", 1400}}},
         {1500, 10, 6, 20, {{"desen2", 100}, {"desen8", 1300}, {"duzyol", 1500}}},
@@ -59,8 +67,8 @@ std::vector<EndlessSettings> makeCargoLevels() {
     std::vector<EndlessSettings> levels;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        levels.push_back({r.length, r.hedef, r.kind, r.items,
-                          cargoPattern(static_cast<int>(i) + 1, r.rest)});
+        levels.push_back(
+            {r.length, r.hedef, r.kind, r.items, cargoPattern(static_cast<int>(i) + 1, r.rest)});
     }
     return levels;
 }
@@ -102,7 +110,10 @@ const EndlessSettings* cargoLevel(int level) {
 }
 
 const EndlessSettings& fuelWorldSettings() {
-    static const EndlessSettings settings{1000200, 1, 0, 5,
+    static const EndlessSettings settings{1000200,
+                                          1,
+                                          0,
+                                          5,
                                           {{"duzyol", 200},
                                            {"desen21", 1000},
                                            {"desen14", 3000},
@@ -112,10 +123,15 @@ const EndlessSettings& fuelWorldSettings() {
 }
 
 std::string_view cargoIcon(int malzemetipi) {
-    static constexpr std::array<std::string_view, 9> kIcons = {
-        "kutu",           "kutu",           "Meyveler/kabak",  "Meyveler/karpuz",
-        "Meyveler/kabak1", "Meyveler/kabak2", "Meyveler/armut", "Meyveler/kivi",
-        "Meyveler/portakal"};
+    static constexpr std::array<std::string_view, 9> kIcons = {"kutu",
+                                                               "kutu",
+                                                               "Meyveler/kabak",
+                                                               "Meyveler/karpuz",
+                                                               "Meyveler/kabak1",
+                                                               "Meyveler/kabak2",
+                                                               "Meyveler/armut",
+                                                               "Meyveler/kivi",
+                                                               "Meyveler/portakal"};
     if (malzemetipi < 0 || malzemetipi >= static_cast<int>(kIcons.size())) return {};
     return kIcons[static_cast<size_t>(malzemetipi)];
 }

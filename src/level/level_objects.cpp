@@ -17,6 +17,8 @@ using engine::Vec3;
 
 namespace {
 
+constexpr float kChainLinkMass = 30;
+
 struct Builder {
     engine::Engine& engine;
     SceneObject* parent;
@@ -100,7 +102,8 @@ SceneObject& Builder::hangingSlab(Vec3 at, bool swinging) {
     SceneObject* previous = &anchor;
     for (int k = 0; k <= 8; k += 2) {
         SceneObject& link = object("zincir_", "zincir", 3, Vec3(at.x, at.y + 24 - k, at.z), false);
-        body(link, BodyType::Dynamic);
+        // Heavy enough links that the chain holds the slab (ten times their weight) firmly.
+        body(link, BodyType::Dynamic, kChainLinkMass);
         hinge(link, *previous, Vec2(0, 0.5f), Vec2(0, -0.44f));
         if (swinging) maybeCleanUp(link);
         link.setParent(&anchor);
@@ -160,7 +163,7 @@ SceneObject& buildLevelObject(engine::Engine& engine, SceneObject* levelParent, 
 }
 
 SceneObject* buildParkedVehicle(engine::Engine& engine, int kututipi, Vec3 kutukonumu) {
-    const char* path = kututipi == 1 ? kParkedCarTemplate
+    const char* path = kututipi == 1   ? kParkedCarTemplate
                        : kututipi == 2 ? kParkedCarFixedTemplate
                                        : nullptr;
     if (!path) return nullptr;

@@ -54,8 +54,8 @@ class Dondur : public engine::Behaviour<Dondur> {
 // A plane crossing the screen from the right, with ever longer pauses between flights.
 class Ucak : public engine::Behaviour<Ucak> {
   public:
-    bool ucakbasla = false;           // false: waiting; true: flying
-    float ucusbaslamazamani = 15;     // seconds before the next flight
+    bool ucakbasla = false;        // false: waiting; true: flying
+    float ucusbaslamazamani = 15;  // seconds before the next flight
 
     void start() override;
     void update() override;
