@@ -8,7 +8,7 @@ enum class GameState { FirstMenu = 0, Garage = 1, SelectWorld = 2, Start = 3, Pl
 
 // Holds the state of the game: which screen or run phase the player is in.
 class GameMManager : public engine::Behaviour<GameMManager> {
-  public:
+public:
     static inline GameMManager* instance = nullptr;
 
     GameState gameState = GameState::FirstMenu;
