@@ -1,6 +1,8 @@
 #include "level/level_art.h"
 
-#include "platform/scene_object.h"
+#include "platform/engine.h"
+#include "platform/sprite.h"
+#include "platform/text_mesh.h"
 
 namespace yokus {
 
@@ -19,12 +21,21 @@ engine::Vec2 levelPictureSize(std::string_view picture) {
     return {1, 1};
 }
 
-void attachPicture(engine::SceneObject&, std::string_view, int, bool) {}
-
-bool hasWorldText(const engine::SceneObject&) {
-    return false;
+void attachPicture(engine::SceneObject& object, std::string_view picture, int sortingOrder,
+                   bool floorLayer) {
+    auto* renderer = object.getComponent<engine::SpriteRenderer>();
+    if (!renderer) renderer = &object.addComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::Sprite::load(object.engine().resources(), picture);
+    if (floorLayer) renderer->sortingLayerName = "Floor";
+    renderer->sortingOrder = sortingOrder;
 }
 
-void setWorldText(engine::SceneObject&, const std::string&) {}
+bool hasWorldText(const engine::SceneObject& object) {
+    return object.getComponent<engine::TextMesh>() != nullptr;
+}
+
+void setWorldText(engine::SceneObject& object, const std::string& text) {
+    if (auto* t = object.getComponent<engine::TextMesh>()) t->text = text;
+}
 
 }  // namespace yokus
