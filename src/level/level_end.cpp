@@ -1,0 +1,231 @@
+#include "level/level_end.h"
+
+#include "economy/coin_controller.h"
+#include "level/game_manager.h"
+#include "level/level_end_ui.h"
+#include "platform/audio_source.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "services/ads.h"
+#include "services/analytics.h"
+#include "ui/ayarlar.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+namespace {
+
+std::string progressionName(int level, int world) {
+    return "Hangilevel_" + std::to_string(level) + " = Hangidunya_" + std::to_string(world);
+}
+
+int runCoins() {
+    return CoinController::instace ? CoinController::instace->tempCoin : 0;
+}
+
+void setState(GameState state) {
+    if (GameMManager::instance) GameMManager::instance->gameState = state;
+}
+
+}  // namespace
+
+LevelEnd* LevelEnd::find(engine::Engine& engine) {
+    SceneObject* runtime = engine.find("_YolCiz");
+    return runtime ? runtime->getComponent<LevelEnd>() : nullptr;
+}
+
+engine::Component& LevelEnd::host() {
+    return dynamic_cast<engine::Component&>(*this);
+}
+engine::Engine& LevelEnd::game() {
+    return host().engine();
+}
+
+void LevelEnd::visitEndReferences(engine::CloneMap& map) {
+    for (auto* h : {&levelbitti, &levelfailed, &LevelSonsuz, &oyver, &NextLevelButton,
+                    &NextLevelText, &BitisParticles, &levelFailedEndless})
+        map(*h);
+}
+
+int LevelEnd::offeredReward() {
+    return runCoins() * game().random().range(2, 4) + 10;
+}
+
+void unlockAfter(engine::Engine& engine, int world, int level) {
+    auto key = keys::HangiLeveldeyiz(world);
+    if (!key || level + 1 < key->read(engine)) return;
+    key->write(engine, level + 1);
+    Analystic::Log(engine, "LevelBitti", key->text(), std::to_string(level));
+}
+
+void LevelEnd::stopRunSounds(bool stopMusic) {
+    engine::Engine& e = game();
+    if (keys::uyeses().read(e) == values::acik) {
+        auto* own = host().gameObject().getComponent<engine::AudioSource>();
+        if (!own) own = &host().gameObject().addComponent<engine::AudioSource>();
+        own->playOneShot(endReason == "completed" ? "Muzik/levelbitti" : "Muzik/levelfail");
+        if (SceneObject* body = e.find("Body"))
+            if (auto* engineSound = body->getComponent<engine::AudioSource>())
+                engineSound->setMute(true);
+    }
+    if (keys::uyemuzik().read(e) != values::acik) return;
+    SceneObject* sound = e.find("_SesYoneticisi");
+    auto* music = sound ? sound->getComponent<engine::AudioSource>() : nullptr;
+    if (!music || !music->isPlaying()) return;
+    if (stopMusic) music->stop();
+    music->setMute(true);
+}
+
+void LevelEnd::hideTireSpawners() {
+    for (const char* name : {"_TekerOlustur", "_TekerOlusturSabit"})
+        if (SceneObject* o = game().find(name)) o->setActive(false);
+}
+
+void LevelEnd::levelbittigetir() {
+    engine::Engine& e = game();
+    int world = keys::hangidunya().read(e);
+    int level = keys::hangilevel(world).read(e, 1);
+    endReason = "completed";
+    reportProgression(e, ProgressionStatus::Complete, "Complete", progressionName(level, world),
+                      "");
+    setState(GameState::Over);
+    int count = keys::OylamaIcinSay().read(e, 0);
+    if (count == keys::OylamaSayLimit().read(e, 15)) OyverEkraniAc();
+    keys::OylamaIcinSay().write(e, count + 1);
+    if (keys::reklamolacakmi().read(e) == values::evet)
+        host().startRoutine(BirazBekleReklamGetir());
+    hideTireSpawners();
+    if (SceneObject* parts = e.find("_Level5ParcaDus")) parts->setActive(false);
+    stopRunSounds(true);
+    oyundurdumu = true;
+    if (world >= 4 && world <= 6) {
+        LevelSonsuzGetir(world);
+        Analystic::Log(e, "LevelSonsuzGetir");
+        return;
+    }
+    if (BitisParticles) BitisParticles->setActive(true);
+    host().startRoutine(completionRoutine(world, level));
+}
+
+engine::Routine LevelEnd::completionRoutine(int world, int level) {
+    co_await engine::WaitSeconds{0.4f};
+    engine::Engine& e = game();
+    unlockAfter(e, world, level);
+    SceneObject* panel = levelbitti.get();
+    if (panel) panel->setActive(true);
+    setPanelText(e, panel, "LostBaslik", "win_baslik");
+    setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
+    setPanelText(e, panel, "KapatText", "pause_geri");
+    setPanelText(e, panel, "RetryText", "pause_retry");
+    if (NextLevelText && NextLevelText->activeInHierarchy())
+        setPanelText(e, NextLevelText.get(), "", "win_sonraki");
+    countUp(panel, "FinishCoinText", runCoins());
+    offerOnCompletion();
+    if (NextLevelButton) NextLevelButton->setActive(level + 1 < 25);
+    if (levelfailed) levelfailed->setActive(false);
+    host().startRoutine(BirazBekleZamaniDurdur());
+    co_await engine::WaitSeconds{1.5f};
+    if (BitisParticles) BitisParticles->setActive(false);
+}
+
+void LevelEnd::offerOnCompletion() {
+    SceneObject* button = rewardButton(levelbitti.get(), kCompletionRewardChild);
+    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded();
+    setInteractable(button, ready);
+    if (!ready) return;
+    int reward = offeredReward();
+    keys::RewardedOdul().write(game(), reward);
+    if (AdManager::Instance) AdManager::Instance->RewardType = RewardTypes::MONEY;
+    countUp(levelbitti.get(), "RewardCoinText", reward, "+");
+}
+
+void LevelEnd::levelfailedgetir(std::string_view tip) {
+    if (!GameMManager::playing()) return;
+    engine::Engine& e = game();
+    endReason = tip.empty() ? "none" : std::string(tip);
+    setState(GameState::Over);
+    int world = keys::hangidunya().read(e);
+    int level = keys::hangilevel(world).read(e, 1);
+    reportProgression(e, ProgressionStatus::Fail, "Fail", progressionName(level, world), "");
+    oyundurdumu = true;
+    if (keys::reklamolacakmi().read(e) == values::evet)
+        host().startRoutine(BirazBekleReklamGetir());
+    hideTireSpawners();
+    stopRunSounds(false);
+    std::string list = keys::WorldList().read(e);
+    if (list == values::SinglePlayer) failedLevelWorld();
+    if (list == values::SinglePlayer2) failedDistanceWorld(world);
+    host().startRoutine(BirazBekleZamaniDurdur());
+}
+
+void LevelEnd::failedLevelWorld() {
+    engine::Engine& e = game();
+    if (levelbitti) levelbitti->setActive(false);
+    SceneObject* panel = levelfailed.get();
+    playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
+    countUp(panel, "FailCoinText", runCoins());
+    SceneObject* button = rewardButton(panel, kFailureRewardChild);
+    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded();
+    setInteractable(button, ready);
+    if (ready) {
+        keys::RewardedOdul().write(e, offeredReward());
+        if (AdManager::Instance) AdManager::Instance->RewardType = RewardTypes::SKIP_LEVEL;
+        setPanelLabel(e, panel, "RewardCoinText", "SKIP");
+    }
+    setPanelText(e, panel, "LostBaslik", "failed_baslik");
+    setPanelText(e, panel, "KapatText", "pause_geri");
+    setPanelText(e, panel, "RetryText", "pause_retry");
+    setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
+    Analystic::Log(e, "LevelFail", values::SinglePlayer);
+}
+
+void LevelEnd::failedDistanceWorld(int world) {
+    engine::Engine& e = game();
+    if (levelbitti) levelbitti->setActive(false);
+    SceneObject* panel = levelFailedEndless.get();
+    playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
+    int best = Ayarlar::instance ? Ayarlar::instance->GetBestDistance() : 0;
+    if (world == 4) {
+        countUp(panel, "DistanceText", runScore());
+        countUp(panel, "BestDistanceText", best);
+    } else if (world == 6) {
+        countUp(panel, "DistanceText", runScore(), "", "m");
+        countUp(panel, "BestDistanceText", best, "", "m");
+        // In the block world the distance is the run's coin gain.
+        if (CoinController::instace) CoinController::instace->tempCoin = runScore();
+    } else {
+        countUp(panel, "DistanceText", distanceModeDistance(), "", "m");
+        countUp(panel, "BestDistanceText", best, "", "m");
+    }
+    countUp(panel, "FailCoinText", runCoins());
+    countUp(panel, "RewardCoinText", offeredReward(), "+");
+    SceneObject* button = rewardButton(panel, kFailureRewardChild);
+    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded();
+    setInteractable(button, ready);
+    if (ready) {
+        int reward = offeredReward();
+        keys::RewardedOdul().write(e, reward);
+        if (AdManager::Instance) AdManager::Instance->RewardType = RewardTypes::MONEY;
+        countUp(panel, "RewardCoinText", reward, "+");
+    }
+    setPanelText(e, panel, "LostBaslik", "failed_baslik");
+    setPanelText(e, panel, "KapatText", "pause_geri");
+    setPanelText(e, panel, "RetryText", "pause_retry");
+    setPanelLabel(e, panel, "LostEarnedCoinText", translate("win_earned") + " :");
+    setPanelLabel(e, panel, "LostDistanceText", translate("win_distance") + " :");
+    setPanelLabel(e, panel, "LostBestText", translate("win_best") + " :");
+    Analystic::Log(e, "LevelFail", values::SinglePlayer2);
+}
+
+void LevelEnd::countUp(SceneObject* panel, std::string_view label, int value, std::string first,
+                       std::string last) {
+    SceneObject* target = panelObject(game(), panel, label);
+    if (!target) return;
+    host().startRoutine(
+        CoinController::CoinCounter(target->handle(), value, std::move(first), std::move(last)));
+}
+
+}  // namespace yokus

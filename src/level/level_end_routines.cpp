@@ -1,0 +1,162 @@
+// The timed steps around a run's end (vehicle freeze, ad waits, panel close, dizzy stars), the
+// rating panel, the endless result panel and the buttons that reload the scene.
+#include "level/game_manager.h"
+#include "level/level_end.h"
+#include "level/level_end_ui.h"
+#include "platform/application.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "services/ads.h"
+#include "ui/ayarlar.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+namespace {
+constexpr const char* kAndroidStorePage = "market://details?id=com.yokus.game";
+constexpr const char* kIosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
+}  // namespace
+
+engine::Routine LevelEnd::BirazBekleZamaniDurdur() {
+    co_await engine::WaitSeconds{0.3f};
+    if (SceneObject* body = game().find("Body"))
+        if (auto* rb = body->getComponent<engine::RigidBody>())
+            rb->setBodyType(engine::BodyType::Static);
+}
+
+void LevelEnd::startAdPreloadWait() {
+    host().startRoutine(BirazBekleReklamYukle());
+}
+
+engine::Routine LevelEnd::BirazBekleReklamYukle() {
+    co_await engine::WaitSeconds{0.3f};
+    auto* ads = tamekranreklam::instante;
+    if (keys::reklamolacakmi().read(game()) == values::evet && ads && !ads->ReklamYuklenmismi()) {
+        ads->RequestInterstitial();
+        ads->RequestRewardBasedVideo();
+    }
+}
+
+void LevelEnd::UzaktanReklamGoster() {
+    host().startRoutine(BirazBekleReklamGetir());
+}
+
+engine::Routine LevelEnd::BirazBekleReklamGetir() {
+    co_await engine::WaitSeconds{0.2f};
+    engine::Engine& e = game();
+    if (keys::IsRateFirst().exists(e)) {
+        if (tamekranreklam::instante) tamekranreklam::instante->ShowInterstitial();
+    } else {
+        // The first ad occasion of the installation asks for a review instead.
+        keys::IsRateFirst().write(e, 1);
+        e.log().info("review requested");
+    }
+}
+
+void LevelEnd::playPanel(SceneObject* panel, const char* controller, const char* state) {
+    if (!panel) return;
+    panel->setActive(true);
+    (void)controller;  // the pop-in animation plays once panel animations are available
+    (void)state;
+}
+
+void LevelEnd::OyverEkraniAc() {
+    engine::Engine& e = game();
+    SceneObject* panel = oyver.get();
+    playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
+    setPanelText(e, panel, "RateBaslik", "rate_baslik");
+    setPanelText(e, panel, "OdulText", "rate_odul");
+    setPanelText(e, panel, "SatinAlText", "rate_rate");
+    setPanelText(e, panel, "KaybetText", "rate_kaybet");
+}
+
+void LevelEnd::Oyver() {
+    auto& app = game().application();
+    app.openUrl(app.platform() == "iPhone" ? kIosStorePage : kAndroidStorePage);
+}
+
+void LevelEnd::OyverEkraniKapat() {
+    (void)"Animasyon/OyverEkraniKapat";
+    host().startRoutine(panelCloseWait("oyver"));
+}
+
+engine::Routine LevelEnd::panelCloseWait(std::string kind) {
+    co_await engine::WaitSeconds{0.3f};
+    if (kind == "oyver" && oyver) oyver->setActive(false);
+}
+
+void LevelEnd::UzakYildizlariAc() {
+    SceneObject* body = game().find("Body");
+    SceneObject* stars = body ? body->findChild("DonenYildizlar") : nullptr;
+    if (!stars) return;
+    stars->setActive(true);
+    if (auto* sound = stars->getComponent<engine::AudioSource>())
+        sound->setEnabled(keys::uyeses().read(game()) == values::acik);
+    host().startRoutine(dizzyStars(body->handle(), stars->handle()));
+}
+
+engine::Routine LevelEnd::dizzyStars(engine::Handle<SceneObject> body,
+                                     engine::Handle<SceneObject> stars) {
+    co_await engine::WaitSeconds{3};
+    if (body && stars) stars->setActive(false);
+}
+
+void LevelEnd::SkipLevel() {
+    engine::Engine& e = game();
+    int world = keys::hangidunya().read(e);
+    unlockAfter(e, world, keys::hangilevel(world).read(e, 1));
+    if (levelfailed) levelfailed->setActive(false);
+    SonrakiLevel();
+}
+
+void LevelEnd::TekrarOyna() {
+    engine::Engine& e = game();
+    oyundurdumu = false;
+    e.time().setTimeScale(1);
+    if (keys::hangidunya().read(e) == 4) {
+        keys::hangidunya().write(e, 4);
+        keys::hangilevel(4).write(e, 1);
+        keys::Anasayfami().write(e, values::hayir);
+    }
+    e.loadScene(e.activeScene());
+}
+
+void LevelEnd::SonrakiLevel() {
+    engine::Engine& e = game();
+    e.time().setTimeScale(1);
+    int world = keys::hangidunya().read(e);
+    keys::hangilevel(world).write(e, keys::hangilevel(world).read(e, 0) + 1);
+    e.loadScene(e.activeScene());
+}
+
+void LevelEnd::GeriDon() {
+    engine::Engine& e = game();
+    e.time().setTimeScale(1);
+    e.loadScene("DunyaSec");
+}
+
+void LevelEnd::LevelSonsuzGetir(int dunya) {
+    engine::Engine& e = game();
+    if (levelbitti) levelbitti->setActive(false);
+    if (levelfailed) levelfailed->setActive(false);
+    SceneObject* panel = LevelSonsuz.get();
+    if (panel) panel->setActive(true);
+    if (dunya < 4 || dunya > 6) return;
+    int best = Ayarlar::instance ? Ayarlar::instance->GetBestDistance() : 0;
+    setPanelLabel(e, panel, "SkorTXT", Ayarlar::MoneyFormat(runScore()));
+    setPanelLabel(e, panel, "BestTXT", Ayarlar::MoneyFormat(best));
+    playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
+    setPanelText(e, panel, "LostBaslik", "oyun_dunya" + std::to_string(dunya));
+    setPanelText(e, panel, "SkorText", "oyun_skor");
+    setPanelText(e, panel, "SkorBestText", "oyun_skorbest");
+    setPanelText(e, panel, "KapatText", "pause_geri");
+    setPanelText(e, panel, "RetryText", "pause_retry");
+    setPanelText(e, panel, "ResumeText", "sonsuz_skor");
+    setPanelText(e, panel, "TSkipText", "sonsuz_tumskor");
+    // No leaderboard service is connected: "_LeaderBoard" never exists yet.
+}
+
+}  // namespace yokus

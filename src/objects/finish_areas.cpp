@@ -1,0 +1,75 @@
+#include "objects/finish_areas.h"
+
+#include "level/game_manager.h"
+#include "objects/run_receivers.h"
+#include "objects/score_item.h"
+#include "platform/audio_source.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/names.h"
+#include "platform/time.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+void updateUnlockedLevel(engine::Engine& engine) {
+    int world = keys::hangidunya().read(engine);
+    int level = keys::hangilevel(world).read(engine, keys::kHangiLevelAtFinishArea);
+    auto key = keys::HangiLeveldeyiz(world);
+    if (key && level > key->read(engine)) key->write(engine, level + 1);
+}
+
+void BitisAlani::start() {
+    source = addPickupSound(*this, sound);
+}
+
+void BitisAlani::visitReferences(engine::CloneMap& map) {
+    map(source);
+}
+
+void BitisAlani::onTriggerEnter(const engine::Contact&) {
+    std::string_view name = engine::trim(engine::baseName(gameObject().name()));
+    engine::Engine& e = engine();
+    if (name == "bitisalani")
+        keys::BitisAlani().write(e, 1);
+    else if (name == "bitisalani1")
+        keys::BitisAlani1().write(e, 1);
+    else if (name == "bitiscikis")
+        keys::BitisAlani1().write(e, 0);
+    else if (name == "bitiscikis1")
+        keys::BitisAlani().write(e, 0);
+    else
+        return;
+    keys::bitisdurum().write(e, values::aracicerde);
+    timeLeft = -1;
+}
+
+void BitisAlani::update() {
+    engine::Engine& e = engine();
+    if (!GameMManager::playing() || keys::bitisdurum().read(e) != values::aracicerde) return;
+    timeLeft -= time().deltaTime();
+    if (timeLeft < 0) {
+        if (source) source->setMute(true);
+        keys::bitisdurum().write(e, values::aracdisarda);
+        updateUnlockedLevel(e);
+        completeLevel(e);
+        return;
+    }
+    engine::SceneObject* counter = e.find("bitissay");
+    if (counter && soundEffectsOn(e) && source && !source->isPlaying()) source->play();
+}
+
+void BitisAlaniTekBayrak::onTriggerEnter(const engine::Contact&) {
+    if (!birkez) return;
+    engine::Engine& e = engine();
+    engine::SceneObject* trailer = e.find("FillTrailer");
+    if (trailer && trailer->activeInHierarchy()) {
+        failLevel(e, "");
+    } else {
+        updateUnlockedLevel(e);
+        completeLevel(e);
+    }
+    birkez = false;
+}
+
+}  // namespace yokus

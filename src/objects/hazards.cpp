@@ -1,0 +1,67 @@
+#include "objects/hazards.h"
+
+#include "objects/run_receivers.h"
+#include "objects/score_item.h"
+#include "platform/audio_source.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/names.h"
+#include "platform/physics.h"
+#include "platform/resources.h"
+
+namespace yokus {
+
+bool KafaLevelFailed::hurtsHead(std::string_view colliderName) {
+    std::string_view piece = engine::pieceName(colliderName);
+    for (std::string_view hard : {"MeshPieceFizikyakup", "TestKutu", "AltSabit", "zincir"})
+        if (piece == hard) return true;
+    return false;
+}
+
+void KafaLevelFailed::start() {
+    sound = addPickupSound(*this, "Muzik/kafacarpmasi");
+}
+
+void KafaLevelFailed::visitReferences(engine::CloneMap& map) {
+    map(sound);
+}
+
+void KafaLevelFailed::onCollisionEnter(const engine::Contact& contact) {
+    if (!sadecebirkez || !contact.other || !hurtsHead(contact.other->gameObject().name())) return;
+    if (sound && soundEffectsOn(engine())) sound->play();
+    failLevel(engine(), "head");
+    sadecebirkez = false;
+}
+
+void TabelaSes::start() {
+    sound = addPickupSound(*this, "Muzik/tabelacarpma");
+    if (engine::SceneObject* t = resources().loadTemplate("Prefabs/TekerPatlama"))
+        burst = t->handle();
+}
+
+void TabelaSes::visitReferences(engine::CloneMap& map) {
+    map(sound);
+    map(burst);
+}
+
+void TabelaSes::onCollisionEnter(const engine::Contact& contact) {
+    if (sound && soundEffectsOn(engine())) sound->play();
+    if (!burst || !contact.other) return;
+    engine::SceneObject& other = contact.other->gameObject();
+    engine().instantiate(*burst, other.position(), other.rotation());
+}
+
+void ParticleSil::start() {
+    engine().destroy(gameObject(), 0.4f);
+}
+
+void FinishTrigger::onTriggerEnter(const engine::Contact& contact) {
+    if (contact.other && contact.other->gameObject().compareTag("Player") && finishMenu)
+        finishMenu->setActive(true);
+}
+
+void FinishTrigger::visitReferences(engine::CloneMap& map) {
+    map(finishMenu);
+}
+
+}  // namespace yokus

@@ -1,0 +1,39 @@
+#include "objects/run_receivers.h"
+
+#include "level/level_end.h"
+#include "platform/engine.h"
+#include "platform/names.h"
+#include "platform/physics.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+bool isVehiclePart(const engine::Collider* collider) {
+    if (!collider || !collider->object()) return false;
+    std::string_view name = engine::baseName(collider->gameObject().name());
+    for (std::string_view part : {"Vucut", "Kafa", "Collider", "Drive_Wheel", "Wheel_1"})
+        if (name == part) return true;
+    return false;
+}
+
+void failLevel(engine::Engine& engine, std::string_view reason) {
+    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->levelfailedgetir(reason);
+}
+
+void completeLevel(engine::Engine& engine) {
+    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->levelbittigetir();
+}
+
+void refillFuel(engine::Engine& engine) {
+    engine.log().info("fuel refilled");
+}
+
+void addLife(engine::Engine& engine) {
+    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->addLife();
+}
+
+bool soundEffectsOn(engine::Engine& engine) {
+    return keys::uyeses().read(engine) == values::acik;
+}
+
+}  // namespace yokus

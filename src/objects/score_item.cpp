@@ -1,0 +1,120 @@
+#include "objects/score_item.h"
+
+#include <string_view>
+
+#include "economy/coin_controller.h"
+#include "objects/run_receivers.h"
+#include "platform/audio_source.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/time.h"
+
+namespace yokus {
+
+using engine::Contact;
+
+bool RiseAndFade::step(engine::Component& self) {
+    if (!Fade || !canCompute) return false;
+    float dt = self.time().deltaTime();
+    self.gameObject().setPosition(
+        self.gameObject().position() +
+        engine::Vec3(
+            self.gameObject().transformDirection({Up__Vector3.x, Up__Vector3.y}) * (dt * speed),
+            0));
+    if (alpha <= 0) {
+        self.engine().destroy(self.gameObject());
+        Fade = false;
+        return true;
+    }
+    alpha -= FadeSpeed * dt;
+    return false;
+}
+
+engine::Handle<engine::AudioSource> addPickupSound(engine::Component& self, std::string_view clip) {
+    auto& source = self.gameObject().addComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    if (!clip.empty()) source.setClip(clip);
+    return source.handle<engine::AudioSource>();
+}
+
+namespace {
+
+// The item stops where it is: a static body, its round collider off, no turn.
+void settle(engine::Component& self) {
+    if (auto* body = self.gameObject().getComponent<engine::RigidBody>())
+        body->setBodyType(engine::BodyType::Static);
+    if (auto* circle = self.gameObject().getComponent<engine::CircleCollider>())
+        circle->setEnabled(false);
+    self.gameObject().setRotation(0);
+}
+
+void playIfOn(engine::Component& self, engine::Handle<engine::AudioSource>& sound) {
+    if (sound && soundEffectsOn(self.engine())) sound->play();
+}
+
+}  // namespace
+
+void ScoreItem::start() {
+    sound = addPickupSound(*this, "Muzik/bitis");
+}
+
+void ScoreItem::update() {
+    step(*this);
+}
+
+void ScoreItem::visitReferences(engine::CloneMap& map) {
+    map(sound);
+}
+
+void ScoreItem::pickUp() {
+    if (type == ScoreType::Fuel) {
+        refillFuel(engine());
+    } else {
+        if (Fade) return;  // a coin counts once
+        if (CoinController::instace) CoinController::instace->AddCoin(Score);
+        playIfOn(*this, sound);
+        settle(*this);
+    }
+    begin();
+}
+
+void ScoreItem::onTriggerEnter(const Contact& contact) {
+    if (isVehiclePart(contact.other)) pickUp();
+}
+
+void ScoreItem::onCollisionEnter(const Contact& contact) {
+    if (isVehiclePart(contact.other)) {
+        pickUp();
+        return;
+    }
+    // Coins that landed on each other out on the road clear each other away.
+    engine::SceneObject& other = contact.other->gameObject();
+    engine::Vec3 at = gameObject().position();
+    if (other.name().find("Coin") != std::string::npos && at.x >= 61 && at.y <= 75) {
+        engine().destroy(other);
+        engine().destroy(gameObject());
+    }
+}
+
+void CanAl::start() {
+    sound = addPickupSound(*this, "Muzik/bitis");
+}
+
+void CanAl::update() {
+    step(*this);
+}
+
+void CanAl::visitReferences(engine::CloneMap& map) {
+    map(sound);
+}
+
+void CanAl::onCollisionEnter(const Contact& contact) {
+    if (!isVehiclePart(contact.other) || Fade) return;
+    addLife(engine());
+    playIfOn(*this, sound);
+    settle(*this);
+    begin();
+}
+
+}  // namespace yokus

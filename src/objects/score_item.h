@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace yokus {
+
+enum class ScoreType { Coin = 0, Fuel = 1 };
+
+// Rise and fade of a picked-up item: it moves up along its own axes and loses alpha until it is
+// gone (about 0.45 s with the values at creation).
+struct RiseAndFade {
+    engine::Vec3 Up__Vector3{0, 7, 0};
+    float speed = 2.3f;
+    float FadeSpeed = 2.3f;
+    bool Fade = false;
+    bool canCompute = false;
+    float alpha = 1;  // the alpha of the item's picture
+
+    void begin() { Fade = canCompute = true; }
+    // One frame; true when the object was removed.
+    bool step(engine::Component& self);
+};
+
+// A coin or a fuel can along the road. The level runtime writes the coin value into the coin
+// template before copying it.
+class ScoreItem : public engine::Behaviour<ScoreItem>, public RiseAndFade {
+  public:
+    int Score = 100;
+    ScoreType type = ScoreType::Coin;
+    engine::Handle<engine::AudioSource> sound;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(const engine::Contact& contact) override;
+    void onCollisionEnter(const engine::Contact& contact) override;
+    void visitReferences(engine::CloneMap& map) override;
+
+  private:
+    void pickUp();
+};
+
+// An extra life.
+class CanAl : public engine::Behaviour<CanAl>, public RiseAndFade {
+  public:
+    engine::Handle<engine::AudioSource> sound;
+
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const engine::Contact& contact) override;
+    void visitReferences(engine::CloneMap& map) override;
+};
+
+// The floating "+1" sign: rises and fades from its first frame.
+class ArtiBirSil : public engine::Behaviour<ArtiBirSil>, public RiseAndFade {
+  public:
+    void start() override { begin(); }
+    void update() override { step(*this); }
+};
+
+// Adds a silent audio source with the clip to the object.
+engine::Handle<engine::AudioSource> addPickupSound(engine::Component& self, std::string_view clip);
+
+}  // namespace yokus

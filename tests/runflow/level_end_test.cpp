@@ -1,0 +1,154 @@
+// How a run ends: the completion and failure panels, unlocking, the ad occasions and the
+// rating prompt.
+#include <gtest/gtest.h>
+
+#include "run_scene.h"
+
+using namespace runflow_test;
+
+TEST(LevelEnd, NextLevelButtonOnlyBelowTheLastLevel) {
+    for (int level : {23, 24}) {
+        RunScene s(0, level);
+        s.runtime->levelbittigetir();
+        EXPECT_EQ(s.state(), GameState::Over);
+        EXPECT_TRUE(s.runtime->oyundurdumu);
+        s.game.runSeconds(0.5);
+        EXPECT_TRUE(s.shown("LevelBitti"));
+        EXPECT_EQ(s.shown("NextLevelButton"), level == 23) << level;
+        EXPECT_FALSE(s.shown("LevelFailed"));
+    }
+}
+
+TEST(LevelEnd, UnlockRaisesOnlyTheWorldsCounterAndOnlyUpwards) {
+    struct Case {
+        int world, level, unlocked;
+        const char* key;
+        int expected;
+        bool logged;
+    } cases[] = {
+        {0, 5, 5, "HangiLeveldeyizDunya1", 6, true},   // the newest level unlocks the next
+        {0, 3, 9, "HangiLeveldeyizDunya1", 9, false},  // an older level changes nothing
+        {1, 8, 8, "HangiLeveldeyizDunya2", 9, true},
+        {3, 2, 1, "HangiLeveldeyizDunya4", 3, true},
+    };
+    for (const auto& c : cases) {
+        RunScene s(c.world, c.level);
+        engine::SettingsStore::of(s.e()).writeInt(c.key, c.unlocked);
+        s.runtime->levelbittigetir();
+        s.game.runSeconds(0.5);
+        EXPECT_EQ(engine::SettingsStore::of(s.e()).readInt(c.key), c.expected) << c.key;
+        EXPECT_EQ(s.game.log().contains("LevelBitti"), c.logged) << c.key << " " << c.level;
+    }
+}
+
+TEST(LevelEnd, FirstAdOccasionAsksForAReviewThenInterstitials) {
+    RunScene s(0, 4);
+    s.runtime->levelfailedgetir("head");
+    s.game.runSeconds(0.3);
+    EXPECT_TRUE(keys::IsRateFirst().exists(s.e()));
+    EXPECT_TRUE(s.game.log().contains("review requested"));
+    EXPECT_FALSE(s.game.log().contains("Ad not ready"));
+
+    s.play(0, 4);
+    s.ads->interstitialLoaded = s.ads->CanShowInterstitial = true;
+    s.runtime->levelfailedgetir("fuel");
+    s.game.runSeconds(0.3);
+    EXPECT_EQ(s.ads->interstitialsShown, 1);
+}
+
+TEST(LevelEnd, NoAdWaitWhenAdsAreOff) {
+    RunScene s(0, 2);
+    keys::reklamolacakmi().write(s.e(), values::hayir);
+    s.runtime->levelbittigetir();
+    s.game.runSeconds(0.5);
+    s.play(0, 2);
+    s.runtime->levelfailedgetir("head");
+    s.game.runSeconds(0.5);
+    EXPECT_FALSE(keys::IsRateFirst().exists(s.e()));
+}
+
+TEST(LevelEnd, FailureOnlyWhilePlaying) {
+    RunScene s(0, 6);
+    s.runtime->levelbittigetir();
+    s.runtime->levelfailedgetir("head");  // after completion: nothing
+    s.game.runSeconds(0.5);
+    EXPECT_EQ(s.runtime->endReason, "completed");
+    EXPECT_FALSE(s.shown("LevelFailed"));
+    EXPECT_FALSE(s.game.log().contains("progression fail"));
+}
+
+TEST(LevelEnd, FailurePanelOffersTheSkipWhenAVideoIsReady) {
+    RunScene s(1, 7);
+    CoinController::instace->tempCoin = 40;
+    s.ads->rewardedLoaded = true;
+    s.runtime->levelfailedgetir("head");
+    s.game.runSeconds(2.0);
+    EXPECT_TRUE(s.shown("LevelFailed"));
+    EXPECT_EQ(s.game.text("FailCoinText"), "40");
+    EXPECT_EQ(s.game.text("RewardCoinText"), "SKIP");
+    EXPECT_EQ(s.ads->RewardType, RewardTypes::SKIP_LEVEL);
+    int reward = keys::RewardedOdul().read(s.e());
+    EXPECT_TRUE(reward == 90 || reward == 130) << reward;
+    EXPECT_TRUE(s.game.log().contains("progression fail Fail | Hangilevel_7 = Hangidunya_1"));
+}
+
+TEST(LevelEnd, CompletionCountsCoinsAndOffersTheirMultiple) {
+    for (bool ready : {false, true}) {
+        RunScene s(0, 3);
+        CoinController::instace->tempCoin = 250;
+        s.ads->rewardedLoaded = ready;
+        s.runtime->levelbittigetir();
+        s.game.runSeconds(3.0);
+        EXPECT_EQ(s.game.text("FinishCoinText"), "250");
+        auto* button = s.game.object("RewardButton")->getComponent<engine::UiButton>();
+        EXPECT_EQ(button->interactable(), ready);
+        if (ready) {
+            std::string offer = s.game.text("RewardCoinText");
+            EXPECT_TRUE(offer == "+510" || offer == "+760") << offer;
+            EXPECT_EQ(s.ads->RewardType, RewardTypes::MONEY);
+        }
+    }
+}
+
+TEST(LevelEnd, WorldSixFailureTurnsTheDistanceIntoTheRunsCoins) {
+    RunScene s(6, 1, values::SinglePlayer2);
+    CoinController::instace->tempCoin = 20;
+    s.runtime->skor = 345;
+    s.runtime->levelfailedgetir("fuel");
+    s.game.runSeconds(2.5);
+    EXPECT_TRUE(s.shown("LevelFailedEndless"));
+    EXPECT_EQ(CoinController::instace->tempCoin, 345);
+    EXPECT_EQ(s.game.text("FailCoinText"), "345");
+    EXPECT_EQ(s.game.text("DistanceText"), "345m");
+}
+
+TEST(LevelEnd, RatingPanelOpensOnTheSixteenthCompletion) {
+    for (int counted : {14, 15, 16}) {
+        RunScene s(0, 2);
+        keys::OylamaIcinSay().write(s.e(), counted);
+        s.runtime->levelbittigetir();
+        EXPECT_EQ(s.shown("OyVer"), counted == 15) << counted;
+        EXPECT_EQ(keys::OylamaIcinSay().read(s.e()), counted + 1);
+    }
+}
+
+TEST(LevelEnd, EndlessWorldsShowTheirResultPanel) {
+    RunScene s(5, 1, values::SinglePlayer2);
+    s.runtime->skor = 12345;
+    s.runtime->levelbittigetir();
+    s.game.runFrames(1);
+    EXPECT_TRUE(s.shown("LevelSonsuz"));
+    EXPECT_FALSE(s.shown("LevelBitti"));
+    EXPECT_EQ(s.game.text("SkorTXT"), "12,345");
+}
+
+TEST(LevelEnd, VehicleFreezesShortlyAfterTheEnd) {
+    RunScene s(0, 1);
+    auto& body = s.e().createObject("Body").addComponent<engine::RigidBody>();
+    s.game.runFrames(1);
+    s.runtime->levelfailedgetir("tekerpatladi");
+    s.game.runSeconds(0.2);
+    EXPECT_EQ(body.bodyType(), engine::BodyType::Dynamic);
+    s.game.runSeconds(0.2);
+    EXPECT_EQ(body.bodyType(), engine::BodyType::Static);
+}
