@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/score_item.h"  // the coin and fuel pickups placed with the level objects
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -15,21 +16,6 @@ class SabitKutulariSil : public engine::Behaviour<SabitKutulariSil> {
 class DinamikYap : public engine::Behaviour<DinamikYap> {
   public:
     void onCollisionEnter(const engine::Contact& contact) override;
-};
-
-enum class ScoreType { Coin = 0, Fuel = 1 };
-
-// A coin or a fuel can placed along the road. The level runtime writes the coin value into the
-// coin template before copying it.
-class ScoreItem : public engine::Behaviour<ScoreItem> {
-  public:
-    int Score = 100;
-    ScoreType type = ScoreType::Coin;
-    engine::Vec3 Up__Vector3{0, 7, 0};
-    float speed = 2.3f;
-    float FadeSpeed = 2.3f;
-    bool Fade = false;
-    bool canCompute = false;
 };
 
 }  // namespace yokus
