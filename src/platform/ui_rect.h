@@ -56,8 +56,9 @@ class RectTransform : public Behaviour<RectTransform> {
     // Fills the parent, inset by the given margin on every side.
     RectTransform& stretch(float inset = 0);
 
-    // From the last layout of the interface: the rectangle in the element's own frame (origin at
-    // the pivot), and the map from that frame to screen pixels (y down).
+    // From the last layout of the interface (the last drawn frame, press, or UiSystem::layout()):
+    // the rectangle in the element's own frame (origin at the pivot), and the map from that frame
+    // to screen pixels (y down).
     Rect rect() const { return rect_; }
     const Affine2& toScreen() const { return toScreen_; }
     // The rectangle's four corners on the screen, in pixels.

@@ -225,10 +225,4 @@ void UiSystem::clearFocus(UiInputField* field) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 
-// ---- drawing ----------------------------------------------------------------------------------
-
-void UiSystem::render() {
-    layout();
-}
-
 }  // namespace engine

@@ -61,8 +61,6 @@ class UiSystem : public EngineSystem {
     // Measures texts in the game's font, in canvas units at a font size.
     TextMeasure& textMeasure() { return measure_; }
 
-    void render() override;
-
   private:
     // What an element passes on to its children.
     struct Inherited {
