@@ -224,3 +224,23 @@ TEST(AudioClip, WavClipsLoadByPathConvertedAndCached) {
     EXPECT_EQ(g.log().count("Muzik/yok"), 1);
     EXPECT_EQ(g.log().count("Muzik/bozuk"), 1);
 }
+
+TEST(AudioSystem, OnADeviceTheMixerPlaysOnTheAudioThread) {
+    // SDL's dummy driver consumes sound at the real rate without any hardware.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EngineOptions o;
+    o.headless = false;
+    Engine e(o);
+    e.log().setEchoLevel(LogLevel::Error);
+    AudioSystem& audio = AudioSystem::of(e);
+    unsetenv("SDL_AUDIODRIVER");
+    if (!audio.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    auto& src = e.createObject("s").addComponent<AudioSource>();
+    src.playOneShot(AudioClip::fromSamples(std::vector<float>(AudioClip::kRate * 3 / 10, 0.1f), 1));
+    EXPECT_TRUE(src.isPlaying());
+    e.runFrame(5.0f);  // frame time does not move sound that a device plays
+    EXPECT_TRUE(src.isPlaying());
+    for (int i = 0; i < 300 && src.isPlaying(); ++i)
+        SDL_Delay(10);
+    EXPECT_FALSE(src.isPlaying()) << "the device played the 0.3 s";
+}
