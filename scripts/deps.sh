@@ -10,6 +10,8 @@ YOKUS_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 YOKUS_TEST_PACKAGES=(clang clang-format)
+# ./fuzz.sh: clang with its libFuzzer runtime.
+YOKUS_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake)
 
 yokus_install_missing() {
     local missing=()
