@@ -21,6 +21,23 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+// "altuzunluk,fizikcizgifarki,tersmi", tersmi as true/false or 1/0.
+bool parseRoadParams(const std::string& text, GameOptions& o) {
+    size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
+    if (b == std::string::npos || text.find(',', b + 1) != std::string::npos) return false;
+    GameOptions::RoadParams p;
+    std::string t = text.substr(b + 1);
+    if (!parseNumber(text.substr(0, a), p.altuzunluk) ||
+        !parseNumber(text.substr(a + 1, b - a - 1), p.fizikcizgifarki))
+        return false;
+    if (t == "true" || t == "1")
+        p.tersmi = true;
+    else if (t != "false" && t != "0")
+        return false;
+    o.roadParams = p;
+    return true;
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
@@ -41,6 +58,10 @@ const std::vector<Flag>& flags() {
          [](GameOptions& o, const std::string&) { return o.holdGas = true; }},
         {"--report-vehicle", nullptr, "print 'vehicle x= y= angle= speed=' every game second",
          [](GameOptions& o, const std::string&) { return o.reportVehicle = true; }},
+        {"--dump-road", "TEXT", "build a road description headless, print it as JSON, exit",
+         [](GameOptions& o, const std::string& v) { o.dumpRoad = v; return true; }},
+        {"--road-params", "A,F,T", "build parameters of --dump-road: altuzunluk,fizikcizgifarki,tersmi",
+         [](GameOptions& o, const std::string& v) { return parseRoadParams(v, o); }},
     };
     return table;
 }

@@ -19,6 +19,15 @@ struct GameOptions {
     bool playTestRoad = false;   // start on the test road instead of the main scene
     bool holdGas = false;        // hold the gas pedal from the first frame of a run
     bool reportVehicle = false;  // print the vehicle's state once per second of game time
+    // --dump-road: build this road description headless and print it as JSON.
+    std::optional<std::string> dumpRoad;
+    // --road-params altuzunluk,fizikcizgifarki,tersmi for --dump-road (world 0's otherwise).
+    struct RoadParams {
+        float altuzunluk = 50;
+        float fizikcizgifarki = 1.34f;
+        bool tersmi = false;
+    };
+    std::optional<RoadParams> roadParams;
 };
 
 struct ParseResult {

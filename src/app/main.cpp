@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game_options.h"
+#include "level/road_dump.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
 #include "platform/video_system.h"
@@ -43,6 +44,18 @@ void runWindowed(engine::Engine& game, engine::VideoSystem& video, const yokus::
     }
 }
 
+// --dump-road: the world-0 build parameters unless --road-params names others.
+int dumpRoadAndExit(engine::Engine& game, const yokus::GameOptions& opt) {
+    yokus::RoadBuildParams params = yokus::RoadBuildParams::world0();
+    if (opt.roadParams) {
+        params.altuzunluk = opt.roadParams->altuzunluk;
+        params.fizikcizgifarki = opt.roadParams->fizikcizgifarki;
+        params.tersmi = opt.roadParams->tersmi;
+        if (params.tersmi) params.yolnesneadi = yokus::kCeilingColliderName;
+    }
+    return yokus::runRoadDump(game, *opt.dumpRoad, params, opt.screenshot, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +73,9 @@ int main(int argc, char** argv) {
     eo.headless = opt.headless;
     eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0]);
     eo.dataDir = engine::resolveDataDir(opt.dataDir);
+    if (opt.dumpRoad) eo.headless = true;
     engine::Engine game(eo);
+    if (opt.dumpRoad) return dumpRoadAndExit(game, opt);
     engine::VideoSystem& video = engine::VideoSystem::of(game);
 
     yokus::registerScenes(game);
