@@ -73,29 +73,42 @@ const std::array<Road, 9> kRoads = {{
      yokus::RoadBuildParams::world1()},
 }};
 
-void BM_BuildLevelRoad(benchmark::State& state) {
+// One road per iteration, in turn; with `step`, the first physics step after the build is timed
+// too (Box2D sorts the new collider segments into its broad phase there).
+void buildRoads(benchmark::State& state, bool step) {
     engine::EngineOptions options;
     options.resourcesDir = YOKUS_BENCH_RESOURCES;
     engine::Engine e(options);
     e.log().setEcho(false);
     yokus::YolCiz& yol = yokus::makeRoadScene(e);
-    engine::PhysicsWorld::of(e);
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(e);
     size_t i = 0;
     for (auto _ : state) {
         const Road& road = kRoads[i++ % std::size(kRoads)];
         yol.saygenelparca = 0;
         auto result = yol.LevelOlustur(road.text, road.params);
+        if (step) physics.physicsStep(0.02f);
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
+        if (!step) physics.physicsStep(0.02f);
         for (auto& p : result.pieces)
             if (p.group) e.destroyImmediate(*p.group);
-        e.runFrame(0);  // lets the engine free what was destroyed
+        e.runFrame(0);  // frees what was destroyed
         e.log().clear();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_BuildLevelRoad(benchmark::State& state) {
+    buildRoads(state, false);
+}
 BENCHMARK(BM_BuildLevelRoad)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildLevelRoadAndStep(benchmark::State& state) {
+    buildRoads(state, true);
+}
+BENCHMARK(BM_BuildLevelRoadAndStep)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLevelRoad(benchmark::State& state) {
     size_t i = 0;
