@@ -1,11 +1,14 @@
 // The three ground objects of a road piece: surface, underground and collider.
 #include <string>
 
+#include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/material.h"
 #include "platform/mesh.h"
 #include "platform/physics_collider.h"
+#include "ui/label.h"
+#include "ui/settings_keys.h"
 
 namespace yokus {
 
@@ -147,9 +150,14 @@ ground::UvSettings YolCiz::uvSettings(ground::UvKind kind) const {
 
 void YolCiz::editorEcho(const std::vector<Vec2>& points) {
     if (points.empty() || engine().activeScene() != "LevelOlusturucu") return;
-    if (!find("TextSonXY")) return;
-    // The label and the settings end up holding the last point; the text and store helpers
-    // that write them arrive with the editor's widgets and the settings store.
+    SceneObject* label = find("TextSonXY");
+    if (!label) return;
+    // Point after point overwrites the label and the two settings; what remains is the last
+    // point, so that is what gets written (once rather than once per point).
+    Vec2 last = points.back();
+    SetLabelText(label, "Sonxy=" + road::floatText(last.x) + "," + road::floatText(last.y));
+    keys::SonX().write(engine(), static_cast<int>(last.x));
+    keys::SonY().write(engine(), static_cast<int>(last.y));
 }
 
 }  // namespace yokus

@@ -4,12 +4,15 @@
 
 #include "level/game_manager.h"
 #include "level/road_dump.h"
+#include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/material.h"
 #include "platform/mesh.h"
 #include "platform/physics.h"
+#include "platform/ui_graphics.h"
 #include "support/harness.h"
 #include "support/road_corpus.h"
+#include "ui/settings_keys.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -273,4 +276,28 @@ TEST_F(RoadScene, TestHillSteepensAndFlattensInNotches) {
     ASSERT_GE(line.size(), 3u);
     EXPECT_EQ(line[0], Vec2(60, 61.17f));
     EXPECT_EQ(hill->child(2)->position(), Vec3(0, 1.25f, 0));
+}
+
+TEST(RoadEditorEcho, InTheEditorTheLastPointBuiltIsShownAndStored) {
+    testing_support::TestGame game;
+    game.engine().registerScene("LevelOlusturucu", [](engine::Engine&) {});
+    game.engine().loadSceneNow("LevelOlusturucu");
+    YolCiz& yol = yokus::makeRoadScene(game.engine());
+    yol.zeminmetaryeli = yol.zeminaltimetaryeli = yol.zeminmetaryeliters = solidMaterial(8, 8);
+    auto& label = game.engine().createObject("TextSonXY").addComponent<engine::UiText>();
+    auto result =
+        yol.LevelOlustur(testing_support::roadSample("w1_level1"), RoadBuildParams::world1());
+    Vec2 last = result.pieces.back().points.back();
+    EXPECT_EQ(label.text(),
+              "Sonxy=" + yokus::road::floatText(last.x) + "," + yokus::road::floatText(last.y));
+    EXPECT_EQ(yokus::keys::SonX().read(game.engine()), static_cast<int>(last.x));
+    EXPECT_EQ(yokus::keys::SonY().read(game.engine()), static_cast<int>(last.y));
+    EXPECT_EQ(yokus::keys::SonX().read(game.engine()), 179);
+}
+
+TEST_F(RoadScene, OutsideTheEditorNothingIsEchoed) {
+    auto& label = engine().createObject("TextSonXY").addComponent<engine::UiText>();
+    yol.LevelOlustur(testing_support::roadSample("w0_level1"), RoadBuildParams::world0());
+    EXPECT_EQ(label.text(), "");
+    EXPECT_FALSE(yokus::keys::SonX().exists(engine()));
 }
