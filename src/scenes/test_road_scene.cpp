@@ -4,6 +4,7 @@
 #include "level/game_manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "ui/settings_keys.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/driving_flags.h"
 #include "vehicle/vehicle_scene.h"
@@ -21,6 +22,12 @@ namespace {
 class TestRoadStarter : public engine::Behaviour<TestRoadStarter> {
   public:
     void start() override {
+        // As a level button of world 0 would: the keys of the run, then play.
+        keys::hangidunya().write(engine(), 0);
+        keys::hangilevel(0).write(engine(), 1);
+        keys::GameType().write(engine(), values::SinglePlayer);
+        keys::PatinajName().write(engine(), values::toz);
+        if (BackgroundController::instance) BackgroundController::instance->initBg(0);
         if (GameMManager::instance) GameMManager::instance->gameState = GameState::Play;
         buildRoad();
         placeSelectedVehicle(engine(), engine::Vec3{55.5f, 73, 0});

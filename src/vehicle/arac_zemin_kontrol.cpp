@@ -127,7 +127,7 @@ void AracZeminKontrol::PatinajDurdur() {
 
 void AracZeminKontrol::ChangeParticleSprite() {
     dust.picture = "bg/" + keys::PatinajName().read(engine());
-    applyDust();
+    if (engine::SceneObject* e = gameObject().child(0)) setDustPicture(*e, dust.picture);
 }
 
 engine::Routine AracZeminKontrol::CarpmaPatinaj() {

@@ -4,10 +4,7 @@
 #include "platform/engine.h"
 #include "vehicle/run_hooks.h"
 
-#if __has_include("platform/sprite.h")
 #include "platform/sprite.h"
-#define YOKUS_HAS_SPRITES 1
-#endif
 
 namespace yokus {
 
@@ -53,10 +50,8 @@ void Parallax::visitReferences(engine::CloneMap& map) {
 
 void Parallax::start() {
     startpos = gameObject().position().x;
-#ifdef YOKUS_HAS_SPRITES
     if (auto* r = gameObject().getComponent<engine::SpriteRenderer>(); r && r->sprite)
         length = r->sprite->size().x * gameObject().lossyScale().x;
-#endif
 }
 
 void Parallax::fixedUpdate() {
@@ -69,6 +64,16 @@ void Parallax::fixedUpdate() {
         startpos += length;
     else if (t < startpos - length)
         startpos -= length;
+}
+
+void BackgroundHeight::visitReferences(engine::CloneMap& map) {
+    map(cam);
+}
+
+void BackgroundHeight::lateUpdate() {
+    if (!cam) return;
+    engine::Vec3 p = gameObject().position();
+    gameObject().setPosition(engine::Vec3{0, cam->position().y * follow, p.z});
 }
 
 int Bulutlar::height() {

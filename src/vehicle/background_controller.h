@@ -44,6 +44,16 @@ class Parallax : public engine::Behaviour<Parallax> {
     void visitReferences(engine::CloneMap& map) override;
 };
 
+// Keeps the backgrounds at the camera's height (they move sideways on their own).
+class BackgroundHeight : public engine::Behaviour<BackgroundHeight> {
+  public:
+    engine::Handle<engine::SceneObject> cam;
+    float follow = 0.95f;  // share of the camera's height
+
+    void lateUpdate() override;
+    void visitReferences(engine::CloneMap& map) override;
+};
+
 // A cloud that drifts across the sky and comes back from the other side.
 class Bulutlar : public engine::Behaviour<Bulutlar> {
   public:

@@ -1,15 +1,13 @@
 // The eight background sets: a sky over the whole view, a sun or moon, three hill layers that
-// repeat endlessly at different depths, and clouds drifting across.
+// repeat endlessly at different depths, and clouds drifting across. The sets hang under
+// "Backgrounds", which follows the camera's height so the hills stay on the horizon on high and
+// low roads alike.
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/sprite.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/vehicle_scene.h"
-
-#if __has_include("platform/sprite.h")
-#include "platform/sprite.h"
-#define YOKUS_HAS_SPRITES 1
-#endif
 
 namespace yokus {
 
@@ -18,22 +16,24 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// A picture `width` units wide at depth z, drawn in the background layer.
-SceneObject& layer(engine::Engine& e, SceneObject& parent, const std::string& name,
-                   const std::string& picture, Vec3 at, float width, float height, int order) {
-    SceneObject& o = e.createObject(name, &parent);
-    o.setLocalPosition(at);
-#ifdef YOKUS_HAS_SPRITES
+engine::SpriteRenderer& picture(engine::Engine& e, SceneObject& o, const std::string& path,
+                                int order) {
     auto& r = o.addComponent<engine::SpriteRenderer>();
-    r.sprite = engine::Sprite::load(e.resources(), picture);
+    r.sprite = engine::Sprite::load(e.resources(), path);
     r.sortingLayerName = "Background";
     r.sortingOrder = order;
-    engine::Vec2 size = r.sprite ? r.sprite->size() : engine::Vec2{1, 1};
+    return r;
+}
+
+// A picture `width` units wide (and `height` tall, or in proportion) at a local position.
+SceneObject& layer(engine::Engine& e, SceneObject& parent, const std::string& name,
+                   const std::string& path, Vec3 at, float width, float height, int order) {
+    SceneObject& o = e.createObject(name, &parent);
+    o.setLocalPosition(at);
+    engine::SpriteRenderer& r = picture(e, o, path, order);
+    engine::Vec2 size = r.sprite->size();
     if (size.x > 0 && size.y > 0)
         o.setLocalScale({width / size.x, height > 0 ? height / size.y : width / size.x, 1});
-#else
-    (void)picture, (void)width, (void)height, (void)order;
-#endif
     return o;
 }
 
@@ -41,44 +41,67 @@ struct LayerPlace {
     const char* name;
     float z, y, width, effect;
 };
-// Far layers sit deeper and follow the camera more, so they seem to pass slower.
+// Deeper layers follow the camera more, so they seem to pass slower. Heights put the hill lines
+// a little above the road at the usual camera distance.
 constexpr LayerPlace kLayers[3] = {
-    {"far", 260, 66, 560, 0.85f},
-    {"mid", 150, 58, 360, 0.7f},
-    {"near", 80, 54, 240, 0.5f},
+    {"far", 260, 50, 600, 0.85f},
+    {"mid", 150, 19, 380, 0.7f},
+    {"near", 80, 5, 250, 0.5f},
 };
+
+// One hill layer: the picture with a copy on each side (it repeats seamlessly) and, below, its
+// bottom rows stretched down so low roads never show the sky under the hills.
+void hills(engine::Engine& e, SceneObject& set, SceneObject& camera, const std::string& path,
+           const LayerPlace& l, int order) {
+    SceneObject& o =
+        layer(e, set, std::string("Tepe_") + l.name, path, {55, l.y, l.z}, l.width, 0, order);
+    auto* r = o.getComponent<engine::SpriteRenderer>();
+    engine::Vec2 size = r->sprite->size();
+    for (int side : {-1, 1}) {
+        SceneObject& copy = e.createObject("Kopya", &o);
+        copy.setLocalPosition({side * size.x, 0, 0});
+        picture(e, copy, path, order);
+    }
+    if (r->sprite->texture && !r->sprite->missing()) {
+        SDL_Rect rows = r->sprite->rect;
+        rows.y += rows.h - 4;
+        rows.h = 4;
+        auto fill = engine::Sprite::region(r->sprite->texture, rows, r->sprite->pixelsPerUnit,
+                                           {0.5f, 1.0f});
+        for (int side : {-1, 0, 1}) {
+            SceneObject& under = e.createObject("Dolgu", &o);
+            under.setLocalPosition({side * size.x, -size.y / 2 + 0.01f, 0});
+            under.setLocalScale({1, 400, 1});
+            picture(e, under, path, order).sprite = fill;
+        }
+    }
+    auto& p = o.addComponent<Parallax>();
+    p.cam = camera.handle();
+    p.parallaxEffect = l.effect;
+}
 
 SceneObject& backgroundSet(engine::Engine& e, SceneObject& parent, SceneObject& camera, int v) {
     SceneObject& set = e.createObject("Background" + std::to_string(v), &parent);
     std::string dir = "Backgrounds/" + std::to_string(v) + "/";
-    SceneObject& sky = layer(e, set, "Gokyuzu", dir + "sky", {55, 90, 600}, 2400, 1200, 0);
+    SceneObject& sky = layer(e, set, "Gokyuzu", dir + "sky", {55, 0, 600}, 2400, 1400, 0);
     auto& skyMove = sky.addComponent<Parallax>();
     skyMove.cam = camera.handle();
     skyMove.parallaxEffect = 1;
-    bool night = v == 3;
-    SceneObject& sun =
-        layer(e, set, "Gunes", dir + (night ? "moon" : "sun"), {110, 150, 500}, 60, 0, 1);
+    std::string sunPath = e.resources().locate(dir + "moon", {".png"}).empty() ? "sun" : "moon";
+    SceneObject& sun = layer(e, set, "Gunes", dir + sunPath, {205, 170, 500}, 45, 0, 1);
     auto& sunMove = sun.addComponent<Parallax>();
     sunMove.cam = camera.handle();
     sunMove.parallaxEffect = 1;
-    for (int i = 0; i < 3; ++i) {
-        const LayerPlace& l = kLayers[i];
-        for (int tile = -1; tile <= 1; ++tile) {
-            SceneObject& hill = layer(e, set, std::string("Tepe_") + l.name, dir + l.name,
-                                      {55 + tile * l.width, l.y, l.z}, l.width, 0, 10 + i);
-            auto& p = hill.addComponent<Parallax>();
-            p.cam = camera.handle();
-            p.parallaxEffect = l.effect;
-        }
-    }
+    for (int i = 0; i < 3; ++i)
+        hills(e, set, camera, dir + kLayers[i].name, kLayers[i], 10 + i);
     SceneObject& clouds = e.createObject("Bulutlar", &set);
     auto& follow = clouds.addComponent<Parallax>();
     follow.cam = camera.handle();
     follow.parallaxEffect = 0.9f;
-    clouds.setLocalPosition({55, 40, 0});
-    for (int k = 0; k < 6; ++k) {
+    clouds.setLocalPosition({55, 0, 0});
+    for (int k = 0; k < 7; ++k) {
         SceneObject& c = layer(e, clouds, "Bulut", dir + "cloud" + std::to_string(k % 2),
-                               {0, 0, 47.2f}, 14 + 4 * (k % 3), 0, 5);
+                               {0, 0, 47.2f}, 9 + 3 * (k % 3), 0, 5);
         c.addComponent<Bulutlar>().speed = 1 + 0.5f * (k % 3);
     }
     return set;
@@ -89,6 +112,8 @@ SceneObject& backgroundSet(engine::Engine& e, SceneObject& parent, SceneObject& 
 BackgroundController& buildBackgrounds(engine::Engine& e, SceneObject& camera) {
     SceneObject& root = e.createObject("Backgrounds");
     auto& bc = root.addComponent<BackgroundController>();
+    auto& height = root.addComponent<BackgroundHeight>();
+    height.cam = camera.handle();
     for (int v = 0; v < BackgroundController::kBackgroundCount; ++v)
         bc.backgrounds.push_back(backgroundSet(e, root, camera, v).handle());
     return bc;

@@ -5,10 +5,7 @@
 #include "vehicle/run_hooks.h"
 #include "vehicle/vehicle_settings.h"
 
-#if __has_include("platform/sprite.h")
 #include "platform/sprite.h"
-#define YOKUS_HAS_SPRITES 1
-#endif
 
 namespace yokus {
 
@@ -82,15 +79,11 @@ void CarController::setTirePictures() {
     engine::SceneObject* group = &root != &gameObject() ? root.child(1) : nullptr;
     if (!group || !group->child(0)) return;
     std::string picture = run_hooks::tirePicture(engine(), keys::Tire_Selected().read(engine(), 0));
-#ifdef YOKUS_HAS_SPRITES
     auto sprite = engine::Sprite::load(resources(), picture);
     for (int i : {0, 1, 3})
         if (engine::SceneObject* w = group->child(i))
             if (auto* r = w->getComponentInChildren<engine::SpriteRenderer>(true))
                 r->sprite = sprite;
-#else
-    (void)picture;
-#endif
 }
 
 }  // namespace yokus

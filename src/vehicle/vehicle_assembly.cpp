@@ -7,12 +7,10 @@
 #include "platform/physics.h"
 #include "vehicle/arac_zemin_kontrol.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/dust_emitter.h"
 #include "vehicle/vehicle_templates.h"
 
-#if __has_include("platform/sprite.h")
 #include "platform/sprite.h"
-#define YOKUS_HAS_SPRITES 1
-#endif
 
 namespace yokus {
 
@@ -23,15 +21,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 void picture(engine::Engine& e, SceneObject& o, const std::string& path, int order) {
-#ifdef YOKUS_HAS_SPRITES
     if (path.empty()) return;
     auto& r = o.addComponent<engine::SpriteRenderer>();
     r.sprite = engine::Sprite::load(e.resources(), path);
     r.sortingLayerName = "Vehicle";
     r.sortingOrder = order;
-#else
-    (void)e, (void)o, (void)path, (void)order;
-#endif
 }
 
 SceneObject& child(engine::Engine& e, SceneObject& parent, const char* name, Vec2 at) {
@@ -46,6 +40,7 @@ engine::RigidBody& wheel(engine::Engine& e, SceneObject& group, const char* name
                          bool groundContact) {
     SceneObject& w = child(e, group, name, at);
     SceneObject& dust = child(e, w, "Toz", {0, -radius});
+    addDustEmitter(dust);
     dust.addComponent<Patinaj>();
     auto& rb = w.addComponent<engine::RigidBody>();
     rb.setMass(mass);
@@ -114,7 +109,9 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     child(e, body, "Collider", {})
         .addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset);
     SceneObject& com = child(e, body, "CenterOfMass", b.centerOfMass);
-    child(e, body, "Duman", {0, 0.3f}).setActive(false);
+    SceneObject& smoke = child(e, body, "Duman", {0, 0.3f});
+    addSmokeEmitter(smoke);
+    smoke.setActive(false);
     picture(e, body, b.bodyPicture, 3);
     auto& sound = body.addComponent<engine::AudioSource>();
     sound.setClip("Muzik/motor");
