@@ -31,7 +31,7 @@ bool AracZeminKontrol::isGround(std::string_view name) {
     if (whole == kRoad || whole == "TestKutu" || whole == "bitisalani" || whole == "bitisalani1" ||
         whole == "AltSabit")
         return true;
-    std::string_view prefix = engine::pieceName(name);
+    std::string_view prefix = engine::pieceName(whole);
     return prefix == "TestKutu" || prefix == "AltSabit" || prefix == "zincir";
 }
 

@@ -38,10 +38,7 @@ template <class T>
 std::shared_ptr<T> loadRecord(engine::Resources& r, const std::string& path,
                               std::optional<T> (*parse)(std::string_view, std::string&)) {
     auto text = r.readText(path, {".json"});
-    if (!text) {
-        r.reportMissing(path, "record");
-        return nullptr;
-    }
+    if (!text) return nullptr;  // reported by the resources
     std::string error;
     auto parsed = parse(*text, error);
     if (!parsed) {

@@ -35,7 +35,7 @@ engine::SceneObject& buildCamera(engine::Engine& e) {
 
 }  // namespace
 
-VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e) {
+VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e, bool withBackgrounds) {
     VehicleSceneObjects out;
     out.camera = &buildCamera(e);
     engine::SceneObject& pedals = e.createObject("_GazFiren");
@@ -48,7 +48,7 @@ VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e) {
     for (bool trailer : {false, true})
         if (engine::SceneObject* t = e.resources().loadTemplate(vehicleTemplatePath(0, trailer)))
             out.startPoint->cars.push_back(t->handle());
-    out.backgrounds = &buildBackgrounds(e, *out.camera);
+    if (withBackgrounds) out.backgrounds = &buildBackgrounds(e, *out.camera);
     return out;
 }
 

@@ -23,8 +23,8 @@ struct VehicleSceneObjects {
 
 // Builds "Main Camera" (camera, follow camera, fixed-focus camera and their controller with its
 // focus object "CameraOdak"), "_GazFiren" with the pedal input, "StartPoint" with the vehicle
-// templates, and the eight backgrounds with their controller.
-VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& engine);
+// templates, and (unless asked not to) the eight backgrounds with their controller.
+VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& engine, bool withBackgrounds = true);
 
 // The eight background sets under "Backgrounds": sky, sun or moon, three parallax hill layers,
 // drifting clouds. Returns their controller.

@@ -52,10 +52,10 @@ struct DriveScene {
 
     SettingsStore& store() { return SettingsStore::of(e()); }
 
-    DriveScene() {
+    explicit DriveScene(bool withBackgrounds = false) {
         keys::hangidunya().write(e(), 0);  // a level world unless a test says otherwise
         manager = &e().createObject("_GameMManager").addComponent<GameMManager>();
-        parts = buildVehicleSceneObjects(e());
+        parts = buildVehicleSceneObjects(e(), withBackgrounds);
         game.runFrames(1);
         manager->gameState = GameState::Play;
     }

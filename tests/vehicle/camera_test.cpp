@@ -1,0 +1,132 @@
+// The cameras and the backgrounds.
+#include <gtest/gtest.h>
+
+#include "drive_scene.h"
+#include "platform/camera.h"
+#include "vehicle/background_controller.h"
+#include "vehicle/camera_controller.h"
+#include "vehicle/smooth_follow_2d.h"
+
+using namespace vehicle_test;
+
+namespace {
+Vec3 onScreen(DriveScene& s, Vec3 world) {
+    return s.parts.camera->getComponent<Camera>()->worldToViewportPoint(world);
+}
+}  // namespace
+
+TEST(Camera, FollowsTheVehicleAndZoomsOutWithSpeed) {
+    DriveScene s;
+    flatGround(s.e(), -50, 600, 0);
+    s.place({0, 10}, 1);
+    auto* follow = s.parts.camera->getComponent<SmoothFollow2D>();
+    ASSERT_TRUE(follow->target) << "takes the object tagged Player";
+    EXPECT_EQ(follow->target.get(), &s.body().gameObject());
+    Vec3 p = onScreen(s, s.body().gameObject().position());
+    EXPECT_NEAR(p.x, 0.21f, 0.01f);
+    EXPECT_NEAR(p.y, 0.5f, 0.01f);
+    s.input().Gas();
+    s.game.runSeconds(8);
+    float v = s.controller().speed;
+    EXPECT_NEAR(follow->position.z, v + 15, 1.0f) << "zoomed out with the speed";
+    EXPECT_NEAR(onScreen(s, s.body().gameObject().position()).z, follow->position.z, 0.05f);
+}
+
+TEST(Camera, TheTireRainCameraKeepsItsFocus) {
+    DriveScene s;
+    auto* cc = CameraController::instance;
+    ASSERT_TRUE(cc);
+    cc->camState = CamState::ProtectHead;
+    cc->initCamera();
+    s.game.runFrames(1);
+    EXPECT_FALSE(s.parts.camera->getComponent<SmoothFollow2D>()->enabled());
+    EXPECT_TRUE(s.parts.camera->getComponent<SabitKameraOdakla>()->enabled());
+    Vec3 p = onScreen(s, Vec3{27.4f, 64.6f, -28.2f});
+    EXPECT_NEAR(p.x, 0.3f, 1e-3f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-3f);
+    cc->camState = CamState::Play;  // not a switching state
+    cc->initCamera();
+    EXPECT_TRUE(s.parts.camera->getComponent<SabitKameraOdakla>()->enabled());
+    cc->camState = CamState::Fall;
+    cc->initCamera();
+    EXPECT_TRUE(s.parts.camera->getComponent<SmoothFollow2D>()->enabled());
+    EXPECT_FALSE(s.parts.camera->getComponent<SabitKameraOdakla>()->enabled());
+}
+
+TEST(Camera, TheStartDoesNotMoveTheCameraInTheTireRain) {
+    DriveScene s;
+    keys::hangidunya().write(s.e(), 4);
+    s.parts.camera->setPosition(Vec3{1, 2, -7});
+    s.parts.camera->getComponent<SmoothFollow2D>()->setEnabled(false);
+    flatGround(s.e(), -50, 50, 0);
+    s.place({0, 10}, 0);
+    EXPECT_EQ(s.parts.camera->position(), Vec3(1, 2, -7));
+}
+
+TEST(Backgrounds, OneShowsAndOnlyKnownValuesChangeTheGround) {
+    DriveScene s(true);
+    auto& bc = *s.parts.backgrounds;
+    ASSERT_EQ(bc.backgrounds.size(), 8u);
+    for (int v : {3, 7, 0}) {
+        bc.initBg(v);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(bc.backgrounds[i]->activeSelf(), i == v) << v << " " << i;
+    }
+    EXPECT_STREQ(BackgroundController::groundMaterials(6).surface, "Material/t2");
+    EXPECT_STREQ(BackgroundController::groundMaterials(5).underside, "Material/tl1");
+    EXPECT_EQ(BackgroundController::groundMaterials(3).surface, nullptr);
+    EXPECT_EQ(s.game.log().errorCount(), 0) << "every background picture exists";
+}
+
+TEST(Backgrounds, ParallaxFollowsAShareOfTheCameraAndRepeats) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    SceneObject& cam = e.createObject("Main Camera");
+    auto make = [&](float effect) -> SceneObject& {
+        SceneObject& o = e.createObject("Layer");
+        auto& p = o.addComponent<Parallax>();
+        p.cam = cam.handle();
+        p.parallaxEffect = effect;
+        return o;
+    };
+    SceneObject& with = make(1);
+    SceneObject& still = make(0);
+    game.runFrames(1);
+    still.getComponent<Parallax>()->length = 50;
+    cam.setPosition(Vec3{30, 0, -10});
+    game.runSeconds(0.1);
+    EXPECT_FLOAT_EQ(with.position().x, 30);
+    EXPECT_FLOAT_EQ(still.position().x, 0);
+    cam.setPosition(Vec3{60, 0, -10});
+    game.runSeconds(0.1);
+    EXPECT_FLOAT_EQ(still.position().x, 50) << "one length on";
+    cam.setPosition(Vec3{-30, 0, -10});
+    game.runSeconds(0.1);
+    EXPECT_FLOAT_EQ(still.position().x, 0) << "and back";
+}
+
+TEST(Backgrounds, CloudsDriftAndComeBack) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    SceneObject& o = e.createObject("Bulut");
+    auto& b = o.addComponent<Bulutlar>();
+    game.runFrames(1);
+    Vec3 p = o.localPosition();
+    EXPECT_GE(p.x, -80.1f);
+    EXPECT_LT(p.x, 80);
+    EXPECT_GE(p.y, 10);
+    EXPECT_LT(p.y, 22);
+    float x = p.x;
+    game.runSeconds(1);
+    EXPECT_NEAR(o.localPosition().x, x - 0.5f, 0.02f) << "drifts left at half a unit per second";
+    o.setLocalPosition({-79.99f, 12, 47.2f});
+    game.runSeconds(0.1);
+    EXPECT_NEAR(o.localPosition().x, 80, 0.06f);
+    EXPECT_FLOAT_EQ(o.localPosition().z, 46.52f);
+    EXPECT_TRUE(b.hareketyon);
+    b.hareketyon = false;
+    o.setLocalPosition({79.99f, 12, 47.2f});
+    game.runSeconds(0.1);
+    EXPECT_NEAR(o.localPosition().x, -80, 0.06f);
+    EXPECT_FALSE(b.hareketyon);
+}
