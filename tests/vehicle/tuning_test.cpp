@@ -19,7 +19,9 @@ TEST(Records, FourDistinctVehiclesWithRisingPrices) {
     EXPECT_EQ(prices->tiresMoney[0], 0);
     for (size_t v = 0; v < prices->vehiclesMoney.size(); ++v) {
         const Vehicles& p = prices->vehiclesMoney[v];
-        if (v > 0) EXPECT_GT(p.Buy, prices->vehiclesMoney[v - 1].Buy);
+        if (v > 0) {
+            EXPECT_GT(p.Buy, prices->vehiclesMoney[v - 1].Buy);
+        }
         for (const auto* t :
              {&p.UpgradeEngine, &p.UpgradeFuel, &p.UpgradeTire, &p.UpgradeSuspansion}) {
             ASSERT_EQ(t->size(), 10u);
