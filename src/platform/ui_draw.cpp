@@ -35,7 +35,14 @@ void UiSystem::drawImage(RenderDevice& device, const DrawItem& item, const UiIma
     std::shared_ptr<Texture> texture = image.texture();
     if (!texture && !image.picture().empty())
         texture = Texture::load(engine_.resources(), image.picture());
-    std::vector<UiVertex> geometry = image.geometry(item.rect);
+    Rect r = item.rect;
+    if (image.preserveAspect() && texture && texture->width() > 0 && texture->height() > 0) {
+        Vec2 s = r.size();
+        float aspect = static_cast<float>(texture->width()) / texture->height();
+        Vec2 fit = s.x / s.y > aspect ? Vec2{s.y * aspect, s.y} : Vec2{s.x, s.x / aspect};
+        r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
+    }
+    std::vector<UiVertex> geometry = image.geometry(r);
     if (geometry.empty()) return;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

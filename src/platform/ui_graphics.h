@@ -60,6 +60,9 @@ class UiImage : public UiGraphic {
     void setFillAmount(float f) { fillAmount_ = clamp01(f); }
     bool fillClockwise() const { return fillClockwise_; }
     void setFillClockwise(bool on) { fillClockwise_ = on; }
+    // Shows the picture at its own shape, as large as fits, centred in the rectangle.
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool on) { preserveAspect_ = on; }
 
     // The triangles that show the image in the given rectangle, three vertices each.
     std::vector<UiVertex> geometry(const Rect& r) const;
@@ -71,6 +74,7 @@ class UiImage : public UiGraphic {
     int fillOrigin_ = 0;
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
 };
 
 enum class TextAlignment {

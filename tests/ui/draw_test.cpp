@@ -87,6 +87,18 @@ TEST(UiDraw, WidgetsDrawInOrderWithTintsFillsMasksAndText) {
     g.release("Red");
     g.release("Other");
 
+    // A square picture in a wide rectangle keeps its shape when asked to.
+    SceneObject& icon = createUiObject(canvas, "Icon", {0.5f, 0}, {0, 60}, {200, 100});
+    UiImage& square = addImage(icon);
+    square.setTexture(Texture::solid(8, 8, {255, 255, 0, 255}));
+    square.setPreserveAspect(true);
+    Frame kept(video);
+    expectColor(kept.at(640, 660), 255, 255, 0, "centre of the picture");
+    expectColor(kept.at(560, 660), 0, 0, 255, "beside the square picture");
+    square.setPreserveAspect(false);
+    Frame stretched(video);
+    expectColor(stretched.at(560, 660), 255, 255, 0, "stretched over the rectangle");
+
     // Hidden, the button is not drawn.
     red.gameObject().setActive(false);
     Frame hidden(video);
