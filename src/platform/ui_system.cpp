@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation.h"
 #include "platform/ui_input_field.h"
 #include "platform/ui_scroll_view.h"
 #include "platform/ui_selectable.h"
@@ -100,6 +101,9 @@ void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& 
     Affine2 m;
     Rect own;
     place(o, parentToScreen, parentRect, m, own);
+    // A panel popping in or out fades with its animation.
+    if (auto* anim = o.getComponent<Animator>(); anim && anim->isActiveAndEnabled())
+        in.alpha *= clamp01(anim->alpha());
     if (auto* group = o.getComponent<UiGroup>(); group && group->isActiveAndEnabled()) {
         in.alpha *= clamp01(group->alpha);
         in.hittable = in.hittable && group->blocksPointer;

@@ -1,6 +1,7 @@
 // Buttons, hold buttons, selection, hit order, input fields and scroll bars driven by pointers.
 #include <gtest/gtest.h>
 
+#include "platform/animation.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_system.h"
 #include "support/events.h"
@@ -348,4 +349,27 @@ TEST(UiScrollViews, AScrollBarChoosesWhichPartOfTheContentShows) {
     EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7})) << "half way: 450 units down";
     // Cells outside the window are cut off: nothing is hit above it.
     EXPECT_EQ(ui.selectableAt({640, 150}), nullptr);
+}
+
+TEST(UiPanels, APanelPopsInWithItsAnimation) {
+    TestGame g;
+    SceneObject& canvas = createCanvas(g.engine(), "Canvas");
+    SceneObject& panel = createUiObject(canvas, "OyverEkrani", {0.5f, 0.5f}, {}, {400, 300});
+    addImage(panel, {1, 1, 1, 1});
+    auto& anim = panel.addComponent<Animator>();
+    anim.setController(AnimationController::load(g.engine().resources(), "Animasyon/OyverEkrani"));
+    ASSERT_TRUE(anim.controller);
+    anim.play("Oyver");
+    UiSystem& ui = UiSystem::of(g.engine());
+    auto drawn = [&] {
+        ui.layout();
+        for (auto& item : ui.drawList())
+            if (item.graphic->object() == &panel) return item;
+        return UiSystem::DrawItem{};
+    };
+    EXPECT_LT(drawn().color.a, 0.05f) << "starts transparent";
+    EXPECT_LT(drawn().toScreen.a, 0.5f) << "and small";
+    g.runSeconds(0.4);
+    EXPECT_FLOAT_EQ(drawn().color.a, 1.0f);
+    EXPECT_FLOAT_EQ(drawn().toScreen.a, 1.0f);
 }
