@@ -85,7 +85,7 @@ std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window, 
 RenderDevice::RenderDevice(SDL_Renderer* renderer, bool software, Log& log)
     : renderer_(renderer), software_(software), log_(log) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    text_ = std::make_unique<TextCache>(renderer_, log_);
+    text_ = std::make_unique<TextCache>(log_);
 }
 
 RenderDevice::~RenderDevice() {
@@ -102,7 +102,7 @@ void RenderDevice::replaceRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     if (renderer_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        text_ = std::make_unique<TextCache>(renderer_, log_);
+        text_ = std::make_unique<TextCache>(log_);
         applyClip();
     }
 }
@@ -244,23 +244,18 @@ void RenderDevice::drawText(std::string_view utf8, Vec2 position, const TextStyl
     float scale = style.size / static_cast<float>(size);
     int wrap = static_cast<int>(std::lround(style.wrapWidth / scale));
     const TextCache::Line& l = text_->line(utf8, size, style.bold, wrap);
-    if (!l.texture) return;
+    if (!l.picture) return;
     float w = l.width * scale, h = l.height * scale;
     float ox = style.align == TextAlign::Left ? 0 : (style.align == TextAlign::Center ? w / 2 : w);
     float oy = style.baseline == TextBaseline::Top
                    ? 0
                    : (style.baseline == TextBaseline::Middle ? h / 2 : h);
-    SDL_Color c = toSdlColor(style.color);
-    SDL_SetTextureColorMod(l.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(l.texture, c.a);
-    SDL_FRect d{position.x - ox, position.y - oy, w, h};
-    if (scale == 1.0f) d.x = std::round(d.x), d.y = std::round(d.y);
-    if (style.rotation == 0) {
-        SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
-    } else {
-        SDL_FPoint pivot{ox, oy};
-        SDL_RenderCopyExF(renderer_, l.texture, nullptr, &d, style.rotation, &pivot, SDL_FLIP_NONE);
-    }
+    float x0 = position.x - ox, y0 = position.y - oy;
+    if (scale == 1.0f) x0 = std::round(x0), y0 = std::round(y0);
+    Vec2 corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+    if (style.rotation != 0)
+        for (Vec2& c : corners) c = position + (c - position).rotated(style.rotation);
+    drawQuad(l.picture.get(), corners, style.color);
 }
 
 Vec2 RenderDevice::measureText(std::string_view utf8, const TextStyle& style) {

@@ -52,9 +52,17 @@ inline uint32_t blendOver(uint32_t src, uint32_t dst) {
 struct TextureView {
     const uint8_t* texels = nullptr;
     int pitch = 0, maxX = 0, maxY = 0;
+    template <bool Clamp>
     uint32_t texel(int32_t u, int32_t v) const {
-        int tx = std::clamp(u >> 16, 0, maxX), ty = std::clamp(v >> 16, 0, maxY);
+        int tx = u >> 16, ty = v >> 16;
+        if constexpr (Clamp) tx = std::clamp(tx, 0, maxX), ty = std::clamp(ty, 0, maxY);
         return reinterpret_cast<const uint32_t*>(texels + ty * pitch)[tx];
+    }
+    // Whether every texel position from (u, v) over n steps lies inside the picture.
+    bool holds(int32_t u, int32_t v, int32_t du, int32_t dv, int n) const {
+        int64_t u1 = u + int64_t(du) * (n - 1), v1 = v + int64_t(dv) * (n - 1);
+        auto in = [](int64_t a, int max) { return a >= 0 && (a >> 16) <= max; };
+        return in(u, maxX) && in(u1, maxX) && in(v, maxY) && in(v1, maxY);
     }
 };
 
@@ -63,12 +71,23 @@ inline uint32_t toByte(float f) {
 }
 
 // What one triangle needs for its rows: corners sorted by y, the attribute planes.
-struct Rows {
-    float tx, ty, mx, my, bx, by;
-    float longSlope, upperSlope, lowerSlope;
-    int row0, row1, middleRow;
+// A convex polygon of three or four corners ready for its rows: the edges that bound each row
+// (horizontal ones never do), the attribute planes, and the pixel loop that suits it.
+struct Edge {
+    float x0, y0, y1, slope;  // crosses rows with centre in [y0, y1)
+};
+
+struct Polygon;
+using Walk = void (*)(SDL_Surface*, const SDL_Rect&, const TextureView&, const Polygon&, int, int);
+
+struct Polygon {
+    Edge edges[4];
+    int edgeCount = 0;
+    int row0 = 0, row1 = 0;
     Plane pr, pg, pb, pa, pu, pv;
     SDL_Color c;
+    bool uniform = true;
+    Walk walk = nullptr;
 };
 
 // ceil without the library call (the row loop does two per row).
@@ -81,9 +100,45 @@ inline int32_t fixed(float f) {
     return static_cast<int32_t>(std::clamp(f, -2e9f, 2e9f));
 }
 
+struct Span {
+    uint32_t* out;
+    int x0, x1;
+    int32_t u, v, du, dv;
+    float r, g, b, a;
+};
+
+// The pixels of one row; Clamp keeps texel positions inside the picture at the span's ends.
+template <bool Textured, bool Uniform, bool White, bool Blend, bool Clamp>
+inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t flat) {
+    for (int x = s.x0; x < s.x1; ++x) {
+        uint32_t cr = t.c.r, cg = t.c.g, cb = t.c.b, ca = t.c.a;
+        if constexpr (!Uniform) {
+            cr = toByte(s.r), cg = toByte(s.g), cb = toByte(s.b), ca = toByte(s.a);
+            s.r += t.pr.dx, s.g += t.pg.dx, s.b += t.pb.dx, s.a += t.pa.dx;
+        }
+        uint32_t src;
+        if constexpr (Textured) {
+            uint32_t texel = tex.texel<Clamp>(s.u, s.v);
+            s.u += s.du, s.v += s.dv;
+            if constexpr (White)
+                src = texel;
+            else
+                src = shade(texel, cr, cg, cb, ca);
+        } else if constexpr (Uniform) {
+            src = flat;
+        } else {
+            src = (ca << 24) | (cr << 16) | (cg << 8) | cb;
+        }
+        if constexpr (Blend)
+            s.out[x] = blendOver(src, s.out[x]);
+        else
+            s.out[x] = src;
+    }
+}
+
 // The row walk and pixel loop for each combination, so the inner loop carries no decisions.
 template <bool Textured, bool Uniform, bool White, bool Blend>
-void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Rows& t,
+void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Polygon& t,
           int firstRow, int endRow) {
     const uint32_t flat =
         (uint32_t(t.c.a) << 24) | (uint32_t(t.c.r) << 16) | (uint32_t(t.c.g) << 8) | t.c.b;
@@ -92,11 +147,16 @@ void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, con
     const int left = clip.x, right = clip.x + clip.w;
     for (int row = firstRow; row < endRow; ++row) {
         float yc = row + 0.5f;
-        float xLong = t.tx + (yc - t.ty) * t.longSlope;
-        float xShort = row < t.middleRow ? t.tx + (yc - t.ty) * t.upperSlope
-                                         : t.mx + (yc - t.my) * t.lowerSlope;
-        float xl = std::max(std::min(xLong, xShort), -1.0f);
-        float xr = std::min(std::max(xLong, xShort), 1e6f);
+        float xl = 1e30f, xr = -1e30f;
+        for (int e = 0; e < t.edgeCount; ++e) {
+            const Edge& ed = t.edges[e];
+            if (yc >= ed.y0 && yc < ed.y1) {
+                float x = ed.x0 + (yc - ed.y0) * ed.slope;
+                xl = std::min(xl, x), xr = std::max(xr, x);
+            }
+        }
+        if (!(xr >= xl)) continue;
+        xl = std::max(xl, -1.0f), xr = std::min(xr, 1e6f);
         int x0 = std::max(ceilInt(xl - 0.5f), left);
         int x1 = std::min(ceilInt(xr - 0.5f), right);
         if (x0 >= x1) continue;
@@ -105,36 +165,16 @@ void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, con
         int32_t u = 0, v = 0;
         if constexpr (Textured) u = fixed(t.pu.at(xc, yc)), v = fixed(t.pv.at(xc, yc));
         float r = 0, g = 0, b = 0, a = 0;
-        if constexpr (!Uniform)
+        if constexpr (!Uniform) {
             r = t.pr.at(xc, yc), g = t.pg.at(xc, yc), b = t.pb.at(xc, yc), a = t.pa.at(xc, yc);
-        for (int x = x0; x < x1; ++x) {
-            uint32_t cr = t.c.r, cg = t.c.g, cb = t.c.b, ca = t.c.a;
-            if constexpr (!Uniform) {
-                cr = toByte(r), cg = toByte(g), cb = toByte(b), ca = toByte(a);
-                r += t.pr.dx, g += t.pg.dx, b += t.pb.dx, a += t.pa.dx;
-            }
-            uint32_t src;
-            if constexpr (Textured) {
-                uint32_t texel = tex.texel(u, v);
-                u += du, v += dv;
-                if constexpr (White)
-                    src = texel;
-                else
-                    src = shade(texel, cr, cg, cb, ca);
-            } else if constexpr (Uniform) {
-                src = flat;
-            } else {
-                src = (ca << 24) | (cr << 16) | (cg << 8) | cb;
-            }
-            if constexpr (Blend)
-                out[x] = blendOver(src, out[x]);
-            else
-                out[x] = src;
         }
+        Span span{out, x0, x1, u, v, du, dv, r, g, b, a};
+        if (!Textured || tex.holds(u, v, du, dv, x1 - x0))
+            pixels<Textured, Uniform, White, Blend, false>(span, tex, t, flat);
+        else
+            pixels<Textured, Uniform, White, Blend, true>(span, tex, t, flat);
     }
 }
-
-using Walk = void (*)(SDL_Surface*, const SDL_Rect&, const TextureView&, const Rows&, int, int);
 
 Walk pickWalk(bool textured, bool uniform, bool white, bool blend) {
     if (textured) {
@@ -146,59 +186,111 @@ Walk pickWalk(bool textured, bool uniform, bool white, bool blend) {
     return blend ? walk<false, false, false, true> : walk<false, false, false, false>;
 }
 
-struct Prepared {
-    Rows rows;
-    Walk walk;
-};
-
-bool prepare(const SDL_Rect& clip, const SDL_Surface* tex, const Vertex* v[3], bool blend,
-             Prepared& out) {
+// The planes of a triangle's colours and texel positions (16.16 fixed point).
+bool planes(const SDL_Surface* tex, const Vertex* v[3], Polygon& p) {
     Setup s;
     for (int i = 0; i < 3; ++i)
         s.x[i] = v[i]->position.x, s.y[i] = v[i]->position.y;
     float area = (s.x[1] - s.x[0]) * (s.y[2] - s.y[0]) - (s.x[2] - s.x[0]) * (s.y[1] - s.y[0]);
     if (!(std::abs(area) > 1e-6f)) return false;
     s.inverseArea = 1 / area;
-
-    Rows& t = out.rows;
-    int order[3] = {0, 1, 2};
-    std::sort(order, order + 3, [&](int i, int j) { return s.y[i] < s.y[j]; });
-    t.tx = s.x[order[0]], t.ty = s.y[order[0]];
-    t.mx = s.x[order[1]], t.my = s.y[order[1]];
-    t.bx = s.x[order[2]], t.by = s.y[order[2]];
-    if (!(t.ty < 1e7f && t.by > -1e7f)) return false;  // far off (or not a number)
-    t.row0 = std::max(static_cast<int>(std::ceil(std::max(t.ty, -1.0f) - 0.5f)), clip.y);
-    t.row1 = std::min(static_cast<int>(std::ceil(std::min(t.by, 1e6f) - 0.5f)), clip.y + clip.h);
-    if (t.row0 >= t.row1) return false;
-    t.middleRow = static_cast<int>(std::ceil(std::clamp(t.my, -1.0f, 1e6f) - 0.5f));
-    t.longSlope = (t.bx - t.tx) / (t.by - t.ty);
-    t.upperSlope = t.my > t.ty ? (t.mx - t.tx) / (t.my - t.ty) : 0;
-    t.lowerSlope = t.by > t.my ? (t.bx - t.mx) / (t.by - t.my) : 0;
-
-    bool uniform = SDL_memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
-                   SDL_memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
-    t.c = v[0]->color;
-    bool white = uniform && t.c.r == 255 && t.c.g == 255 && t.c.b == 255 && t.c.a == 255;
-    if (!uniform) {
-        t.pr = s.make(v[0]->color.r, v[1]->color.r, v[2]->color.r);
-        t.pg = s.make(v[0]->color.g, v[1]->color.g, v[2]->color.g);
-        t.pb = s.make(v[0]->color.b, v[1]->color.b, v[2]->color.b);
-        t.pa = s.make(v[0]->color.a, v[1]->color.a, v[2]->color.a);
+    p.uniform = SDL_memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
+                SDL_memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
+    p.c = v[0]->color;
+    if (!p.uniform) {
+        p.pr = s.make(v[0]->color.r, v[1]->color.r, v[2]->color.r);
+        p.pg = s.make(v[0]->color.g, v[1]->color.g, v[2]->color.g);
+        p.pb = s.make(v[0]->color.b, v[1]->color.b, v[2]->color.b);
+        p.pa = s.make(v[0]->color.a, v[1]->color.a, v[2]->color.a);
     }
     if (tex) {
-        float tw = static_cast<float>(tex->w) * 65536.0f,
-              th = static_cast<float>(tex->h) * 65536.0f;
-        t.pu = s.make(v[0]->tex_coord.x * tw, v[1]->tex_coord.x * tw, v[2]->tex_coord.x * tw);
-        t.pv = s.make(v[0]->tex_coord.y * th, v[1]->tex_coord.y * th, v[2]->tex_coord.y * th);
+        float tw = static_cast<float>(tex->w) * 65536.0f;
+        float th = static_cast<float>(tex->h) * 65536.0f;
+        p.pu = s.make(v[0]->tex_coord.x * tw, v[1]->tex_coord.x * tw, v[2]->tex_coord.x * tw);
+        p.pv = s.make(v[0]->tex_coord.y * th, v[1]->tex_coord.y * th, v[2]->tex_coord.y * th);
     }
-    out.walk = pickWalk(tex != nullptr, uniform, white, blend);
     return true;
 }
 
-// Rows are drawn in bands of this many, every triangle's part of a band before the next band:
+// Whether a corner's own colour and texture position match the polygon's planes, so the corner
+// can join the polygon without changing what is drawn (to a quarter texel).
+bool onPlanes(const SDL_Surface* tex, const Polygon& p, const Vertex& v) {
+    float x = v.position.x, y = v.position.y;
+    if (p.uniform) {
+        if (SDL_memcmp(&p.c, &v.color, sizeof(SDL_Color)) != 0) return false;
+    } else if (std::abs(p.pr.at(x, y) - v.color.r) > 0.5f ||
+               std::abs(p.pg.at(x, y) - v.color.g) > 0.5f ||
+               std::abs(p.pb.at(x, y) - v.color.b) > 0.5f ||
+               std::abs(p.pa.at(x, y) - v.color.a) > 0.5f) {
+        return false;
+    }
+    if (!tex) return true;
+    constexpr float kQuarterTexel = 16384;
+    return std::abs(p.pu.at(x, y) - v.tex_coord.x * tex->w * 65536.0f) < kQuarterTexel &&
+           std::abs(p.pv.at(x, y) - v.tex_coord.y * tex->h * 65536.0f) < kQuarterTexel;
+}
+
+bool convex(const Vertex* c[], int n) {
+    float sign = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto& a = c[i]->position;
+        const auto& b = c[(i + 1) % n]->position;
+        const auto& d = c[(i + 2) % n]->position;
+        float cross = (b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x);
+        if (std::abs(cross) < 1e-6f) return false;
+        if (sign == 0) sign = cross;
+        if ((cross > 0) != (sign > 0)) return false;
+    }
+    return true;
+}
+
+// Edges and row range of the polygon with the given corners (in order around it).
+bool outline(const SDL_Rect& clip, const Vertex* c[], int n, Polygon& p) {
+    float top = 1e30f, bottom = -1e30f;
+    p.edgeCount = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto& a = c[i]->position;
+        const auto& b = c[(i + 1) % n]->position;
+        top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+        if (a.y == b.y) continue;
+        const auto& hi = a.y < b.y ? a : b;
+        const auto& lo = a.y < b.y ? b : a;
+        p.edges[p.edgeCount++] = {hi.x, hi.y, lo.y, (lo.x - hi.x) / (lo.y - hi.y)};
+    }
+    if (!(top < 1e7f && bottom > -1e7f)) return false;  // far off (or not a number)
+    p.row0 = std::max(ceilInt(std::max(top, -1.0f) - 0.5f), clip.y);
+    p.row1 = std::min(ceilInt(std::min(bottom, 1e6f) - 0.5f), clip.y + clip.h);
+    return p.row0 < p.row1;
+}
+
+// Rows are drawn in bands of this many, every polygon's part of a band before the next band:
 // thin tall triangles (ground strips) then reuse the cached lines of the image instead of
 // walking down it once per triangle.
 constexpr int kBand = 32;
+
+// The corner of `next` that `first` lacks, when the two share an edge: the quad's corners in
+// order (first's corners with the new one put on the shared edge). -1 otherwise.
+int joinCorner(const int* first, const int* next, int quad[4]) {
+    int fresh = -1, shared = 0;
+    for (int k = 0; k < 3; ++k) {
+        bool in = next[k] == first[0] || next[k] == first[1] || next[k] == first[2];
+        if (in)
+            ++shared;
+        else
+            fresh = next[k];
+    }
+    if (shared != 2 || fresh < 0) return -1;
+    for (int k = 0; k < 3; ++k) {
+        int a = first[k], b = first[(k + 1) % 3];
+        bool aIn = a == next[0] || a == next[1] || a == next[2];
+        bool bIn = b == next[0] || b == next[1] || b == next[2];
+        if (aIn && bIn) {
+            quad[0] = a, quad[1] = fresh, quad[2] = b, quad[3] = first[(k + 2) % 3];
+            return fresh;
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -207,25 +299,43 @@ void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_S
                         bool blend) {
     SDL_Rect bounds{0, 0, target->w, target->h}, clip;
     if (!SDL_IntersectRect(&clipIn, &bounds, &clip)) return;
-    thread_local std::vector<Prepared> prepared;
-    prepared.clear();
+    auto valid = [&](const int* tri) {
+        for (int k = 0; k < 3; ++k)
+            if (tri[k] < 0 || tri[k] >= vertexCount) return false;
+        return true;
+    };
+    thread_local std::vector<Polygon> polygons;
+    polygons.clear();
     int top = clip.y + clip.h, bottom = clip.y;
-    const Vertex* v[3];
     for (int t = 0; t + 2 < indexCount; t += 3) {
-        bool ok = true;
-        for (int k = 0; k < 3; ++k) {
-            int i = indices[t + k];
-            ok = ok && i >= 0 && i < vertexCount;
-            if (ok) v[k] = &vertices[i];
+        const int* tri = indices + t;
+        if (!valid(tri)) continue;
+        const Vertex* c[4] = {&vertices[tri[0]], &vertices[tri[1]], &vertices[tri[2]], nullptr};
+        Polygon p;
+        if (!planes(texture, c, p)) continue;
+        int n = 3;
+        // Strips come as pairs of triangles forming quads: drawn as one, half the rows.
+        int quad[4];
+        if (t + 5 < indexCount && valid(indices + t + 3)) {
+            int fresh = joinCorner(tri, indices + t + 3, quad);
+            if (fresh >= 0 && onPlanes(texture, p, vertices[fresh])) {
+                const Vertex* q[4] = {&vertices[quad[0]], &vertices[quad[1]], &vertices[quad[2]],
+                                      &vertices[quad[3]]};
+                if (convex(q, 4)) {
+                    std::copy(q, q + 4, c);
+                    n = 4;
+                    t += 3;
+                }
+            }
         }
-        Prepared p;
-        if (ok && prepare(clip, texture, v, blend, p)) {
-            top = std::min(top, p.rows.row0);
-            bottom = std::max(bottom, p.rows.row1);
-            prepared.push_back(p);
-        }
+        if (!outline(clip, c, n, p)) continue;
+        bool white = p.uniform && p.c.r == 255 && p.c.g == 255 && p.c.b == 255 && p.c.a == 255;
+        p.walk = pickWalk(texture != nullptr, p.uniform, white, blend);
+        top = std::min(top, p.row0);
+        bottom = std::max(bottom, p.row1);
+        polygons.push_back(p);
     }
-    if (prepared.empty()) return;
+    if (polygons.empty()) return;
     TextureView view;
     if (texture)
         view = {static_cast<const uint8_t*>(texture->pixels), texture->pitch, texture->w - 1,
@@ -233,9 +343,9 @@ void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_S
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (int band = top; band < bottom; band += kBand) {
         int bandEnd = std::min(band + kBand, bottom);
-        for (const Prepared& p : prepared) {
-            int r0 = std::max(p.rows.row0, band), r1 = std::min(p.rows.row1, bandEnd);
-            if (r0 < r1) p.walk(target, clip, view, p.rows, r0, r1);
+        for (const Polygon& p : polygons) {
+            int r0 = std::max(p.row0, band), r1 = std::min(p.row1, bandEnd);
+            if (r0 < r1) p.walk(target, clip, view, p, r0, r1);
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

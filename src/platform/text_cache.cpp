@@ -4,14 +4,12 @@
 
 namespace engine {
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+TextCache::TextCache(Log& log) : log_(log) {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ttfReady_) log_.error(std::string("Text drawing unavailable: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, l] : lines_)
-        if (l.texture) SDL_DestroyTexture(l.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     // TTF stays initialised: other devices of the process may still use it.
@@ -50,11 +48,9 @@ const TextCache::Line& TextCache::line(std::string_view utf8, int pixelSize, boo
     Line l;
     l.lastUsed = frame_;
     if (s) {
-        l.texture = SDL_CreateTextureFromSurface(renderer_, s);
         l.width = s->w;
         l.height = s->h;
-        if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(s);
+        l.picture = Texture::fromSurface(s, "text");
     }
     return lines_.emplace(std::move(key), l).first->second;
 }
@@ -77,7 +73,6 @@ void TextCache::endFrame() {
     ++frame_;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = lines_.erase(it);
         } else {
             ++it;

@@ -5,16 +5,20 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
+
+#include "platform/texture.h"
 
 namespace engine {
 
 class Log;
 
 // Fonts by size and the rendered lines of text of one render device. A line is rendered once
-// in white and tinted when drawn; lines not drawn for a while are forgotten.
+// in white and tinted when drawn (by the corners' colour); lines not drawn for a while are
+// forgotten.
 class TextCache {
   public:
     static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -23,17 +27,17 @@ class TextCache {
     static constexpr uint64_t kKeepFrames = 120;
 
     struct Line {
-        SDL_Texture* texture = nullptr;
+        std::shared_ptr<Texture> picture;  // white on transparent; null for nothing to draw
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, Log& log);
+    explicit TextCache(Log& log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The rendered text (null texture for empty text or without a font).
+    // The rendered text (no picture for empty text or without a font).
     const Line& line(std::string_view utf8, int pixelSize, bool bold, int wrapWidth);
     // Size without rendering.
     SDL_Point measure(std::string_view utf8, int pixelSize, bool bold, int wrapWidth);
@@ -43,7 +47,6 @@ class TextCache {
   private:
     TTF_Font* font(int pixelSize, bool bold);
 
-    SDL_Renderer* renderer_;
     Log& log_;
     bool ttfReady_ = false;
     bool fontMissingReported_ = false;

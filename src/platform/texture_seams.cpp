@@ -70,6 +70,10 @@ void splitAtTextureSeams(const Vertex* vertices, int vertexCount, const int* ind
                          int indexCount, std::vector<Vertex>& outVertices,
                          std::vector<int>& outIndices) {
     std::vector<Vertex> tri(3), column, cell, scratch;
+    struct Reuse {
+        int out = -1, cu = 0, cv = 0;
+    };
+    std::vector<Reuse> reuse(static_cast<size_t>(std::max(vertexCount, 0)));
     for (int t = 0; t + 2 < indexCount; t += 3) {
         bool valid = true;
         for (int k = 0; k < 3; ++k) {
@@ -91,7 +95,20 @@ void splitAtTextureSeams(const Vertex* vertices, int vertexCount, const int* ind
         // A runaway coordinate would cut a triangle into millions of pieces; leave it out.
         if ((cu1 - cu0 + 1) * (cv1 - cv0 + 1) > 4096) continue;
         if (cu0 == cu1 && cv0 == cv1) {
-            emit(tri, static_cast<float>(cu0), static_cast<float>(cv0), outVertices, outIndices);
+            // Inside one repetition: reuse the shifted corner when a neighbour already made it
+            // for the same repetition, so pairs of triangles stay joined (drawn as quads).
+            for (int k = 0; k < 3; ++k) {
+                int i = indices[t + k];
+                Reuse& r = reuse[i];
+                if (r.out < 0 || r.cu != cu0 || r.cv != cv0) {
+                    Vertex v = vertices[i];
+                    v.tex_coord.x = std::clamp(v.tex_coord.x - cu0, 0.0f, 1.0f);
+                    v.tex_coord.y = std::clamp(v.tex_coord.y - cv0, 0.0f, 1.0f);
+                    r = {static_cast<int>(outVertices.size()), cu0, cv0};
+                    outVertices.push_back(v);
+                }
+                outIndices.push_back(r.out);
+            }
             continue;
         }
         for (int cu = cu0; cu <= cu1; ++cu) {

@@ -6,29 +6,47 @@
 
 namespace engine {
 
+namespace {
+
+// SDL falls back to drivers without a screen when there is no display; a window there would be
+// invisible. They count only when asked for by name (SDL_VIDEODRIVER), as tests do.
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string d = driver;
+    return (d != "offscreen" && d != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+}  // namespace
+
 VideoSystem::VideoSystem(Engine& engine, Config config) : engine_(engine), config_(config) {
-    if (!config_.headless) {
-        sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (sdlVideo_) {
-            Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-            window_ = SDL_CreateWindow("Yokuş", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       config_.width, config_.height, flags);
-        }
-        if (window_) device_ = RenderDevice::createForWindow(window_, config_.vsync, engine.log());
-        if (!device_) {
-            engine.log().error(std::string("No window, drawing off screen: ") + SDL_GetError());
-            if (window_) SDL_DestroyWindow(window_);
-            window_ = nullptr;
-        } else {
-            SDL_RendererInfo info;
-            vsyncActive_ = SDL_GetRendererInfo(device_->native(), &info) == 0 &&
-                           (info.flags & SDL_RENDERER_PRESENTVSYNC);
-            if (config_.fullscreen) setFullscreen(true);
-        }
-    }
+    if (!config_.headless) openWindow();
     if (!device_)
         device_ = RenderDevice::createSoftware(config_.width, config_.height, engine.log());
     autoRender_ = window_ != nullptr;
+}
+
+void VideoSystem::openWindow() {
+    sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!sdlVideo_ || !realDisplay()) {
+        engine_.log().warning(std::string("No display found, drawing off screen") +
+                              (sdlVideo_ ? "" : std::string(": ") + SDL_GetError()));
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow("Yokuş", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config_.width, config_.height, flags);
+    if (window_) device_ = RenderDevice::createForWindow(window_, config_.vsync, engine_.log());
+    if (!device_) {
+        engine_.log().error(std::string("No window, drawing off screen: ") + SDL_GetError());
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    SDL_RendererInfo info;
+    vsyncActive_ = SDL_GetRendererInfo(device_->native(), &info) == 0 &&
+                   (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (config_.fullscreen) setFullscreen(true);
 }
 
 VideoSystem::~VideoSystem() {

@@ -85,6 +85,7 @@ class VideoSystem : public EngineSystem {
     void endFrame() override;
 
   private:
+    void openWindow();
     void handleOwnEvent(const SDL_Event& e);
     void compose();
 

@@ -65,17 +65,25 @@ TEST(VideoSystem, ScreenDrawersRunAfterTheWorldLowestOrderFirst) {
     EXPECT_EQ(order, (std::vector<int>{10}));
 }
 
-TEST(VideoSystem, ProgramWritesHeadlessScreenshot) {
-    testing_support::TempDir dir;
-    auto file = dir.path() / "frame.png";
-    std::string cmd = std::string(YOKUS_BINARY) + " --headless --frames 3 --data-dir " +
-                      dir.path().string() + " --screenshot " + file.string() + " 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    SDL_Surface* s = IMG_Load(file.string().c_str());
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 1280);
-    EXPECT_EQ(s->h, 720);
-    SDL_FreeSurface(s);
+// Headless, and in a window (SDL's off-screen video driver stands in for a display): the
+// program runs its frames and writes the last one. The video driver's own libraries keep some
+// memory to the end, so leak checking is off for the windowed run under the sanitizers.
+TEST(VideoSystem, ProgramWritesItsScreenshotHeadlessAndWindowed) {
+    for (const char* mode : {"--headless", "windowed"}) {
+        testing_support::TempDir dir;
+        auto file = dir.path() / "frame.png";
+        bool headless = std::string(mode) == "--headless";
+        std::string cmd =
+            std::string(headless ? "" : "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ") +
+            YOKUS_BINARY + (headless ? " --headless" : "") + " --frames 5 --data-dir " +
+            dir.path().string() + " --screenshot " + file.string() + " 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << mode;
+        SDL_Surface* s = IMG_Load(file.string().c_str());
+        ASSERT_NE(s, nullptr) << mode;
+        EXPECT_EQ(s->w, 1280);
+        EXPECT_EQ(s->h, 720);
+        SDL_FreeSurface(s);
+    }
 }
 
 }  // namespace
