@@ -105,7 +105,8 @@ json dumpRoad(YolCiz& builder, std::string_view description, const RoadBuildPara
     return describe(builder, builder.LevelOlustur(description, params), params);
 }
 
-void frameRoad(engine::Engine& engine, const RoadBuildResult& result) {
+void frameRoad(engine::Engine& engine, const RoadBuildResult& result,
+               const RoadBuildParams& params) {
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const auto& p : result.pieces) {
         const SceneObject* group = p.group.get();
@@ -116,8 +117,10 @@ void frameRoad(engine::Engine& engine, const RoadBuildResult& result) {
         }
     }
     if (lo.x > hi.x) lo = hi = Vec2();
-    lo = lo - Vec2(6, 14);  // room for the underground below and the band on top
-    hi = hi + Vec2(6, 6);
+    float below = params.tersmi ? 2 : std::min(params.altuzunluk, 14.0f);
+    float above = params.tersmi ? params.altuzunluk + 3 : 6;
+    lo = lo - Vec2(6, below);
+    hi = hi + Vec2(6, above);
     SceneObject* cameraObject = engine.find("Main Camera");
     if (!cameraObject) {
         cameraObject = &engine.createObject("Main Camera");
@@ -138,7 +141,7 @@ int runRoadDump(engine::Engine& engine, std::string_view description, const Road
     RoadBuildResult result = builder.LevelOlustur(description, params);
     out << describe(builder, result, params).dump() << "\n";
     if (screenshot.empty()) return 0;
-    frameRoad(engine, result);
+    frameRoad(engine, result, params);
     return engine::VideoSystem::of(engine).saveScreenshot(screenshot) ? 0 : 1;
 }
 

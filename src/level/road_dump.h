@@ -33,8 +33,10 @@ nlohmann::ordered_json dumpRoad(YolCiz& builder, std::string_view description,
 int runRoadDump(engine::Engine& engine, std::string_view description, const RoadBuildParams& params,
                 const std::string& screenshot, std::ostream& out);
 
-// Points the main camera (made if missing) at everything the pieces cover, underground included.
-void frameRoad(engine::Engine& engine, const RoadBuildResult& result);
+// Points the main camera (made if missing) at the road lines of the pieces with some of their
+// bands: the surface and the top of the underground (a ceiling's fill above it).
+void frameRoad(engine::Engine& engine, const RoadBuildResult& result,
+               const RoadBuildParams& params = {});
 
 // A float as JSON that prints as the shortest text reading back as the same float.
 nlohmann::ordered_json jsonFloat(float value);
