@@ -1,5 +1,7 @@
 #include "platform/ui_input_field.h"
 
+#include <cmath>
+
 #include "platform/clone_map.h"
 #include "platform/scene_object.h"
 #include "platform/ui_system.h"
@@ -63,9 +65,16 @@ void UiInputField::awake() {
     refresh();
 }
 
+// Hiding a field ends its edit; destroying it only lets go of the keyboard (the handlers may
+// belong to objects that go with it).
 void UiInputField::onDisable() {
     UiSelectable::onDisable();
-    endEdit();
+    if (gameObject().inScene()) {
+        endEdit();
+    } else if (focused_) {
+        focused_ = false;
+        UiSystem::of(engine()).clearFocus(this);
+    }
 }
 
 void UiInputField::setText(std::string t) {
@@ -106,8 +115,34 @@ void UiInputField::endEdit() {
     onEndEdit.invoke(text_);
 }
 
-void UiInputField::pressed(const PointerEvent&, Vec2, bool) {
+void UiInputField::pressed(const PointerEvent& e, Vec2, bool) {
     focus();
+    placeCaretAt(e.position);
+    refresh();
+}
+
+// Puts the caret at the letter gap nearest to a point on the screen (the first line of text).
+void UiInputField::placeCaretAt(Vec2 screen) {
+    UiText* t = textComponent_.get();
+    auto* rt = t ? t->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!rt || text_.empty()) return;
+    Vec2 local = rt->toScreen().inverse().apply(screen);
+    TextMeasure& m = UiSystem::of(engine()).textMeasure();
+    TextLayout l = t->layout(rt->rect().size(), m);
+    if (l.lines.empty()) return;
+    float x0 = t->linePosition(l, 0, rt->rect()).x;
+    const std::string& line = l.lines[0].text;
+    size_t best = 0;
+    float bestDistance = 1e30f;
+    for (size_t i = 0;; i = nextLetter(line, i)) {
+        float d = std::fabs(x0 + m.width(line.substr(0, i), l.size, t->bold()) - local.x);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+        if (i >= line.size()) break;
+    }
+    caret_ = static_cast<int>(l.lines[0].start + best);
 }
 
 bool UiInputField::accepts(const std::string& current, size_t at, char32_t c) const {

@@ -12,11 +12,12 @@
 namespace engine {
 
 // A one-line text field. Pressing it gives it the keyboard focus (SDL text input, the on-screen
-// keyboard on phones): typed text goes in at the caret, Backspace and Delete remove a letter,
-// Left, Right, Home and End move the caret, Return ends the edit; pressing anywhere else ends
-// it too. Its text shows in `textComponent` (by default the first text below it), the
-// `placeholder` object shows while the text is empty. onValueChanged runs on every change (by
-// typing or by code; setTextWithoutNotify does not call it), onEndEdit when editing ends.
+// keyboard on phones) and puts the caret at the letter gap pressed: typed text goes in there,
+// Backspace and Delete remove a letter, Left, Right, Home and End move the caret, Return ends the
+// edit; pressing anywhere else ends it too. Its text shows in `textComponent` (by default the first
+// text below it), the `placeholder` object shows while the text is empty. onValueChanged runs on
+// every change (by typing or by code; setTextWithoutNotify does not call it), onEndEdit when
+// editing ends.
 class UiInputField : public UiSelectable {
   public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber };
@@ -54,6 +55,7 @@ class UiInputField : public UiSelectable {
   private:
     friend class UiSystem;
     bool accepts(const std::string& current, size_t at, char32_t c) const;
+    void placeCaretAt(Vec2 screen);
     void changed();
     void refresh();
 

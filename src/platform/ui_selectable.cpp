@@ -1,5 +1,7 @@
 #include "platform/ui_selectable.h"
 
+#include "platform/scene_object.h"
+
 namespace engine {
 
 // A copy is not held by anyone.
@@ -34,6 +36,13 @@ void UiSelectable::drag(const PointerEvent& e, Vec2 local) {
 void UiSelectable::endPress(const PointerEvent& e, bool over) {
     if (!holders_.erase(e.id)) return;
     released(e, over && interactable_, holders_.empty());
+}
+
+void UiSelectable::onDisable() {
+    if (gameObject().inScene())
+        releaseAll();
+    else
+        holders_.clear();
 }
 
 // Hiding or disabling a held element lets go of it, so a hold button never stays held.

@@ -26,7 +26,9 @@ class UiSelectable : public Component {
     // The tint drawn over the image on this element's own object.
     Color tint() const;
 
-    void onDisable() override { releaseAll(); }
+    // Hiding or disabling it lets go of it (release handlers run); destroying it only forgets
+    // its pointers, since the handlers may belong to objects that go with it.
+    void onDisable() override;
 
   protected:
     UiSelectable() = default;

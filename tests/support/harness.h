@@ -55,7 +55,8 @@ class TestGame {
     bool click(std::string_view name);
     // Press, run the given game time, release: a pedal held.
     bool hold(std::string_view name, double seconds);
-    // Taps the named input field, types the text and, with submit, presses Return.
+    // Taps the named input field, erases its text, types the new one and, with submit, presses
+    // Return.
     bool type(std::string_view field, std::string_view text, bool submit = true);
     // The text of the label on the named object (or the first label below it); a text that
     // names the problem when there is none.

@@ -103,6 +103,13 @@ bool TestGame::type(std::string_view name, std::string_view text, bool submit) {
     release(name);
     auto* field = object(name) ? object(name)->getComponent<UiInputField>() : nullptr;
     if (!field || !field->focused()) return false;
+    // As a player would: to the end, erase what is there, then type.
+    sendEvent(keyEvent(SDLK_END, true));
+    sendEvent(keyEvent(SDLK_END, false));
+    while (!field->text().empty() && field->caret() > 0) {
+        sendEvent(keyEvent(SDLK_BACKSPACE, true));
+        sendEvent(keyEvent(SDLK_BACKSPACE, false));
+    }
     for (size_t i = 0; i < text.size();) {
         size_t n = std::min<size_t>(24, text.size() - i);
         while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)

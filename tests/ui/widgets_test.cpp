@@ -105,6 +105,13 @@ TEST(UiButtons, HidingOrDisablingAHeldButtonReleasesIt) {
     s.gas.setInteractable(false);
     s.g.release("Gas");
     EXPECT_EQ(s.trace, (Trace{"gas press", "gas release"}));
+
+    // Destroyed while held, it calls nothing back (its handlers may be going too).
+    s.trace.clear();
+    ASSERT_TRUE(s.g.press("Brake"));
+    s.g.engine().destroyImmediate(s.brake.gameObject());
+    s.g.release("Brake");
+    EXPECT_EQ(s.trace, (Trace{"brake press"}));
 }
 
 TEST(UiButtons, NonInteractableButtonsStopPressesAndLookDimmed) {
@@ -224,8 +231,32 @@ TEST(UiInputFields, TypingEditingAndEndingAnEdit) {
     EXPECT_EQ(changes.back(), "12");
     EXPECT_EQ(g.text("InputFieldX"), "12");
     ASSERT_TRUE(g.type("InputFieldX", "3"));
-    EXPECT_EQ(ends.back(), "123");
+    EXPECT_EQ(ends.back(), "3") << "typing replaces the text";
     EXPECT_FALSE(field.focused());
+
+    // A press puts the caret at the letter gap under the pointer.
+    field.setText("abcdef");
+    Vec2 centre = g.screenPoint("InputFieldX");
+    g.pointerDown(1, centre - Vec2{195, 0});  // the field's left edge, before the text
+    g.pointerUp(1, centre - Vec2{195, 0});
+    EXPECT_EQ(field.caret(), 0);
+    g.sendEvent(testing_support::textEvent("<"));
+    g.pointerDown(1, centre + Vec2{150, 0});  // far right of the text
+    g.pointerUp(1, centre + Vec2{150, 0});
+    EXPECT_EQ(field.caret(), 7);
+    g.sendEvent(testing_support::textEvent(">"));
+    EXPECT_EQ(field.text(), "<abcdef>");
+
+    // Hiding a field ends its edit; destroying it does not call back.
+    size_t endCount = ends.size();
+    field.gameObject().setActive(false);
+    EXPECT_EQ(ends.size(), endCount + 1);
+    EXPECT_FALSE(field.focused());
+    field.gameObject().setActive(true);
+    ASSERT_TRUE(g.type("InputFieldX", "x", false));
+    g.engine().destroyImmediate(field.gameObject());
+    EXPECT_EQ(ends.size(), endCount + 1);
+    EXPECT_EQ(UiSystem::of(g.engine()).focusedField(), nullptr);
 }
 
 TEST(UiInputFields, NumberFieldsAndLimitsFilterTyping) {
