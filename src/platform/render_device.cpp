@@ -144,6 +144,8 @@ SDL_Texture* RenderDevice::nativeTexture(const Texture& texture) {
         t.nativeOwnerLife_.reset();
         return nullptr;
     }
+    // The window's renderer scales pictures smoothly; the software image keeps nearest texels.
+    if (!software_) SDL_SetTextureScaleMode(t.native_, SDL_ScaleModeLinear);
     t.nativeOwner_ = renderer_;
     t.nativeOwnerLife_ = life_;
     t.nativeVersion_ = t.version_;

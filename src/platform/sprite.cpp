@@ -1,5 +1,7 @@
 #include "platform/sprite.h"
 
+#include <algorithm>
+
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 
@@ -58,6 +60,25 @@ void SpriteRenderer::worldCorners(Vec3 out[4]) const {
     float z = o.position().z;
     for (int i = 0; i < 4; ++i)
         out[i] = Vec3(o.transformPoint(local[i]), z);
+}
+
+Vec3 SpriteRenderer::boundsMin() const {
+    Vec3 c[4];
+    worldCorners(c);
+    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+            c[0].z};
+}
+
+Vec3 SpriteRenderer::boundsMax() const {
+    Vec3 c[4];
+    worldCorners(c);
+    return {std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}),
+            c[0].z};
+}
+
+Vec2 SpriteRenderer::worldSize() const {
+    Vec3 lo = boundsMin(), hi = boundsMax();
+    return {hi.x - lo.x, hi.y - lo.y};
 }
 
 void SpriteRenderer::draw(RenderContext& ctx) {

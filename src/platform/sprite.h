@@ -45,6 +45,11 @@ class SpriteRenderer : public RendererBehaviour<SpriteRenderer> {
 
     // The four world corners (lower left, lower right, upper right, upper left).
     void worldCorners(Vec3 out[4]) const;
+    // The world rectangle around them (x, y of the lower left corner; z of the object).
+    Vec3 boundsMin() const;
+    Vec3 boundsMax() const;
+    // Width and height in world units, scale included (a background layer's repeat length).
+    Vec2 worldSize() const;
     void draw(RenderContext& context) override;
 };
 

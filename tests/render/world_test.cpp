@@ -219,6 +219,10 @@ TEST_F(WorldTest, SpriteColourAlphaAndFlip) {
     r.sprite = Sprite::create(Texture::fromSurface(s), 4);  // 4 x 2 units, black left half
     r.color = {1, 0, 0, 0.5f};
     r.flipX = true;
+    o.setLocalScale({2, 1, 1});
+    EXPECT_FLOAT_EQ(r.worldSize().x, 8);  // 16 pixels at 4 per unit, twice as wide
+    EXPECT_FLOAT_EQ(r.worldSize().y, 2);
+    o.setLocalScale({1, 1, 1});
     game.runFrames(1);
     EXPECT_NEAR(pixelAtWorld({-1, 0, 0}).r, 128, 2);  // white half, red at half alpha
     EXPECT_EQ(pixelAtWorld({1, 0, 0}).r, 0);          // flipped: black on the right
