@@ -38,6 +38,18 @@ bool parseRoadParams(const std::string& text, GameOptions& o) {
     return true;
 }
 
+// "W:L", world and level as whole numbers.
+bool parseLevelChoice(const std::string& text, std::optional<GameOptions::LevelChoice>& out) {
+    size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    GameOptions::LevelChoice c;
+    if (!parseNumber(text.substr(0, colon), c.world) ||
+        !parseNumber(text.substr(colon + 1), c.level))
+        return false;
+    out = c;
+    return true;
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
@@ -62,6 +74,10 @@ const std::vector<Flag>& flags() {
          [](GameOptions& o, const std::string& v) { o.dumpRoad = v; return true; }},
         {"--road-params", "A,F,T", "build parameters of --dump-road: altuzunluk,fizikcizgifarki,tersmi",
          [](GameOptions& o, const std::string& v) { return parseRoadParams(v, o); }},
+        {"--play", "W:L", "start level L of world W as its level button would",
+         [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.play); }},
+        {"--dump-level", "W:L", "build level L of world W headless, print what it placed as JSON",
+         [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.dumpLevel); }},
     };
     return table;
 }

@@ -28,6 +28,14 @@ struct GameOptions {
         bool tersmi = false;
     };
     std::optional<RoadParams> roadParams;
+    // --play W:L: start level L of world W in the main scene; --dump-level W:L: build it and
+    // print what it placed as JSON.
+    struct LevelChoice {
+        int world = 0;
+        int level = 1;
+    };
+    std::optional<LevelChoice> play;
+    std::optional<LevelChoice> dumpLevel;
 };
 
 struct ParseResult {

@@ -1,12 +1,16 @@
 // The yokus program: parses the command line, builds the engine and runs the frames.
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "app/game_options.h"
+#include "level/level_scene.h"
 #include "level/road_dump.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
@@ -56,6 +60,25 @@ int dumpRoadAndExit(engine::Engine& game, const yokus::GameOptions& opt) {
     return yokus::runRoadDump(game, *opt.dumpRoad, params, opt.screenshot, std::cout);
 }
 
+// --dump-level: in a data folder of its own unless one is named, so no saved game changes.
+int dumpLevelAndExit(engine::EngineOptions eo, const yokus::GameOptions& opt) {
+    std::filesystem::path scratch;
+    if (opt.dataDir.empty()) {
+        scratch = std::filesystem::temp_directory_path() /
+                  ("yokus-dump-level-" + std::to_string(::getpid()));
+        eo.dataDir = scratch;
+    }
+    int status = 0;
+    {
+        engine::Engine game(eo);
+        yokus::registerScenes(game);
+        status = yokus::runLevelDump(game, opt.dumpLevel->world, opt.dumpLevel->level, std::cout);
+    }
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +96,8 @@ int main(int argc, char** argv) {
     eo.headless = opt.headless;
     eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0]);
     eo.dataDir = engine::resolveDataDir(opt.dataDir);
-    if (opt.dumpRoad) eo.headless = true;
+    if (opt.dumpRoad || opt.dumpLevel) eo.headless = true;
+    if (opt.dumpLevel) return dumpLevelAndExit(eo, opt);
     engine::Engine game(eo);
     if (opt.dumpRoad) return dumpRoadAndExit(game, opt);
     engine::VideoSystem& video = engine::VideoSystem::of(game);
@@ -81,6 +105,8 @@ int main(int argc, char** argv) {
     yokus::registerScenes(game);
     yokus::registerTestRoadScene(game, opt);
     game.loadSceneNow(opt.playTestRoad ? "TestRoad" : "Level0");
+    if (opt.play && !opt.playTestRoad)
+        yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);
 
     if (video.hasWindow()) {
         runWindowed(game, video, opt);

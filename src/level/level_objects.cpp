@@ -162,6 +162,11 @@ SceneObject& buildLevelObject(engine::Engine& engine, SceneObject* levelParent, 
     }
 }
 
+std::string levelObjectName(int kututipi, int kutuname) {
+    const bool chain = kututipi >= 4 && kututipi <= 6;
+    return (chain ? "SabitParca_" : "TestKutu_") + std::to_string(kutuname);
+}
+
 SceneObject* buildParkedVehicle(engine::Engine& engine, int kututipi, Vec3 kutukonumu) {
     const char* path = kututipi == 1   ? kParkedCarTemplate
                        : kututipi == 2 ? kParkedCarFixedTemplate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/math.h"
 
 namespace engine {
@@ -16,6 +18,9 @@ namespace yokus {
 // Returns the object made first (the block, or the anchor of a chain or bridge).
 engine::SceneObject& buildLevelObject(engine::Engine& engine, engine::SceneObject* levelParent,
                                       int kututipi, engine::Vec3 kutukonumu, int kutuname);
+
+// The name of the object a level object record makes first ("TestKutu_-1", "SabitParca_-1").
+std::string levelObjectName(int kututipi, int kutuname = -1);
 
 // A parked vehicle of type 1 (loose) or 2 (held in place) under "_Dunya3Gecici"; nothing for
 // other types (or when its template is missing).

@@ -25,6 +25,7 @@ void YolCiz::visitReferences(engine::CloneMap& map) {
     map(levelParent);
     map(finishOwner);
     map(MeshObject);
+    visitRunReferences(map);
 }
 
 RoadBuildResult YolCiz::LevelOlustur(std::string_view gelen, bool tersmi, float aci,
@@ -102,23 +103,6 @@ void YolCiz::placeObject(const road::ObjectRecord& o) {
         ArabaOlustur(o.type, at);
     else
         KutuOlustur(o.type, at, -1);
-}
-
-void YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
-    // The level objects themselves are built by the road-built objects code, still to come.
-    log().info("KutuOlustur: level object of type " + std::to_string(kututipi) + " at (" +
-               road::floatText(kutukonumu.x) + ", " + road::floatText(kutukonumu.y) + ", " +
-               road::floatText(kutukonumu.z) + "), index " + std::to_string(kutuname));
-}
-
-void YolCiz::ArabaOlustur(int kututipi, Vec3 kutukonumu) {
-    log().info("ArabaOlustur: parked vehicle of type " + std::to_string(kututipi) + " at (" +
-               road::floatText(kutukonumu.x) + ", " + road::floatText(kutukonumu.y) + ", " +
-               road::floatText(kutukonumu.z) + ")");
-}
-
-void YolCiz::placeCoinRows(const std::vector<Vec2>&) {
-    // Coin rows come with the road-built objects; nothing is placed outside a run either way.
 }
 
 void YolCiz::YolYukselt() {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "level/ground_mesh.h"
+#include "level/level_catalogue.h"
 #include "level/road_build.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 
 namespace engine {
+class AudioClip;
 class EdgeCollider;
 class Material;
 class Mesh;
@@ -42,6 +46,36 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     float ZeminYuksekligi = 0;    // pixels; the surface textures start right at the road
     float ZeminAltixTiling = 16;  // the 256-pixel underground repeats every 16 units
     float ZeminAltiyTiling = 16;
+
+    // The run (see yol_ciz_run.cpp).
+    int can = 10;                  // lives of the tire-rain and fuel worlds
+    int skor = 0;                  // score or distance of the run
+    int DusenNesneSaniye = 0;      // counter of the falling-object spawner
+    int fxuhangidunya = -1;        // world of the current run
+    int hangiarabahizguc = 1;      // test vehicle the tuning buttons change
+    float arabakonumx = 0;         // vehicle x of the last physics step
+    float _yoluzunlugu = 0;        // length of a cargo level; reference of the distance
+    int _malzemetipi = 0, _malzemesayisi = 0, _gmalzemesayisi = 0, _malzemesayisisabit = 0;
+    int _hedef = 0;
+    std::array<std::string, 15> _desen{};  // endless pattern table
+    std::array<int, 15> _mesafe{};
+    float sonkaraparcasix = 130;   // x at which the next endless piece is due
+    int sonlevel6x = 0, sonlevel6y = 0;
+    bool oyundurdumu = false;      // the run has ended
+    engine::Vec2 lastFuelPosition{0, 0};
+    std::shared_ptr<engine::AudioClip> levelbitticlip, levelfailclip, artibirclip;
+
+    // Scene references of the display and panels (each optional).
+    engine::Handle<engine::SceneObject> gazfiren, yolcizbuton, kargodoldur;
+    std::vector<engine::Handle<engine::SceneObject>> coins;  // coin templates; the first is used
+    engine::Handle<engine::SceneObject> fuel;                // fuel can template
+    engine::Handle<engine::SceneObject> levelbitti, NextLevelButton, NextLevelText, levelfailed,
+        LevelSonsuz, oyver;
+    engine::Handle<engine::SceneObject> _MesafeIcon, _MalzemeIcon, _HedefIcon, _LevelIcon,
+        _SkorIcon, _CanIcon, _MalzemeBorusu;
+    engine::Handle<engine::SceneObject> _TekerOlustur, _TekerOlusturSabit, _level5Parcadus;
+    engine::Handle<engine::SceneObject> _artibir;  // "+1" marker template
+    engine::Handle<engine::SceneObject> D3, BitisParticles;
 
     // Set while building.
     float xTiling = 1, yTiling = 1;
@@ -79,9 +113,44 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     // Gives the edge collider the points of the mesh being built.
     void AddCollider(engine::EdgeCollider& edge);
 
-    // Level objects and parked vehicles named by road records.
+    // The level start step: display groups by world, the road of the run, test tuning values.
+    void start() override { startStep(); }
+    void startStep();
+    // Distance, score and best distance, and the road ahead, every physics step.
+    void fixedUpdate() override;
+    // The level catalogue: builds the road of (level, world) and sets its settings.
+    void LevelSec(int level, int dunya);
+    // The lives, score and best displays.
+    void CanveSkorGuncelle();
+    void YolCizimBitir();
+    // Test buttons of the tuning screen.
+    void Hizartir();
+    void Hizazalt();
+    void Motorartir();
+    void Motorazalt();
+
+    // Level objects and parked vehicles named by road records (yol_ciz_objects.cpp).
     void KutuOlustur(int kututipi, engine::Vec3 kutukonumu, int kutuname);
     void ArabaOlustur(int kututipi, engine::Vec3 kutukonumu);
+    // The cargo world's finish flag on the point at the end of the cargo road.
+    void CheckPointOlustur(const std::vector<engine::Vec2>& gelen);
+    // The "+1" marker of the tire rain.
+    void ArtiBirOlustur(engine::Vec3 konum);
+    // Removes every child of "_Yol".
+    void yololustur();
+    // Coin rows (and fuel cans on endless pieces) along a piece's thinned points; returns the
+    // number of coins placed.
+    int CoinRows(const std::vector<engine::Vec2>& points, bool endless);
+    // Coins placed since the level started (for tools).
+    int coinsPlaced = 0;
+    // The roads the last catalogue call built, with the height and piece counter after each.
+    struct BuiltRoad {
+        RoadBuildResult result;
+        RoadBuildParams params;
+        float height = 0;
+        int pieceCounter = 0;
+    };
+    std::vector<BuiltRoad> builtRoads;
 
     // The adjustable test hill, one notch steeper or flatter.
     void YolYukselt();
@@ -101,8 +170,20 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     void applyStart(engine::Vec2 start);
     void applyFinish(engine::Vec2 finish);
     void placeObject(const road::ObjectRecord& object);
-    // Coin rows along a piece (only while a run is played); they arrive with the level objects.
-    void placeCoinRows(const std::vector<engine::Vec2>& points);
+    void placeCoinRows(const std::vector<engine::Vec2>& points) { CoinRows(points, false); }
+    void showDisplayGroups(int world);
+    void distanceStep();
+    void fallingPartsStep();
+    void applyTestTuning();
+    void buildCatalogueRoad(const CatalogueRoad& road);
+    void visitRunReferences(engine::CloneMap& map);
+    void changeTestSpeed(int by);
+    void changeTestEngine(int by);
+    void failRun(std::string_view reason);
+    void buildNextEndlessPiece();
+    void extendBlockPath();
+    void dropFallingPart(engine::SceneObject& spawner);
+    void showCargoIcon();
     void rebuildTestHill();
     void ensureMaterials();
     ground::UvSettings uvSettings(ground::UvKind kind) const;

@@ -1,12 +1,17 @@
 #include "scenes/scenes.h"
 
+#include "level/level_scene.h"
 #include "platform/engine.h"
+#include "vehicle/vehicle_scene.h"
 
 namespace yokus {
 
 void registerScenes(engine::Engine& engine) {
     // The main scene; its menus and runs are built by the subsystems as they arrive.
-    engine.registerScene("Level0", [](engine::Engine&) {});
+    engine.registerScene("Level0", [](engine::Engine& e) {
+        buildVehicleSceneObjects(e);
+        buildLevelRuntime(e);
+    });
 }
 
 }  // namespace yokus

@@ -1,6 +1,8 @@
 #include "vehicle/run_hooks.h"
 
+#include "level/yol_ciz.h"
 #include "platform/engine.h"
+#include "platform/material.h"
 
 namespace yokus::run_hooks {
 
@@ -25,10 +27,10 @@ void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::stri
 }
 
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside) {
-    // The level runtime's materials are connected here when it exists.
-    (void)engine;
-    (void)surface;
-    (void)underside;
+    YolCiz* road = YolCiz::instance;
+    if (!road) return;
+    road->zeminmetaryeli = engine::Material::load(engine.resources(), surface);
+    road->zeminaltimetaryeli = engine::Material::load(engine.resources(), underside);
 }
 
 std::string tirePicture(engine::Engine&, int tire) {

@@ -209,16 +209,20 @@ TEST_F(RoadScene, AnErrorLogsOneLineAndKeepsThePiecesBuilt) {
     EXPECT_TRUE(game.log().contains("record \"0|10|1|asagicukur\" (piece 1, record 1), field 5"));
     EXPECT_EQ(yol.finishOwner->child(0)->position(), Vec3(5, 5, 0));
     // The object before the error was handed on.
-    EXPECT_EQ(game.log().count("KutuOlustur: level object of type 10 at (103, 61, 0), index -1"),
-              1);
+    SceneObject* block = find("TestKutu_-1");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->position(), Vec3(103, 61, 0));
 }
 
 TEST_F(RoadScene, ObjectRecordsAreHandedOnAsTheyAreRead) {
     yol.LevelOlustur(testing_support::roadSample("w1_level16"), RoadBuildParams::world1());
-    EXPECT_EQ(game.log().count("KutuOlustur: level object of type 4"), 4);
-    EXPECT_TRUE(game.log().contains("at (173, 45, 0), index -1"));
+    std::vector<SceneObject*> anchors = engine().findAll("SabitParca_-1");
+    ASSERT_EQ(anchors.size(), 4u) << "four hanging slabs";
+    EXPECT_EQ(anchors.back()->position(), Vec3(173, 45 + 26, 0));
     yol.LevelOlustur("Yol50|60|1|arabaolusturYol", RoadBuildParams::world1());
-    EXPECT_TRUE(game.log().contains("ArabaOlustur: parked vehicle of type 1 at (50, 60, 0)"));
+    SceneObject* van = find("Car1");
+    ASSERT_TRUE(van);
+    EXPECT_EQ(van->position(), Vec3(50, 60, 0));
 }
 
 TEST_F(RoadScene, TheGroundCarriesABallFromAboveAndACeilingStopsOneFromBelow) {

@@ -1,0 +1,159 @@
+// Starting a level straight from the command line, and describing what a level build placed.
+#include <ostream>
+
+#include "level/game_manager.h"
+#include "level/level_objects.h"
+#include "level/level_scene.h"
+#include "level/road_dump.h"
+#include "level/yol_ciz.h"
+#include "objects/level_object_helpers.h"
+#include "platform/engine.h"
+#include "ui/settings_keys.h"
+#include "vehicle/background_controller.h"
+#include "vehicle/smooth_follow_2d.h"
+#include "vehicle/vehicle_scene.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec3;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// The built road and the parked vehicles of the previous level go at once.
+void clearWay(engine::Engine& e, YolCiz& yol) {
+    for (SceneObject* holder : {yol.levelParent.get(), e.find("_Dunya3Gecici")}) {
+        if (!holder) continue;
+        for (int i = holder->childCount() - 1; i >= 0; --i)
+            e.destroyImmediate(*holder->child(i));
+    }
+}
+
+struct WorldStart {
+    Vec3 startPoint;
+    int background;
+    const char* patinaj;  // skid particles, empty: unchanged
+};
+
+WorldStart worldStart(int world) {
+    switch (world) {
+        case 0:
+            return {{55.5f, 73, 0}, 0, "toz"};
+        case 1:
+            return {{55.5f, 73, 0}, 5, "toz"};
+        case 3:
+            return {{55.5f, 13, 0}, 6, "tozkar"};
+        case 5:
+            return {{55.5f, 13, 0}, 6, "toz"};
+        default:
+            return {{55.5f, 73, 0}, 2, ""};
+    }
+}
+
+void followVehicle(engine::Engine& e) {
+    SceneObject* camera = e.find("Main Camera");
+    if (!camera) return;
+    if (auto* follow = camera->getComponent<SmoothFollow2D>()) {
+        if (SceneObject* body = e.find("Body")) follow->target = body->handle();
+        follow->setEnabled(true);
+    }
+    if (auto* fixed = camera->getComponent<SabitKameraOdakla>()) fixed->setEnabled(false);
+}
+
+// Waits for the first update, after every first-frame step of the scene has run.
+class PlayLevelAtStart : public engine::Behaviour<PlayLevelAtStart> {
+  public:
+    PlayLevelAtStart(int world, int level) : world_(world), level_(level) {}
+    void update() override {
+        playLevel(engine(), world_, level_);
+        engine().destroy(gameObject());
+    }
+
+  private:
+    int world_, level_;
+};
+
+}  // namespace
+
+void playLevelAtFirstFrame(engine::Engine& e, int world, int level) {
+    e.createObject("_PlayLevel").addComponent<PlayLevelAtStart>(world, level);
+}
+
+void playLevel(engine::Engine& e, int world, int level) {
+    YolCiz* yol = YolCiz::instance;
+    if (!yol) {
+        e.log().error("--play: the scene has no level runtime");
+        return;
+    }
+    if (GameMManager::instance) GameMManager::instance->gameState = GameState::Play;
+    clearWay(e, *yol);
+    for (SceneObject* tire : e.findAllWithTag("AirTires"))
+        e.destroyImmediate(*tire);
+    keys::hangidunya().write(e, world);
+    keys::hangilevel(world).write(e, level);
+    keys::Anasayfami().write(e, "hayir");
+    const WorldStart start = worldStart(world);
+    if (world == 3 || world == 5) yol->arabakonumx = 0;
+    SceneObject* startPoint = e.find("StartPoint");
+    if (startPoint) startPoint->setPosition(start.startPoint);
+    if (*start.patinaj) keys::PatinajName().write(e, start.patinaj);
+    if (BackgroundController::instance) BackgroundController::instance->initBg(start.background);
+    yol->startStep();
+    Vec3 at = startPoint ? startPoint->position() : start.startPoint;
+    if (!placeSelectedVehicle(e, at))
+        for (SceneObject* car : e.findAllWithTag("TempVehicle"))
+            car->setPosition(at);
+    followVehicle(e);
+    keys::GameType().write(e, "SinglePlayer");
+}
+
+json dumpLevel(engine::Engine& e, int world, int level) {
+    playLevel(e, world, level);
+    json out;
+    out["world"] = world;
+    out["level"] = level;
+    YolCiz* yol = YolCiz::instance;
+    json roads = json::array();
+    json objects = json::array();
+    if (yol) {
+        for (const YolCiz::BuiltRoad& r : yol->builtRoads) {
+            json road = describe(*yol, r.result, r.params);
+            road["height"] = jsonFloat(r.height);
+            road["pieceCounter"] = r.pieceCounter;
+            roads.push_back(std::move(road));
+            for (const auto& o : r.result.objects) {
+                bool parked = o.kind == road::SegmentKind::ParkedVehicle;
+                objects.push_back(
+                    {{"name", parked ? (o.type == 1   ? "Car1"
+                                        : o.type == 2 ? "Car1Sabit"
+                                                      : "")
+                                     : levelObjectName(o.type)},
+                     {"type", o.type},
+                     {"kind", o.keyword},
+                     {"position", {jsonFloat(o.position.x), jsonFloat(o.position.y)}}});
+            }
+        }
+    }
+    out["roads"] = std::move(roads);
+    out["objects"] = std::move(objects);
+    out["coins"] = yol ? yol->coinsPlaced : 0;
+    SceneObject* finish = yol ? yol->finishOwner.get() : nullptr;
+    if (finish && finish->childCount() > 0) {
+        Vec3 f = finish->child(0)->position();
+        out["finish"] = {jsonFloat(f.x), jsonFloat(f.y)};
+    } else {
+        out["finish"] = nullptr;
+    }
+    return out;
+}
+
+int runLevelDump(engine::Engine& e, int world, int level, std::ostream& out) {
+    e.loadSceneNow("Level0");
+    e.runFrame(1.0f / 60);  // the first frame builds the first-menu road
+    json dump = dumpLevel(e, world, level);
+    out << dump.dump() << "\n";
+    return dump["roads"].empty() && world != 3 && world != 5 && world != 6 ? 1 : 0;
+}
+
+}  // namespace yokus

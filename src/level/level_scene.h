@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace yokus {
+
+class YolCiz;
+
+// The level runtime's objects of the main scene: "_YolCiz" with its level parent
+// ("LevelParent"), its coin, fuel and "+1" templates, "StartCollider", the finish object
+// ("Finish" with its flag "bitisalani"), the cargo flag "Bitis1", "_Dunya3Gecici" and "_Yol".
+YolCiz& buildLevelRuntime(engine::Engine& engine);
+
+// Starts level `level` of world `world` in the main scene as its level button does: game state
+// `Play`, the previous road cleared, the world and level handed over through the settings store,
+// the selected vehicle, start point and background of the world, the level start step, and the
+// camera on the vehicle.
+void playLevel(engine::Engine& engine, int world, int level);
+
+// Starts a level (playLevel) at its first frame, once the scene's own first-frame steps ran.
+void playLevelAtFirstFrame(engine::Engine& engine, int world, int level);
+
+// What a level build placed: one road dump per road, every level object and parked vehicle
+// (name, type, position), the number of coins and the finish flag.
+nlohmann::ordered_json dumpLevel(engine::Engine& engine, int world, int level);
+
+// `yokus --dump-level W:L`: builds the level in the main scene and prints the dump. Returns the
+// program's exit status.
+int runLevelDump(engine::Engine& engine, int world, int level, std::ostream& out);
+
+}  // namespace yokus

@@ -1,0 +1,76 @@
+// The level catalogue of `YolCiz`: which roads a (level, world) builds and which settings it sets.
+#include <string>
+
+#include "level/level_catalogue.h"
+#include "level/yol_ciz.h"
+#include "platform/engine.h"
+#include "platform/ui_graphics.h"
+#include "ui/label.h"
+
+namespace yokus {
+
+namespace {
+
+void applyEndlessSettings(YolCiz& y, const EndlessSettings& s) {
+    y._yoluzunlugu = s.yoluzunlugu;
+    y._hedef = s.hedef;
+    y._malzemetipi = s.malzemetipi;
+    y._malzemesayisi = y._gmalzemesayisi = s.malzemesayisi;
+    y._malzemesayisisabit = 0;
+    for (size_t i = 0; i < y._desen.size(); ++i) {
+        y._desen[i] = i < s.pattern.size() ? std::string(s.pattern[i].desen) : std::string();
+        y._mesafe[i] = i < s.pattern.size() ? s.pattern[i].mesafe : 0;
+    }
+}
+
+}  // namespace
+
+void YolCiz::buildCatalogueRoad(const CatalogueRoad& road) {
+    RoadBuildParams p = road.tersmi ? RoadBuildParams{true, 0, road.altuzunluk,
+                                                      road.fizikcizgifarki, kCeilingColliderName}
+                                    : RoadBuildParams{false, 0, road.altuzunluk,
+                                                      road.fizikcizgifarki, "MeshPieceFizikyakup"};
+    RoadBuildResult result = LevelOlustur(road.text, p);
+    builtRoads.push_back({std::move(result), std::move(p), yolyuksekligi, saygenelparca});
+}
+
+void YolCiz::LevelSec(int level, int dunya) {
+    builtRoads.clear();
+    coinsPlaced = 0;
+    if (level == -1 && dunya == -1) {
+        buildCatalogueRoad(firstMenuRoad());
+        return;
+    }
+    if (dunya == kCargoWorld) {
+        if (const EndlessSettings* cargo = cargoLevel(level)) {
+            applyEndlessSettings(*this, *cargo);
+            buildNextEndlessPiece();
+        }
+        showCargoIcon();
+    } else if (dunya == kFuelWorld) {
+        if (level == 1) {
+            applyEndlessSettings(*this, fuelWorldSettings());
+            buildNextEndlessPiece();
+        }
+    } else if (dunya == kBlockPathWorld) {
+        if (level == 1) {
+            sonlevel6x = 50;
+            sonlevel6y = 60;
+            extendBlockPath();
+        }
+    } else {
+        for (const CatalogueRoad& road : fixedRoads(dunya, level))
+            buildCatalogueRoad(road);
+    }
+    if (level != -1 && find("LevelTXT")) SetLabelText(engine(), "LevelTXT", std::to_string(level));
+}
+
+void YolCiz::showCargoIcon() {
+    engine::SceneObject* icon = find("MalzemeIcon");
+    if (!icon) return;
+    auto* image = icon->getComponent<engine::UiImage>();
+    if (!image) return;
+    image->setPicture(std::string(cargoIcon(_malzemetipi)));
+}
+
+}  // namespace yokus

@@ -1,0 +1,284 @@
+// The level run of `YolCiz`: the level start step, the work of every physics step, the lives
+// and score display and the tuning-screen test buttons.
+#include <cmath>
+#include <string>
+
+#include "level/game_manager.h"
+#include "level/level_art.h"
+#include "level/yol_ciz.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
+#include "ui/label.h"
+#include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/smooth_follow_2d.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+void show(const engine::Handle<SceneObject>& o, bool on) {
+    if (SceneObject* obj = o.get()) obj->setActive(on);
+}
+
+std::string translate(std::string_view key) {
+    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
+}
+
+// Digits in groups of three separated by a space, no leading zeros (0 gives no digits).
+std::string spacedGroups(int value) {
+    if (value == 0) return "";
+    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+int bestDistance() {
+    return Ayarlar::instance ? Ayarlar::instance->GetBestDistance() : 0;
+}
+void setBestDistance(int metres) {
+    if (Ayarlar::instance) Ayarlar::instance->SetBestDistance(metres);
+}
+
+}  // namespace
+
+void YolCiz::startStep() {
+    engine::Engine& e = engine();
+    e.application().setTargetFrameRate(60);
+    // The full-screen ad component on "_Reklam" starts its preloading wait here once it exists.
+    e.application().setScreenNeverSleeps(true);
+    if (SceneObject* sound = find("_SesYoneticisi"))
+        if (auto* source = sound->getComponent<engine::AudioSource>()) source->setMute(false);
+    levelbitticlip = engine::AudioClip::load(resources(), "Muzik/levelbitti");
+    levelfailclip = engine::AudioClip::load(resources(), "Muzik/levelfail");
+    artibirclip = engine::AudioClip::load(resources(), "Muzik/tekerartibir");
+    if (!gameObject().getComponent<engine::AudioSource>())
+        gameObject().addComponent<engine::AudioSource>().playOnAwake = false;
+    if (e.activeScene() == "LevelOlusturucu") keys::hangidunya().write(e, -1000);
+    if (GameMManager::state() == GameState::FirstMenu) {
+        keys::hangidunya().write(e, -1);
+        keys::hangilevel(-1).write(e, -1);
+        keys::Anasayfami().write(e, "evet");
+    }
+    keys::bitisdurum().write(e, "aracdisarda");
+    showDisplayGroups(keys::hangidunya().read(e, 0));
+
+    const bool playing = GameMManager::playing();
+    int world = -1, level = -1;
+    if (playing) {
+        world = keys::hangidunya().read(e, 0);
+        level = keys::hangilevel(world).read(e, 1);
+    }
+    LevelSec(level, world);
+    hangiarabahizguc = 1;
+    if (playing) {
+        if (world == kCargoWorld) {
+            show(kargodoldur, true);
+        } else if (world == 2) {
+            show(gazfiren, false);
+        } else {
+            show(gazfiren, true);
+            show(kargodoldur, false);
+        }
+    }
+    if (find("GazText")) {
+        SetTranslatedLabel(e, "GazText", "oyun_gaz");
+        SetTranslatedLabel(e, "BrakeText", "oyun_firen");
+    }
+    applyTestTuning();
+    fxuhangidunya = keys::hangidunya().read(e, 0);
+    if (SceneObject* text = find("AraciDurdurText")) {
+        int current = keys::hangilevel(fxuhangidunya).read(e, 1);
+        setWorldText(*text, current == 1 ? translate("oyun_aracidurdur") : std::string());
+    }
+}
+
+void YolCiz::showDisplayGroups(int world) {
+    using List = std::initializer_list<engine::Handle<SceneObject>*>;
+    auto set = [](List shown, List hidden) {
+        for (auto* h : shown)
+            show(*h, true);
+        for (auto* h : hidden)
+            show(*h, false);
+    };
+    switch (world) {
+        case 0:
+        case 1:
+            set({&_LevelIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_SkorIcon, &_CanIcon,
+                                &_MalzemeBorusu, &_TekerOlustur, &_TekerOlusturSabit});
+            break;
+        case kCargoWorld:
+            set({&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu, &_LevelIcon, &gazfiren,
+                 &kargodoldur},
+                {&_SkorIcon, &_CanIcon, &_TekerOlustur, &_TekerOlusturSabit});
+            SetTranslatedLabel(engine(), "TrailerText", "oyun_konteyniridoldur");
+            break;
+        case kTireRainWorld:
+            set({&_SkorIcon, &_CanIcon, &_TekerOlustur, &_TekerOlusturSabit, &D3},
+                {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_LevelIcon});
+            if (SceneObject* camera = find("Main Camera"))
+                if (auto* focus = camera->getComponent<SabitKameraOdakla>())
+                    focus->setEnabled(true);
+            CanveSkorGuncelle();
+            break;
+        case kFuelWorld:
+            // The menus' fuel bar is shown here as well once the menus exist.
+            set({&_SkorIcon, &_CanIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu,
+                                          &_TekerOlustur, &_TekerOlusturSabit});
+            CanveSkorGuncelle();
+            break;
+        case kBlockPathWorld:
+            set({&_SkorIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_CanIcon, &_MalzemeBorusu,
+                               &_TekerOlustur, &_TekerOlusturSabit});
+            break;
+        default:
+            break;
+    }
+}
+
+void YolCiz::applyTestTuning() {
+    engine::Engine& e = engine();
+    for (int n : {1, 2})
+        if (keys::TestEngine(n).read(e) < 1000) keys::TestEngine(n).write(e, 1001);
+    keys::TestEngine(hangiarabahizguc).write(e, 8011);
+    keys::TestSpeed(hangiarabahizguc).write(e, 300);
+    if (find("TextArabaHiz"))
+        SetLabelText(e, "TextArabaHiz",
+                     "HIz:" + std::to_string(keys::TestSpeed(hangiarabahizguc).read(e)));
+    if (find("TextArabaMotor"))
+        SetLabelText(e, "TextArabaMotor",
+                     "Güç:" + std::to_string(keys::TestEngine(hangiarabahizguc).read(e)));
+}
+
+void YolCiz::fixedUpdate() {
+    distanceStep();
+    fallingPartsStep();
+}
+
+void YolCiz::distanceStep() {
+    const bool playing = GameMManager::playing();
+    const int w = fxuhangidunya;
+    if (!((playing && w == kCargoWorld) || w == kFuelWorld || w == kBlockPathWorld)) return;
+    CarController* car = CarController::instance;
+    if (!car) return;
+    engine::Engine& e = engine();
+    arabakonumx = car->gameObject().position().x;
+    const int whole = static_cast<int>(std::trunc(_yoluzunlugu));
+    const int c = whole - static_cast<int>(std::trunc(_yoluzunlugu - arabakonumx)) - 55;
+    const int d = std::max(c, 0);
+    if (w == kCargoWorld && d > 40 && find("FillTrailer")) failRun("trailer");
+    if (w == kBlockPathWorld || w == kFuelWorld) {
+        skor = d;
+        if (d >= bestDistance()) setBestDistance(d);
+        const std::string unit = w == kBlockPathWorld ? "m" : "";
+        SetLabelText(e, "SkorTXT", Ayarlar::MoneyFormat(skor) + unit);
+        SetLabelText(e, "BestTXT", Ayarlar::MoneyFormat(bestDistance()) + unit);
+    }
+    if (w == kCargoWorld) {
+        keys::Level3Skor().write(e, d > 1 ? d : 1);
+        SetLabelText(
+            e, "MesafeTXT",
+            spacedGroups(keys::Level3Skor().read(e)) + " m / " + spacedGroups(whole) + "m");
+        SetLabelText(e, "MalzemeTXT",
+                     std::to_string(_gmalzemesayisi) + " / " + std::to_string(_malzemesayisisabit));
+        SetLabelText(e, "MalzemeHedef", translate("oyun_hedef") + ": " + std::to_string(_hedef));
+    }
+    if (w != kBlockPathWorld) {
+        const float gap = sonkaraparcasix - arabakonumx;
+        if (gap < 120) {
+            sonkaraparcasix += 102;
+            saygenelparca += 1;
+            buildNextEndlessPiece();
+        } else if (gap < 140) {
+            if (SceneObject* old = find("AnaParca" + std::to_string(saygenelparca - 2)))
+                e.destroy(*old);
+        }
+    } else if (static_cast<float>(sonlevel6x) - arabakonumx < 120) {
+        extendBlockPath();
+    }
+}
+
+void YolCiz::fallingPartsStep() {
+    if (fxuhangidunya != kFuelWorld || !GameMManager::playing()) return;
+    show(_level5Parcadus, true);
+    SceneObject* body = find("Body");
+    CarController* car = body ? body->getComponent<CarController>() : nullptr;
+    SceneObject* spawner = find("_Level5ParcaDus");
+    if (!car || !spawner) return;
+    Vec3 at = body->position();
+    if (car->speed > 10) {
+        spawner->setPosition(Vec3(at.x + static_cast<float>(random().range(30, 150)),
+                                  at.y + static_cast<float>(random().range(10, 30)), 0));
+    } else if (at.x > 100) {
+        spawner->setPosition(Vec3(at.x + 5, at.y + static_cast<float>(random().range(20, 30)), 0));
+    } else {
+        return;
+    }
+    dropFallingPart(*spawner);
+}
+
+void YolCiz::CanveSkorGuncelle() {
+    if (!GameMManager::playing()) return;
+    engine::Engine& e = engine();
+    SetLabelText(e, "CanTXT", std::to_string(can));
+    if (keys::hangidunya().read(e, 0) == kFuelWorld) return;
+    if (skor >= bestDistance()) setBestDistance(skor);
+    SetLabelText(e, "SkorTXT", Ayarlar::MoneyFormat(skor));
+    SetLabelText(e, "BestTXT", Ayarlar::MoneyFormat(bestDistance()));
+}
+
+void YolCiz::YolCizimBitir() {
+    show(yolcizbuton, false);
+    show(kargodoldur, false);
+    show(gazfiren, true);
+}
+
+void YolCiz::Hizartir() {
+    changeTestSpeed(+1);
+}
+void YolCiz::Hizazalt() {
+    changeTestSpeed(-1);
+}
+void YolCiz::Motorartir() {
+    changeTestEngine(+100);
+}
+void YolCiz::Motorazalt() {
+    changeTestEngine(-100);
+}
+
+void YolCiz::changeTestSpeed(int by) {
+    auto key = keys::TestSpeed(hangiarabahizguc);
+    key.write(engine(), key.read(engine()) + by);
+    SetLabelText(engine(), "TextArabaHiz", "Hız:" + std::to_string(key.read(engine())));
+}
+
+void YolCiz::changeTestEngine(int by) {
+    auto key = keys::TestEngine(hangiarabahizguc);
+    key.write(engine(), key.read(engine()) + by);
+    SetLabelText(engine(), "TextArabaMotor", "Güç:" + std::to_string(key.read(engine())));
+}
+
+// The operations of other parts of the run that are connected here once they exist: the level
+// end (failure), the endless road builder and the falling-part spawner.
+void YolCiz::failRun(std::string_view reason) {
+    if (!GameMManager::playing()) return;
+    log().info("level failed (" + std::string(reason) + ")");
+}
+
+void YolCiz::buildNextEndlessPiece() {}
+
+void YolCiz::extendBlockPath() {}
+
+void YolCiz::dropFallingPart(SceneObject&) {}
+
+}  // namespace yokus
