@@ -51,6 +51,7 @@ UiInputField& createInputField(SceneObject& parent, std::string name, Vec2 ancho
                                Vec2 size, std::string placeholder) {
     SceneObject& o = createUiObject(parent, std::move(name), anchor, position, size);
     addImage(o);
+    o.addComponent<UiMask>();  // long texts stay inside the field
     SceneObject& ph = createStretched(o, "Placeholder", 8);
     addText(ph, std::move(placeholder), 24, TextAlignment::MiddleLeft, {0.5f, 0.5f, 0.5f, 1});
     SceneObject& text = createStretched(o, "Text", 8);

@@ -29,7 +29,8 @@ UiText& addText(SceneObject& o, std::string text, int size = 28,
 // A button with an image and a label child named `labelName` that fills it.
 UiButton& createButton(SceneObject& parent, std::string name, std::string label, Vec2 anchor,
                        Vec2 position, Vec2 size, std::string labelName = "Text");
-// A text field with its text child "Text" and an empty placeholder child "Placeholder".
+// A text field with its text child "Text" and a placeholder child "Placeholder", cut off at
+// its edges.
 UiInputField& createInputField(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
                                Vec2 size, std::string placeholder = {});
 // A scroll bar with its handle child "Handle".
