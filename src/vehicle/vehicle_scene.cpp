@@ -2,10 +2,12 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/ui_builder.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
+#include "vehicle/pedals.h"
 #include "vehicle/smooth_follow_2d.h"
 #include "vehicle/start_point.h"
 #include "vehicle/vehicle_settings.h"
@@ -38,8 +40,7 @@ engine::SceneObject& buildCamera(engine::Engine& e) {
 VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e, bool withBackgrounds) {
     VehicleSceneObjects out;
     out.camera = &buildCamera(e);
-    engine::SceneObject& pedals = e.createObject("_GazFiren");
-    out.input = &pedals.addComponent<CarInput>();
+    out.input = &buildPedals(engine::createCanvas(e, "Pedallar", 10));
     engine::SceneObject& start = e.createObject("StartPoint");
     start.setPosition(engine::Vec3{55.5f, 73, 0});
     out.startPoint = &start.addComponent<StartPoint>();

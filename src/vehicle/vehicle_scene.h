@@ -22,8 +22,8 @@ struct VehicleSceneObjects {
 };
 
 // Builds "Main Camera" (camera, follow camera, fixed-focus camera and their controller with its
-// focus object "CameraOdak"), "_GazFiren" with the pedal input, "StartPoint" with the vehicle
-// templates, and (unless asked not to) the eight backgrounds with their controller.
+// focus object "CameraOdak"), the pedals "_GazFiren" on a canvas of their own, "StartPoint" with
+// the vehicle templates, and (unless asked not to) the eight backgrounds with their controller.
 VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& engine, bool withBackgrounds = true);
 
 // The eight background sets under "Backgrounds": sky, sun or moon, three parallax hill layers,

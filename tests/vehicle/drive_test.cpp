@@ -193,3 +193,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrontMotor,
                                                      false},
                                            MotorCase{"DistanceUpgraded", "Single2Player", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pedals, TheOnScreenPedalsDriveAndHideTheirLabels) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    float x0 = s.body().position().x;
+    ASSERT_TRUE(s.game.press("GasButton"));
+    s.game.runSeconds(0.1);
+    EXPECT_TRUE(s.input()._gas);
+    SceneObject* label = s.input().GasButton->findDescendant("GazText");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->activeSelf());
+    ASSERT_TRUE(s.game.press("BrakeButton")) << "a second finger on the brake";
+    s.game.runSeconds(0.1);
+    EXPECT_EQ(s.controller().HoriTemp, -1);
+    s.game.release("BrakeButton");
+    s.game.runSeconds(2);
+    s.game.release("GasButton");
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_FALSE(s.joint(0).useMotor());
+    EXPECT_GT(s.body().position().x - x0, 10);
+}
