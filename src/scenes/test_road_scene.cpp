@@ -9,10 +9,7 @@
 #include "vehicle/driving_flags.h"
 #include "vehicle/vehicle_scene.h"
 
-#if __has_include("level/yol_ciz.h")
 #include "level/yol_ciz.h"
-#define YOKUS_HAS_ROAD 1
-#endif
 
 namespace yokus {
 
@@ -27,7 +24,6 @@ class TestRoadStarter : public engine::Behaviour<TestRoadStarter> {
         keys::hangilevel(0).write(engine(), 1);
         keys::GameType().write(engine(), values::SinglePlayer);
         keys::PatinajName().write(engine(), values::toz);
-        if (BackgroundController::instance) BackgroundController::instance->initBg(0);
         if (GameMManager::instance) GameMManager::instance->gameState = GameState::Play;
         buildRoad();
         placeSelectedVehicle(engine(), engine::Vec3{55.5f, 73, 0});
@@ -35,20 +31,12 @@ class TestRoadStarter : public engine::Behaviour<TestRoadStarter> {
 
   private:
     void buildRoad() {
-#ifdef YOKUS_HAS_ROAD
         engine::SceneObject& o = engine().createObject("_YolCiz");
         engine::SceneObject& parent = engine().createObject("LevelParent");
         auto& road = o.addComponent<YolCiz>();
         road.levelParent = parent.handle();
+        if (BackgroundController::instance) BackgroundController::instance->initBg(0);
         road.LevelOlustur(kTestRoad, false, 0, 50, 1.34f, "MeshPieceFizikyakup");
-#else
-        // Without the road builder: a flat stretch at the road's height between two walls.
-        engine::SceneObject& piece = engine().createObject("AnaParca0");
-        engine::SceneObject& line = engine().createObject("MeshPieceFizikyakup", &piece);
-        line.addComponent<engine::EdgeCollider>(
-            std::vector<engine::Vec2>{{-12, 140}, {0, 61.9f}, {290, 61.9f}, {302, 200}});
-        log().warning("TestRoad: no road builder in this build, driving on a flat stand-in");
-#endif
     }
 };
 

@@ -1,5 +1,6 @@
 #include "vehicle/run_hooks.h"
 
+#include "level/level_end.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/material.h"
@@ -8,8 +9,7 @@ namespace yokus::run_hooks {
 
 void failLevel(engine::Engine& engine, std::string_view reason) {
     engine.log().info("vehicle: level failed (" + std::string(reason) + ")");
-    // The level runtime's failure operation is connected here when it exists.
-    (void)engine.find("_YolCiz");
+    if (LevelEnd* end = LevelEnd::find(engine)) end->levelfailedgetir(reason);
 }
 
 void showFuelLow(engine::Engine& engine, bool on) {
@@ -27,7 +27,8 @@ void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::stri
 }
 
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside) {
-    YolCiz* road = YolCiz::instance;
+    engine::SceneObject* o = engine.find("_YolCiz");
+    YolCiz* road = o ? o->getComponent<YolCiz>() : nullptr;
     if (!road) return;
     road->zeminmetaryeli = engine::Material::load(engine.resources(), surface);
     road->zeminaltimetaryeli = engine::Material::load(engine.resources(), underside);

@@ -34,8 +34,9 @@ struct VehicleBuild {
     engine::Vec2 hitch{-1.5f, -0.3f};
     float trailerMass = 4;
     // How far below the vehicle root the wheels' lowest points sit. The start point stands about
-    // eleven units above the road, so a placed vehicle lands a moment later.
-    float mountDepth = 9;
+    // eleven units above a road's flat start: five units down, a placed vehicle lands within
+    // half a second, and a start that rises a little still leaves the wheels above the ground.
+    float mountDepth = 5;
 };
 
 std::optional<VehicleBuild> parseVehicleBuild(std::string_view json, std::string& error);
