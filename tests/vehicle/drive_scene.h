@@ -76,6 +76,9 @@ struct DriveScene {
         return game.log().contains(std::string("level failed (") + reason + ")");
     }
 
+    // The vehicle root stands this far above the wheels' lowest points.
+    static constexpr float kMountDepth = 5;
+
     // Puts the selected vehicle at `at` and waits for the pedal input to take it.
     SceneObject& place(Vec2 at, double settle = 0.5) {
         car = placeSelectedVehicle(e(), Vec3{at});

@@ -106,7 +106,7 @@ TEST(Air, ATapOfGasTurnsTheNoseUpAtSixtyDegreesASecond) {
 TEST(Air, LandingLevelStopsTheTurn) {
     DriveScene s;
     flatGround(s.e(), -50, 50, 0);
-    s.place({0, 13.5f}, 0.35);  // wheels 4.5 units up: in the air until 3 units
+    s.place({0, 9.5f}, 0.35);  // wheels 4.5 units up: in the air until 3 units
     s.input().Gas();
     s.step();
     s.input().GasUp();

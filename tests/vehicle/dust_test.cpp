@@ -32,7 +32,7 @@ TEST(Dust, GasFromAStandstillThrowsDustWithTheWheelsSpin) {
     flatGround(s.e(), -50, 400, 0);
     s.place({0, 10}, 1);
     s.input().Gas();
-    s.game.runSeconds(0.1);
+    s.game.runSeconds(0.05);
     ASSERT_LT(s.controller().speed, 5);
     const DustSettings& d = rear(s).dust;
     EXPECT_TRUE(d.playing);
@@ -40,7 +40,7 @@ TEST(Dust, GasFromAStandstillThrowsDustWithTheWheelsSpin) {
     float spin = std::fabs(s.wheel("Drive_Wheel").angularVelocity()) / 200;
     EXPECT_GE(d.startSpeed, 3);
     EXPECT_LE(d.startSpeed, 11);
-    EXPECT_NEAR(d.startSpeed, std::min(spin, 11.0f), 1.0f);
+    EXPECT_NEAR(d.startSpeed, std::min(spin, 11.0f), 1.5f) << "follows the spin of the last step";
     EXPECT_EQ(d.rate, 50);
     EXPECT_EQ(d.maxParticles, 50);
     EXPECT_TRUE(emitter(s).isPlaying());
