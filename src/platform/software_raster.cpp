@@ -304,8 +304,8 @@ void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_S
             if (tri[k] < 0 || tri[k] >= vertexCount) return false;
         return true;
     };
-    thread_local std::vector<Polygon> polygons;
-    polygons.clear();
+    std::vector<Polygon> polygons;
+    polygons.reserve(static_cast<size_t>(indexCount / 3));
     int top = clip.y + clip.h, bottom = clip.y;
     for (int t = 0; t + 2 < indexCount; t += 3) {
         const int* tri = indices + t;
