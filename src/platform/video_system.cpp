@@ -118,6 +118,12 @@ void VideoSystem::handleOwnEvent(const SDL_Event& e) {
 
 void VideoSystem::processInput() {
     if (!window_) return;  // headless: events come from dispatchEvent only
+    // The game may ask that the screen never sleeps (while driving with no input).
+    bool awake = engine_.application().screenNeverSleeps();
+    if (awake != keepAwake_) {
+        keepAwake_ = awake;
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         dispatchEvent(e);

@@ -99,6 +99,7 @@ class VideoSystem : public EngineSystem {
     Color clearColor_{0, 0, 0, 1};
     uint64_t framesDrawn_ = 0;
     bool autoRender_ = false;
+    bool keepAwake_ = false;
 
     int nextId_ = 1;
     std::vector<std::pair<int, EventListener>> listeners_;
