@@ -16,7 +16,7 @@
 #include "platform/paths.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
-#include "scenes/test_road_scene.h"
+#include "vehicle/driving_options.h"
 
 namespace {
 
@@ -103,10 +103,12 @@ int main(int argc, char** argv) {
     engine::VideoSystem& video = engine::VideoSystem::of(game);
 
     yokus::registerScenes(game);
-    yokus::registerTestRoadScene(game, opt);
-    game.loadSceneNow(opt.playTestRoad ? "TestRoad" : "Level0");
-    if (opt.play && !opt.playTestRoad)
+    yokus::applyDrivingOptions(game, opt);
+    game.loadSceneNow("Level0");
+    if (opt.play)
         yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);
+    else if (opt.playTestRoad)
+        yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
 
     if (video.hasWindow()) {
         runWindowed(game, video, opt);

@@ -106,8 +106,10 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     auto& rb = body.addComponent<engine::RigidBody>();
     rb.setMass(b.bodyMass);
     rb.setAngularDrag(b.angularDrag);
+    // The chassis grips like rubber: a vehicle on its tail or roof does not skate along.
     child(e, body, "Collider", {})
-        .addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset);
+        .addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset)
+        .setSharedMaterial(std::make_shared<engine::PhysicsMaterial>(b.chassisFriction));
     SceneObject& com = child(e, body, "CenterOfMass", b.centerOfMass);
     SceneObject& smoke = child(e, body, "Duman", {0, 0.3f});
     addSmokeEmitter(smoke);

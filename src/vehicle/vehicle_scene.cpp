@@ -1,7 +1,11 @@
 #include "vehicle/vehicle_scene.h"
 
+#include <algorithm>
+#include <optional>
 #include "platform/camera.h"
+
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/ui_builder.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
@@ -53,7 +57,47 @@ VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& e, bool withBackgro
     return out;
 }
 
-engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at) {
+namespace {
+
+// The highest solid ground under x, looked for downwards from `top` (triggers such as coins are
+// looked through).
+std::optional<float> groundBelow(engine::Engine& e, float x, float top, float depth,
+                                 const engine::SceneObject& skip) {
+    auto& physics = engine::PhysicsWorld::of(e);
+    float y = top;
+    for (int guard = 0; guard < 64 && depth > 0; ++guard) {
+        auto hit = physics.raycast({x, y}, {0, -1}, depth, &skip);
+        if (!hit) return std::nullopt;
+        if (!hit.collider->isTrigger()) return hit.point.y;
+        float next = hit.point.y - 0.01f;
+        depth -= y - next;
+        y = next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void settleOnGround(engine::Engine& e, engine::SceneObject& vehicle) {
+    std::optional<float> shift;
+    float top = vehicle.position().y + kSettleAbove;
+    for (const char* name : {"Drive_Wheel", "Wheel_1"}) {
+        engine::SceneObject* w = vehicle.findDescendant(name);
+        auto* c = w ? w->getComponent<engine::CircleCollider>() : nullptr;
+        if (!c) continue;
+        engine::Vec2 at = w->position().xy();
+        // Under the whole width of the wheel, so a slope does not swallow it.
+        for (float dx : {-c->radius(), 0.0f, c->radius()}) {
+            auto ground = groundBelow(e, at.x + dx, top, kSettleAbove + kSettleBelow, vehicle);
+            if (!ground) continue;
+            float need = *ground + kSettleGap - (at.y - c->radius());
+            if (!shift || need > *shift) shift = need;
+        }
+    }
+    if (shift) vehicle.translate(engine::Vec3{0, *shift, 0});
+}
+
+engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at, bool settle) {
     registerVehicleTemplates(e);
     int v = vehicle_settings::selectedVehicle(e);
     bool trailer = vehicle_settings::world(e, 0) == 3;
@@ -63,6 +107,7 @@ engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at) {
         e.destroyImmediate(*old);
     engine::SceneObject& car = e.instantiate(*tpl, at, 0);
     car.setTag("TempVehicle");
+    if (settle) settleOnGround(e, car);
     if (auto* c = car.getComponentInChildren<CarController>()) c->startStep();
     return &car;
 }

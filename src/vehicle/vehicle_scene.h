@@ -30,8 +30,16 @@ VehicleSceneObjects buildVehicleSceneObjects(engine::Engine& engine, bool withBa
 // drifting clouds. Returns their controller.
 BackgroundController& buildBackgrounds(engine::Engine& engine, engine::SceneObject& camera);
 
+// Lowers or raises a placed vehicle so its wheels hang just above the ground under it (looked
+// for from a little above its root down to well below), the way a vehicle waits on the start
+// line; without ground there it stays where it is.
+inline constexpr float kSettleAbove = 15, kSettleBelow = 60, kSettleGap = 0.3f;
+void settleOnGround(engine::Engine& engine, engine::SceneObject& vehicle);
+
 // Puts the selected vehicle ("Vehicle_Selected"; its trailer variant in world 3) at `at` and
-// runs its start step, as the garage's loader does. Null when no template exists.
-engine::SceneObject* placeSelectedVehicle(engine::Engine& engine, engine::Vec3 at);
+// runs its start step, as the garage's loader does; the vehicle settles on the ground below. Null
+// when no template exists.
+engine::SceneObject* placeSelectedVehicle(engine::Engine& engine, engine::Vec3 at,
+                                          bool settle = true);
 
 }  // namespace yokus

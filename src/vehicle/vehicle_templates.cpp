@@ -57,6 +57,7 @@ std::optional<VehicleBuild> parseVehicleBuild(std::string_view text, std::string
     readVec(body, "colliderSize", b.colliderSize, error);
     readVec(body, "colliderOffset", b.colliderOffset, error);
     readValue(body, "angularDrag", b.angularDrag, error);
+    readValue(body, "chassisFriction", b.chassisFriction, error);
     readValue(body, "arabaonunebaskiyap", b.arabaonunebaskiyap, error);
     const json& driver = section(j, "driver");
     readVec(driver, "seat", b.seat, error);

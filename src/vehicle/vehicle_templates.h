@@ -23,6 +23,7 @@ struct VehicleBuild {
     engine::Vec2 centerOfMass;
     engine::Vec2 colliderSize{2.8f, 0.5f}, colliderOffset;
     float angularDrag = 0.05f;
+    float chassisFriction = 1.5f;
     bool arabaonunebaskiyap = false;
     engine::Vec2 seat;
     engine::Vec2 driverBodySize{0.45f, 0.6f};

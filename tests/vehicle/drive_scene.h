@@ -80,9 +80,10 @@ struct DriveScene {
     static constexpr float kMountDepth = 5;
 
     // Puts the selected vehicle at `at` and waits for the pedal input to take it.
-    SceneObject& place(Vec2 at, double settle = 0.5) {
-        car = placeSelectedVehicle(e(), Vec3{at});
-        game.runSeconds(settle);
+    // With onGround it settles on the ground below as in a run; else it stays where put.
+    SceneObject& place(Vec2 at, double wait = 0.5, bool onGround = false) {
+        car = placeSelectedVehicle(e(), Vec3{at}, onGround);
+        game.runSeconds(wait);
         return *car;
     }
 };

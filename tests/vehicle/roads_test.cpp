@@ -9,8 +9,8 @@ using namespace vehicle_test;
 
 namespace {
 
-// The pedals as a careful player works them: gas on the ground unless the nose points high up;
-// in the air a tap of the pedal that brings the vehicle level.
+// The pedals as a careful player works them: gas on the ground unless the nose points high up
+// or rises fast; in the air a tap of the pedal that brings the vehicle level.
 class Driver {
   public:
     explicit Driver(DriveScene& s) : s_(s) {}
@@ -21,7 +21,7 @@ class Driver {
         if (!careful)
             set(true, false);
         else if (grounded)
-            set(a < 60, false);
+            set(a < 60 && s_.body().angularVelocity() < 90, false);
         else if (a > 12)
             set(false, true);
         else if (a < -12)
@@ -73,7 +73,7 @@ TEST_P(LevelRoads, ReachTheFinishAtFullLevelValues) {
     DriveScene s;
     keys::Vehicle_Selected().write(s.e(), c.vehicle);
     float finish = buildLevel(s, c.level);
-    s.place({55.5f, 73}, 0.4);
+    s.place({55.5f, 73}, 0.4, true);
     Driver d(s);
     while (s.e().time().time() < c.seconds && s.body().position().x < finish - 3)
         d.step();
