@@ -25,15 +25,19 @@ engine::SpriteRenderer& picture(engine::Engine& e, SceneObject& o, const std::st
     return r;
 }
 
-// A picture `width` units wide (and `height` tall, or in proportion) at a local position.
+// A picture `width` units wide and `height` tall (0: in proportion) at a local position.
 SceneObject& layer(engine::Engine& e, SceneObject& parent, const std::string& name,
                    const std::string& path, Vec3 at, float width, float height, int order) {
     SceneObject& o = e.createObject(name, &parent);
     o.setLocalPosition(at);
     engine::SpriteRenderer& r = picture(e, o, path, order);
     engine::Vec2 size = r.sprite->size();
-    if (size.x > 0 && size.y > 0)
-        o.setLocalScale({width / size.x, height > 0 ? height / size.y : width / size.x, 1});
+    // Given one of width and height, the other follows the picture's proportions.
+    if (size.x > 0 && size.y > 0) {
+        float sx = width > 0 ? width / size.x : height / size.y;
+        float sy = height > 0 ? height / size.y : sx;
+        o.setLocalScale({sx, sy, 1});
+    }
     return o;
 }
 
@@ -83,7 +87,14 @@ void hills(engine::Engine& e, SceneObject& set, SceneObject& camera, const std::
 SceneObject& backgroundSet(engine::Engine& e, SceneObject& parent, SceneObject& camera, int v) {
     SceneObject& set = e.createObject("Background" + std::to_string(v), &parent);
     std::string dir = "Backgrounds/" + std::to_string(v) + "/";
-    SceneObject& sky = layer(e, set, "Gokyuzu", dir + "sky", {55, 0, 600}, 2400, 1400, 0);
+    // The sky keeps its proportions (stars stay round) and repeats sideways.
+    SceneObject& sky = layer(e, set, "Gokyuzu", dir + "sky", {55, 0, 600}, 0, 1400, 0);
+    engine::Vec2 skySize = sky.getComponent<engine::SpriteRenderer>()->sprite->size();
+    for (int side : {-1, 1}) {
+        SceneObject& copy = e.createObject("Kopya", &sky);
+        copy.setLocalPosition({side * skySize.x, 0, 0});
+        picture(e, copy, dir + "sky", 0);
+    }
     auto& skyMove = sky.addComponent<Parallax>();
     skyMove.cam = camera.handle();
     skyMove.parallaxEffect = 1;
