@@ -64,12 +64,13 @@ void CarInput::BrakeUp() {
     showLabel(BrakeButton, "BrakeText", true);
 }
 
-// The keyboard works the pedals: right arrow or D is the gas, left arrow or A the brake.
+// The horizontal axis works the pedals too: right arrow, D, the d-pad or the stick to the right
+// is the gas, to the left the brake.
 void CarInput::update() {
     if (!_gas && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) Gas();
-    auto& in = engine::Input::of(engine());
-    bool gas = in.key(SDLK_RIGHT) || in.key(SDLK_d);
-    bool brake = in.key(SDLK_LEFT) || in.key(SDLK_a);
+    float h = engine::Input::of(engine()).axisRaw("Horizontal");
+    bool gas = h > kAxisPedal;
+    bool brake = h < -kAxisPedal;
     if (gas != keyGas_) gas ? Gas() : GasUp();
     if (brake != keyBrake_) brake ? Brake() : BrakeUp();
     keyGas_ = gas;

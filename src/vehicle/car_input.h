@@ -9,12 +9,13 @@ namespace yokus {
 class CarController;
 
 // The two pedals on "_GazFiren": pressing sets a flag, releasing clears it and resets the
-// vehicle, and every physics step the held pedals become the vehicle's command. The arrow keys
-// and A/D work the pedals too.
+// vehicle, and every physics step the held pedals become the vehicle's command. The horizontal
+// axis (arrow keys, A/D, a gamepad's d-pad or stick) works the pedals too.
 class CarInput : public engine::Behaviour<CarInput> {
   public:
     static inline CarInput* instance = nullptr;
     static constexpr float kWait = 0.3f;
+    static constexpr float kAxisPedal = 0.3f;  // how far the axis must lean to press a pedal
 
     engine::Handle<CarController> carController;
     engine::Handle<engine::SceneObject> GasButton, BrakeButton;

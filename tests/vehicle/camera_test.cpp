@@ -6,6 +6,7 @@
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"
+#include "vehicle/start_point.h"
 
 using namespace vehicle_test;
 
@@ -129,4 +130,65 @@ TEST(Backgrounds, CloudsDriftAndComeBack) {
     game.runSeconds(0.1);
     EXPECT_NEAR(o.localPosition().x, -80, 0.06f);
     EXPECT_FALSE(b.hareketyon);
+}
+
+struct ZoomCase {
+    const char* name;
+    int world;
+};
+
+class Zoom : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(Zoom, FollowOffsetsByWorld) {
+    const ZoomCase& c = GetParam();
+    DriveScene s;
+    keys::hangidunya().write(s.e(), c.world);
+    flatGround(s.e(), -50, 800, 0);
+    s.place({0, 10}, 0.5);
+    s.input().Gas();
+    s.game.runSeconds(6);
+    const Vec3& p = s.parts.camera->getComponent<SmoothFollow2D>()->position;
+    float v = std::clamp(s.controller().speed, 0.0f, 35.0f);
+    if (c.world == 2) {
+        EXPECT_FLOAT_EQ(p.z, 31);
+    } else if (c.world == 3) {
+        EXPECT_NEAR(p.x, 0.5f - v * 0.3f / 35, 0.01f);
+        EXPECT_NEAR(p.z, v + 15, 0.3f);
+    } else {
+        EXPECT_FLOAT_EQ(p.x, 0.21f);
+        EXPECT_NEAR(p.z, v + 15, 0.6f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Zoom,
+                         ::testing::Values(ZoomCase{"LevelWorld", 0}, ZoomCase{"WorldTwo", 2},
+                                           ZoomCase{"Cargo", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartPoint, LoadsTheCargoVehicleInTheCargoWorldAndHandsItToThePedals) {
+    DriveScene s;
+    keys::hangidunya().write(s.e(), 3);
+    flatGround(s.e(), -50, 100, 0);
+    s.parts.startPoint->gameObject().setPosition(Vec3{10, 8, 0});
+    s.parts.startPoint->LoadCar();
+    EXPECT_EQ(keys::SelectedCar().read(s.e()), 1);
+    SceneObject* car = s.e().findWithTag("TempVehicle");
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(car->findDescendant("Trailer"));
+    EXPECT_EQ(car->position(), Vec3(10, 8, 0));
+    s.game.runSeconds(0.35);
+    EXPECT_EQ(s.input().carController.get(), car->getComponentInChildren<CarController>());
+}
+
+TEST(StartPoint, TheTireRainStartsAtAFixedPlace) {
+    DriveScene s;
+    keys::hangidunya().write(s.e(), 4);
+    s.parts.startPoint->LoadCar();
+    EXPECT_EQ(keys::SelectedCar().read(s.e()), 0);
+    EXPECT_EQ(s.parts.startPoint->gameObject().position(), Vec3(20, 73, 0));
+    EXPECT_EQ(s.parts.camera->position(), Vec3(42.7f, 70.4f, -48.8f));
+    EXPECT_FALSE(s.parts.camera->getComponent<SmoothFollow2D>()->enabled());
+    SceneObject* car = s.e().findWithTag("TempVehicle");
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->findDescendant("Trailer"));
 }

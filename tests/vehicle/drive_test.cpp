@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
+#include "support/events.h"
 
 using namespace vehicle_test;
 
@@ -214,4 +215,22 @@ TEST(Pedals, TheOnScreenPedalsDriveAndHideTheirLabels) {
     EXPECT_TRUE(label->activeSelf());
     EXPECT_FALSE(s.joint(0).useMotor());
     EXPECT_GT(s.body().position().x - x0, 10);
+}
+
+TEST(Pedals, TheArrowKeysWorkThePedals) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, true));
+    s.game.runSeconds(0.5);
+    EXPECT_TRUE(s.input()._gas);
+    EXPECT_TRUE(s.joint(0).useMotor());
+    s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, false));
+    s.game.runFrames(2);
+    EXPECT_FALSE(s.input()._gas);
+    EXPECT_FALSE(s.joint(0).useMotor());
+    s.game.sendEvent(testing_support::keyEvent(SDLK_a, true));
+    s.game.runFrames(2);
+    EXPECT_TRUE(s.input()._fren);
+    EXPECT_EQ(s.controller().HoriTemp, -1);
 }
