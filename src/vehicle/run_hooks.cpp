@@ -5,6 +5,15 @@
 #include "platform/engine.h"
 #include "platform/material.h"
 
+namespace yokus {
+
+FuelGauge& FuelGauge::of(engine::Engine& engine) {
+    if (auto* g = engine.system<FuelGauge>()) return *g;
+    return engine.addSystem<FuelGauge>();
+}
+
+}  // namespace yokus
+
 namespace yokus::run_hooks {
 
 void failLevel(engine::Engine& engine, std::string_view reason) {
@@ -12,18 +21,16 @@ void failLevel(engine::Engine& engine, std::string_view reason) {
     if (LevelEnd* end = LevelEnd::find(engine)) end->levelfailedgetir(reason);
 }
 
+// The menus' low-fuel warning and fuel bar are connected here when they exist.
 void showFuelLow(engine::Engine& engine, bool on) {
-    // The menus' low-fuel warning is connected here when it exists.
-    (void)engine;
-    (void)on;
+    FuelGauge::of(engine).warning = on;
 }
 
 void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::string& count) {
-    // The menus' fuel bar is connected here when it exists.
-    (void)engine;
-    (void)oldBar;
-    (void)fill;
-    (void)count;
+    FuelGauge& g = FuelGauge::of(engine);
+    g.oldBar = oldBar;
+    g.fill = fill;
+    g.count = count;
 }
 
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside) {

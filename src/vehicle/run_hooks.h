@@ -3,10 +3,21 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Engine;
-class SceneObject;
-}  // namespace engine
+#include "platform/engine.h"
+
+namespace yokus {
+
+// What the vehicle last asked the fuel display to show. The menus' fuel bar and low-fuel warning
+// show it once they exist; until then it is the record of the requests.
+struct FuelGauge : engine::EngineSystem {
+    static FuelGauge& of(engine::Engine& engine);
+    float fill = 0;
+    std::string count;
+    bool oldBar = false;  // `SetFuelBarOld` (worlds 5 and 6) rather than `SetFuelBar`
+    bool warning = false;
+};
+
+}  // namespace yokus
 
 // The vehicle's calls into the level runtime and the menus. Each looks its receiver up by name
 // and skips when it is missing, so the vehicle also drives in scenes without them.

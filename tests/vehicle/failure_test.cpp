@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
+#include "vehicle/run_hooks.h"
 
 using namespace vehicle_test;
 
@@ -22,6 +23,34 @@ TEST(Fuel, AFullTankFailsTheRunFortyOneSecondsAfterTheRefill) {
     EXPECT_TRUE(s.failed("fuel"));
     EXPECT_FALSE(s.controller().fuelStart) << "burning stops";
     EXPECT_EQ(s.game.log().count("level failed"), 1);
+}
+
+TEST(Fuel, TheWarningBlinksFromFourteenDownAndTheBarFollows) {
+    DriveScene s;
+    keys::FuelActive().write(s.e(), 1);
+    flatGround(s.e(), -50, 50, 0);
+    s.place({0, 10}, 0);
+    FuelGauge& gauge = FuelGauge::of(s.e());
+    EXPECT_FALSE(gauge.warning);
+    EXPECT_EQ(gauge.count, "40");
+    EXPECT_FLOAT_EQ(gauge.fill, 1);
+    std::vector<std::pair<int, bool>> seen;
+    while (s.controller().fuelCount > 0) {
+        int before = s.controller().fuelCount;
+        s.game.runFrames(1);
+        if (s.controller().fuelCount != before)
+            seen.push_back({s.controller().fuelCount, gauge.warning});
+    }
+    ASSERT_EQ(seen.size(), 40u);
+    for (auto [count, warning] : seen) {
+        bool expected = count <= 14 && count % 2 == 0;
+        EXPECT_EQ(warning, expected) << count;
+    }
+    EXPECT_EQ(gauge.count, "0");
+    EXPECT_FLOAT_EQ(gauge.fill, 0);
+    EXPECT_FALSE(gauge.oldBar);
+    s.controller().SetFullFuel();
+    EXPECT_FALSE(gauge.warning) << "a refill hides it";
 }
 
 TEST(Fuel, WithoutFuelTheTankStaysOff) {
