@@ -35,7 +35,7 @@ engine::SceneObject& buildCamera(engine::Engine& e) {
     auto& cc = cam.addComponent<CameraController>();
     cc.cam = cam.handle();
     cc.cameraOdak = focus.handle();
-    cc.camState = CamState::Fall;
+    cc.camState = CamState::FirstMenu;  // the main scene opens on the first menu
     return cam;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "support/harness.h"
+#include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 #include "vehicle/vehicle_scene.h"
@@ -58,6 +59,10 @@ struct DriveScene {
         parts = buildVehicleSceneObjects(e(), withBackgrounds);
         game.runFrames(1);
         manager->gameState = GameState::Play;
+        if (auto* cc = CameraController::instance) {  // as a run start does
+            cc->camState = CamState::Fall;
+            cc->initCamera();
+        }
     }
 
     // Runs frames until at least one physics step has run.
