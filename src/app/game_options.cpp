@@ -55,15 +55,26 @@ const std::vector<Flag>& flags() {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
          [](GameOptions& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit",
-         [](GameOptions& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; }},
+         [](GameOptions& o, const std::string& v) {
+             return parseNumber(v, o.frames) && o.frames >= 0;
+         }},
         {"--seed", "N", "seed of the random source",
          [](GameOptions& o, const std::string& v) { return parseNumber(v, o.seed); }},
         {"--data-dir", "DIR", "folder for the saved game (default ~/.local/share/yokus)",
-         [](GameOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+         [](GameOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
         {"--resources", "DIR", "folder of the game's resources (default: next to the program)",
-         [](GameOptions& o, const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
+         [](GameOptions& o, const std::string& v) {
+             o.resourcesDir = v;
+             return !v.empty();
+         }},
         {"--screenshot", "FILE", "write the last frame as a PNG picture",
-         [](GameOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
+         [](GameOptions& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
         {"--play-test-road", nullptr, "drive the selected vehicle on the road of world 0 level 1",
          [](GameOptions& o, const std::string&) { return o.playTestRoad = true; }},
         {"--hold-gas", nullptr, "hold the gas pedal from the first frame of a run",
@@ -71,13 +82,21 @@ const std::vector<Flag>& flags() {
         {"--report-vehicle", nullptr, "print 'vehicle x= y= angle= speed=' every game second",
          [](GameOptions& o, const std::string&) { return o.reportVehicle = true; }},
         {"--dump-road", "TEXT", "build a road description headless, print it as JSON, exit",
-         [](GameOptions& o, const std::string& v) { o.dumpRoad = v; return true; }},
-        {"--road-params", "A,F,T", "build parameters of --dump-road: altuzunluk,fizikcizgifarki,tersmi",
+         [](GameOptions& o, const std::string& v) {
+             o.dumpRoad = v;
+             return true;
+         }},
+        {"--road-params", "A,F,T",
+         "build parameters of --dump-road: altuzunluk,fizikcizgifarki,tersmi",
          [](GameOptions& o, const std::string& v) { return parseRoadParams(v, o); }},
         {"--play", "W:L", "start level L of world W as its level button would",
          [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.play); }},
         {"--dump-level", "W:L", "build level L of world W headless, print what it placed as JSON",
          [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.dumpLevel); }},
+        {"--autopilot", nullptr, "let the driving bot work the pedals",
+         [](GameOptions& o, const std::string&) { return o.autopilot = true; }},
+        {"--exit-on-end", nullptr, "print 'run: completed|failed ...' when the run ends, then exit",
+         [](GameOptions& o, const std::string&) { return o.exitOnEnd = true; }},
     };
     return table;
 }
@@ -88,7 +107,8 @@ void printUsage(std::ostream& out) {
     out << "usage: yokus [options]\n\noptions:\n";
     for (const auto& f : flags()) {
         std::string left = std::string(f.name) + (f.argument ? std::string(" ") + f.argument : "");
-        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help << "\n";
+        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help
+            << "\n";
     }
     out << "  --help                show this text\n";
 }

@@ -36,6 +36,8 @@ struct GameOptions {
     };
     std::optional<LevelChoice> play;
     std::optional<LevelChoice> dumpLevel;
+    bool autopilot = false;  // the driving bot works the pedals
+    bool exitOnEnd = false;  // print the run's result line and exit when the run ends
 };
 
 struct ParseResult {

@@ -32,7 +32,7 @@ void setState(GameState state) {
 
 }  // namespace
 
-LevelEnd* LevelEnd::find(engine::Engine& engine) {
+LevelEnd* LevelEnd::of(engine::Engine& engine) {
     SceneObject* runtime = engine.find("_YolCiz");
     return runtime ? runtime->getComponent<LevelEnd>() : nullptr;
 }

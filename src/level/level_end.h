@@ -20,13 +20,13 @@ namespace yokus {
 // and the ad waits, plus the panel buttons the runtime implements itself.
 //
 // The level runtime derives from it next to its component base; everything else reaches it
-// through LevelEnd::find(engine).
+// through LevelEnd::of(engine).
 class LevelEnd {
   public:
     virtual ~LevelEnd() = default;
 
     // The level runtime's end flow on "_YolCiz", or null.
-    static LevelEnd* find(engine::Engine& engine);
+    static LevelEnd* of(engine::Engine& engine);
 
     // Panels and objects of the result screens (set by the scene).
     engine::Handle<engine::SceneObject> levelbitti, levelfailed, LevelSonsuz, oyver;

@@ -3,6 +3,7 @@
 #include "level/game_manager.h"
 #include "level/level_art.h"
 #include "level/level_objects.h"
+#include "level/run_flow_scene.h"
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"
@@ -75,6 +76,7 @@ YolCiz& buildLevelRuntime(engine::Engine& e) {
     yol.coins = {coinTemplate(e).handle()};
     yol.fuel = fuelTemplate(e).handle();
     yol._artibir = plusOneTemplate(e).handle();
+    buildRunFlowObjects(e, yol);
     return yol;
 }
 

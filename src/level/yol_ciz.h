@@ -8,6 +8,7 @@
 
 #include "level/ground_mesh.h"
 #include "level/level_catalogue.h"
+#include "level/level_end.h"
 #include "level/road_build.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -25,7 +26,7 @@ namespace yokus {
 
 // The level runtime on "_YolCiz": owns the road and everything a level builds under
 // `levelParent`. This part reads road descriptions and builds the ground pieces.
-class YolCiz : public engine::Behaviour<YolCiz> {
+class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
   public:
     static inline YolCiz* instance = nullptr;
 
@@ -48,20 +49,24 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     float ZeminAltiyTiling = 16;
 
     // The run (see yol_ciz_run.cpp).
-    int can = 10;                  // lives of the tire-rain and fuel worlds
-    int skor = 0;                  // score or distance of the run
-    int DusenNesneSaniye = 0;      // counter of the falling-object spawner
-    int fxuhangidunya = -1;        // world of the current run
-    int hangiarabahizguc = 1;      // test vehicle the tuning buttons change
-    float arabakonumx = 0;         // vehicle x of the last physics step
-    float _yoluzunlugu = 0;        // length of a cargo level; reference of the distance
+    int can = 10;              // lives of the tire-rain and fuel worlds
+    int skor = 0;              // score or distance of the run
+    int DusenNesneSaniye = 0;  // counter of the falling-object spawner
+    int fxuhangidunya = -1;    // world of the current run
+    int hangiarabahizguc = 1;  // test vehicle the tuning buttons change
+    float arabakonumx = 0;     // vehicle x of the last physics step
+    float _yoluzunlugu = 0;    // length of a cargo level; reference of the distance
     int _malzemetipi = 0, _malzemesayisi = 0, _gmalzemesayisi = 0, _malzemesayisisabit = 0;
     int _hedef = 0;
     std::array<std::string, 15> _desen{};  // endless pattern table
     std::array<int, 15> _mesafe{};
-    float sonkaraparcasix = 130;   // x at which the next endless piece is due
+    float sonkaraparcasix = 130;  // x at which the next endless piece is due
     int sonlevel6x = 0, sonlevel6y = 0;
-    bool oyundurdumu = false;      // the run has ended
+    // The endless road (yol_ciz_endless.cpp).
+    float yolpozisyonsonx = 0, yolpozisyonsony = 0;  // start and height of the next piece
+    bool birkezbirlestir = false;                    // joining the height to the pattern
+    int level6parcasayisi = 0, level6Coinparcasayisi = 0;
+    uint8_t oncekikututipi = 0;
     engine::Vec2 lastFuelPosition{0, 0};
     std::shared_ptr<engine::AudioClip> levelbitticlip, levelfailclip, artibirclip;
 
@@ -69,13 +74,12 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     engine::Handle<engine::SceneObject> gazfiren, yolcizbuton, kargodoldur;
     std::vector<engine::Handle<engine::SceneObject>> coins;  // coin templates; the first is used
     engine::Handle<engine::SceneObject> fuel;                // fuel can template
-    engine::Handle<engine::SceneObject> levelbitti, NextLevelButton, NextLevelText, levelfailed,
-        LevelSonsuz, oyver;
+    // The result panels and `oyundurdumu` belong to the end flow (level_end.h).
     engine::Handle<engine::SceneObject> _MesafeIcon, _MalzemeIcon, _HedefIcon, _LevelIcon,
         _SkorIcon, _CanIcon, _MalzemeBorusu;
     engine::Handle<engine::SceneObject> _TekerOlustur, _TekerOlusturSabit, _level5Parcadus;
     engine::Handle<engine::SceneObject> _artibir;  // "+1" marker template
-    engine::Handle<engine::SceneObject> D3, BitisParticles;
+    engine::Handle<engine::SceneObject> D3;
 
     // Set while building.
     float xTiling = 1, yTiling = 1;
@@ -138,6 +142,13 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     void ArtiBirOlustur(engine::Vec3 konum);
     // Removes every child of "_Yol".
     void yololustur();
+    // The endless road: the next piece of the cargo and fuel worlds, its height formula, and
+    // the next ten blocks of the world-6 path (yol_ciz_endless.cpp).
+    void SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
+                               const std::array<int, 15>& mesafe);
+    float SonsuzYolFormul(float x, const std::array<std::string, 15>& desen,
+                          const std::array<int, 15>& mesafe);
+    void Level6SonsuzYol();
     // Coin rows (and fuel cans on endless pieces) along a piece's thinned points; returns the
     // number of coins placed.
     int CoinRows(const std::vector<engine::Vec2>& points, bool endless);
@@ -163,6 +174,10 @@ class YolCiz : public engine::Behaviour<YolCiz> {
     };
     static GroundMaterialPaths groundMaterialPaths(int background);
     static constexpr const char* kCeilingMaterial = "Material/Tavan";
+
+  protected:
+    int runScore() const override { return skor; }
+    void addLife() override;
 
   private:
     void buildPiece(const road::PiecePlan& piece, const RoadBuildParams& params,

@@ -17,9 +17,10 @@ void applyEndlessSettings(YolCiz& y, const EndlessSettings& s) {
     y._malzemetipi = s.malzemetipi;
     y._malzemesayisi = y._gmalzemesayisi = s.malzemesayisi;
     y._malzemesayisisabit = 0;
-    for (size_t i = 0; i < y._desen.size(); ++i) {
-        y._desen[i] = i < s.pattern.size() ? std::string(s.pattern[i].desen) : std::string();
-        y._mesafe[i] = i < s.pattern.size() ? s.pattern[i].mesafe : 0;
+    // Only the level's own entries are written: later ones keep what an earlier level left.
+    for (size_t i = 0; i < y._desen.size() && i < s.pattern.size(); ++i) {
+        y._desen[i] = std::string(s.pattern[i].desen);
+        y._mesafe[i] = s.pattern[i].mesafe;
     }
 }
 

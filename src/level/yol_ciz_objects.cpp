@@ -72,21 +72,13 @@ void YolCiz::yololustur() {
 }
 
 void YolCiz::visitRunReferences(engine::CloneMap& map) {
-    for (auto* h : {&gazfiren,           &yolcizbuton,
-                    &kargodoldur,        &fuel,
-                    &levelbitti,         &NextLevelButton,
-                    &NextLevelText,      &levelfailed,
-                    &LevelSonsuz,        &oyver,
-                    &_MesafeIcon,        &_MalzemeIcon,
-                    &_HedefIcon,         &_LevelIcon,
-                    &_SkorIcon,          &_CanIcon,
-                    &_MalzemeBorusu,     &_TekerOlustur,
-                    &_TekerOlusturSabit, &_level5Parcadus,
-                    &_artibir,           &D3,
-                    &BitisParticles})
+    for (auto* h : {&gazfiren, &yolcizbuton, &kargodoldur, &fuel, &_MesafeIcon, &_MalzemeIcon,
+                    &_HedefIcon, &_LevelIcon, &_SkorIcon, &_CanIcon, &_MalzemeBorusu,
+                    &_TekerOlustur, &_TekerOlusturSabit, &_level5Parcadus, &_artibir, &D3})
         map(*h);
     for (auto& c : coins)
         map(c);
+    visitEndReferences(map);
 }
 
 }  // namespace yokus

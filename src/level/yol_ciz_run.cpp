@@ -55,7 +55,9 @@ void setBestDistance(int metres) {
 void YolCiz::startStep() {
     engine::Engine& e = engine();
     e.application().setTargetFrameRate(60);
-    // The full-screen ad component on "_Reklam" starts its preloading wait here once it exists.
+    startAdPreloadWait();
+    if (e.activeScene() == "DunyaSec" && keys::reklamolacakmi().read(e) == "evet")
+        UzaktanReklamGoster();
     e.application().setScreenNeverSleeps(true);
     if (SceneObject* sound = find("_SesYoneticisi"))
         if (auto* source = sound->getComponent<engine::AudioSource>()) source->setMute(false);
@@ -269,15 +271,12 @@ void YolCiz::changeTestEngine(int by) {
 }
 
 // The operations of other parts of the run that are connected here once they exist: the level
-// end (failure), the endless road builder and the falling-part spawner.
+// end (failure) and the falling-part spawner.
 void YolCiz::failRun(std::string_view reason) {
     if (!GameMManager::playing()) return;
     log().info("level failed (" + std::string(reason) + ")");
+    levelfailedgetir(reason);
 }
-
-void YolCiz::buildNextEndlessPiece() {}
-
-void YolCiz::extendBlockPath() {}
 
 void YolCiz::dropFallingPart(SceneObject&) {}
 

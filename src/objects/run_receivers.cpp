@@ -5,6 +5,7 @@
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
 
 namespace yokus {
 
@@ -17,19 +18,20 @@ bool isVehiclePart(const engine::Collider* collider) {
 }
 
 void failLevel(engine::Engine& engine, std::string_view reason) {
-    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->levelfailedgetir(reason);
+    if (LevelEnd* runtime = LevelEnd::of(engine)) runtime->levelfailedgetir(reason);
 }
 
 void completeLevel(engine::Engine& engine) {
-    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->levelbittigetir();
+    if (LevelEnd* runtime = LevelEnd::of(engine)) runtime->levelbittigetir();
 }
 
 void refillFuel(engine::Engine& engine) {
     engine.log().info("fuel refilled");
+    if (CarController::instance) CarController::instance->SetFullFuel();
 }
 
 void addLife(engine::Engine& engine) {
-    if (LevelEnd* runtime = LevelEnd::find(engine)) runtime->addLife();
+    if (LevelEnd* runtime = LevelEnd::of(engine)) runtime->addLife();
 }
 
 bool soundEffectsOn(engine::Engine& engine) {

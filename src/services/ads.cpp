@@ -34,7 +34,7 @@ void AdManager::ShowRewardedAd() {
 }
 
 void AdManager::SkipLevel() {
-    if (LevelEnd* runtime = LevelEnd::find(engine())) runtime->SkipLevel();
+    if (LevelEnd* runtime = LevelEnd::of(engine())) runtime->SkipLevel();
 }
 
 void tamekranreklam::awake() {

@@ -1,7 +1,7 @@
 #include "vehicle/run_hooks.h"
 
-#include "level/level_end.h"
 #include "level/yol_ciz.h"
+#include "objects/run_receivers.h"
 #include "platform/engine.h"
 #include "platform/material.h"
 
@@ -18,7 +18,7 @@ namespace yokus::run_hooks {
 
 void failLevel(engine::Engine& engine, std::string_view reason) {
     engine.log().info("vehicle: level failed (" + std::string(reason) + ")");
-    if (LevelEnd* end = LevelEnd::find(engine)) end->levelfailedgetir(reason);
+    yokus::failLevel(engine, reason);
 }
 
 // The menus' low-fuel warning and fuel bar are connected here when they exist.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "objects/hazards.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -69,6 +70,7 @@ void driver(engine::Engine& e, SceneObject& body, const VehicleBuild& b) {
     picture(e, torso, "Vehicles/driver_body", 1);
     SceneObject& head = child(e, body, "Kafa", b.seat + b.headOffset);
     head.addComponent<engine::CircleCollider>(b.headRadius);
+    head.addComponent<KafaLevelFailed>();
     picture(e, head, "Vehicles/driver_head", 2);
 }
 

@@ -159,8 +159,10 @@ TEST(Catalogue, CargoAndFuelWorldSettings) {
     EXPECT_EQ(s.yol->_mesafe[4], 1000000);
     EXPECT_EQ(image.picture(), "Meyveler/portakal") << "no cargo icon in the fuel world";
     s.yol->LevelSec(1, kBlockPathWorld);
-    EXPECT_EQ(s.yol->sonlevel6x, 50);
+    // Starts at (50, 60) and builds the first ten blocks, 20 apart, at once.
+    EXPECT_EQ(s.yol->sonlevel6x, 50 + 10 * 20);
     EXPECT_EQ(s.yol->sonlevel6y, 60);
+    EXPECT_EQ(s.yol->level6parcasayisi, 10);
 }
 
 // Level 22 of world 0: its road, the bowl and the ceiling continue the piece numbers.

@@ -1,0 +1,186 @@
+#include "level/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "economy/coin_controller.h"
+#include "level/game_manager.h"
+#include "level/level_end.h"
+#include "platform/names.h"
+#include "platform/physics.h"
+#include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/car_input.h"
+
+namespace yokus {
+
+namespace {
+
+constexpr float kDegrees = 57.29578f;
+constexpr float kCliff = 150;
+constexpr float kStep = 6;  // a fall between two looks 2 units apart that makes an edge  // a drop
+                            // deeper than any gap between two road pieces
+
+// Height of the ground below x, looking down from `from`; empty when nothing is there.
+bool groundAt(engine::Engine& engine, float x, float from, float& height) {
+    auto& physics = engine::PhysicsWorld::of(engine);
+    const engine::SceneObject* own =
+        CarController::instance ? &CarController::instance->vehicleRoot() : nullptr;
+    engine::RaycastHit hit = physics.raycast({x, from}, {0, -1}, 400, own);
+    // Coins, fuel cans, finish areas and the ceilings of loops are not the ground to drive on.
+    auto passable = [](const engine::RaycastHit& h) {
+        return h.collider->isTrigger() ||
+               engine::sameName(h.collider->gameObject().name(), "UstFizikTekerPatlama");
+    };
+    for (int i = 0; i < 8 && hit && passable(hit); ++i)
+        hit = physics.raycast({x, hit.point.y - 0.05f}, {0, -1}, 400, own);
+    if (!hit || passable(hit)) return false;
+    height = hit.point.y;
+    return true;
+}
+
+}  // namespace
+
+float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom) {
+    float y0 = 0, y1 = 0;
+    if (!groundAt(engine, x0, lookFrom, y0) || !groundAt(engine, x1, lookFrom, y1)) return 0;
+    return std::atan2(y1 - y0, x1 - x0) * kDegrees;
+}
+
+void Autopilot::press(Pedal p) {
+    CarInput* input = CarInput::instance;
+    if (!input || p == pedal_) return;
+    if (pedal_ == Pedal::Gas) input->GasUp();
+    if (pedal_ == Pedal::Brake) input->BrakeUp();
+    if (p == Pedal::Gas) input->Gas();
+    if (p == Pedal::Brake) input->Brake();
+    pedal_ = p;
+}
+
+Autopilot::Pedal Autopilot::onGround(float tilt, float slope, float bend, float descent,
+                                     float speed) {
+    float lean = tilt - slope;  // nose-up against the ground
+    if (bend < 0) return lean > maxWheelie + 20 ? Pedal::None : Pedal::Gas;  // a gap to jump
+    if (lean > maxWheelie) return speed > 2 ? Pedal::Brake : Pedal::None;
+    if (lean > maxWheelie - 8) return Pedal::None;
+    if (lean < -maxWheelie) return Pedal::Gas;  // nose dipping: drive under it
+    // A sharp valley or a wall ahead is taken slowly; otherwise as fast as the vehicle goes.
+    float wanted = bend > 45 ? slowSpeed : cruiseSpeed;
+    if (descent < -15) wanted = std::min(wanted, downhillSpeed);
+    if (speed > wanted + 2) return Pedal::Brake;
+    if (speed > wanted) return Pedal::None;
+    return Pedal::Gas;
+}
+
+Autopilot::Pedal Autopilot::inAir(float tilt, float landingSlope) {
+    float error = tilt - landingSlope;
+    if (error > airTolerance) return Pedal::Brake;  // turns the nose down
+    if (error < -airTolerance) return Pedal::Gas;   // turns the nose up
+    return pedal_ == Pedal::None ? Pedal::Gas : pedal_;
+}
+
+// A vehicle that stands still against a step backs off a little and tries again.
+Autopilot::Pedal Autopilot::unstick(Pedal wanted, float speed, float dt) {
+    if (reverseTime_ > 0) {
+        reverseTime_ -= dt;
+        return Pedal::Brake;
+    }
+    stuckTime_ = (wanted == Pedal::Gas && std::fabs(speed) < 0.5f) ? stuckTime_ + dt : 0;
+    if (stuckTime_ > 2.5f) {
+        stuckTime_ = 0;
+        reverseTime_ = 0.8f;
+        return Pedal::Brake;
+    }
+    return wanted;
+}
+
+void Autopilot::fixedUpdate() {
+    CarController* car = CarController::instance;
+    engine::RigidBody* body = car ? car->body() : nullptr;
+    if (!body || !GameMManager::playing()) {
+        press(Pedal::None);
+        return;
+    }
+    float dt = time().fixedDeltaTime();
+    engine::Vec2 at = body->position();
+    engine::Vec2 v = body->velocity();
+    float tilt = engine::wrapAngle(body->rotation());
+    float look = at.y + 60;
+    Pedal wanted;
+    if (car->isGrounded) {
+        float slope = groundSlope(engine(), at.x - 1.5f, at.x + 1.5f, look);
+        // The steepest rise within the next few seconds of driving, against the slope now, and
+        // whether the ground falls away first (a gap to jump, taken at full speed).
+        float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 20.0f);
+        float steepest = slope, lowest = at.y, h = 0, previous = at.y, descent = slope;
+        bool edge = false;  // the ground falls away in a step, or is not there at all
+        for (float d = 2; d <= reach; d += 2) {
+            float part = groundSlope(engine(), at.x + d, at.x + d + 2, look);
+            steepest = std::max(steepest, part);
+            if (d <= 8) descent = std::min(descent, part);
+            if (!groundAt(engine(), at.x + d, look, h)) h = -1e9f;
+            // A fall beyond the slope the vehicle is already on.
+            float expected = previous + 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
+            edge = edge || h < expected - kStep;
+            lowest = std::min(lowest, h);
+            previous = h;
+        }
+        // A gap is jumped at full speed; a cliff far down is crept over; a sharp rise is taken
+        // slowly.
+        float bend = steepest - slope;
+        if (edge) bend = lowest < at.y - kCliff ? 90 : -1;
+        float near = groundSlope(engine(), at.x + 2, at.x + 5, look);
+        seenSlope = std::max(slope, std::min(near, slope + 10));
+        seenBend = bend;
+        wanted = onGround(tilt, seenSlope, bend, descent, car->speed);
+    } else {
+        // Where the vehicle will come down: about half a second ahead along its flight.
+        float landX = at.x + std::clamp(v.x * 0.5f, -6.0f, 12.0f);
+        wanted = inAir(tilt, groundSlope(engine(), landX - 1.5f, landX + 1.5f, look));
+    }
+    press(unstick(wanted, car->speed, dt));
+}
+
+RunReport& RunReport::of(engine::Engine& engine) {
+    if (auto* r = engine.system<RunReport>()) return *r;
+    return engine.addSystem<RunReport>(engine);
+}
+
+void RunReport::endFrame() {
+    GameState state = GameMManager::state();
+    if (state == GameState::Play) {
+        playing_ = true;
+        playSeconds_ += engine_.time().deltaTime();
+        return;
+    }
+    if (!playing_ || state != GameState::Over || !line.empty()) return;
+    LevelEnd* end = LevelEnd::of(engine_);
+    int world = keys::hangidunya().read(engine_);
+    int level = keys::hangilevel(world).read(engine_);
+    char text[200];
+    if (end && end->endReason == "completed") {
+        int coins = CoinController::instace ? CoinController::instace->tempCoin : 0;
+        std::snprintf(text, sizeof text, "run: completed world=%d level=%d seconds=%.2f coins=%d",
+                      world, level, playSeconds_, coins);
+    } else {
+        std::string reason = end && !end->endReason.empty() ? end->endReason : "none";
+        std::snprintf(text, sizeof text, "run: failed world=%d level=%d reason=%s seconds=%.2f",
+                      world, level, reason.c_str(), playSeconds_);
+    }
+    line = text;
+    (out ? *out : std::cout) << line << "\n" << std::flush;
+    if (exitOnEnd) engine_.application().quit();
+}
+
+void startRunTools(engine::Engine& engine, bool autopilot, bool exitOnEnd) {
+    if (autopilot) {
+        engine::SceneObject& bot = engine.createObject("_Autopilot");
+        bot.keepOnSceneLoad();
+        bot.addComponent<Autopilot>();
+    }
+    if (exitOnEnd) RunReport::of(engine).exitOnEnd = true;
+}
+
+}  // namespace yokus

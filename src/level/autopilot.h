@@ -1,0 +1,68 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+
+namespace yokus {
+
+// A driver that works the two pedals as a player does, from what a player sees: the ground
+// ahead of the vehicle, the vehicle's tilt and its speed. On the ground it keeps a speed that
+// suits the slope ahead and eases off when the nose rises too far; in the air it turns the
+// vehicle towards the slope it will land on.
+class Autopilot : public engine::Behaviour<Autopilot> {
+  public:
+    // Speeds in units per second, angles in degrees.
+    float cruiseSpeed = 40;
+    float slowSpeed = 8;
+    float downhillSpeed = 8;
+    float maxWheelie = 32;   // nose-up tilt against the ground that lifts off the gas
+    float airTolerance = 4;  // in the air, how far off the landing slope is left alone
+
+    void fixedUpdate() override;
+
+    enum class Pedal { None, Gas, Brake };
+    Pedal pedal() const { return pedal_; }
+    // What the bot saw at its last decision, for tracing a drive.
+    float seenSlope = 0, seenBend = 0;
+
+  private:
+    void press(Pedal p);
+    Pedal onGround(float tilt, float slope, float bend, float descent, float speed);
+    Pedal inAir(float tilt, float landingSlope);
+    Pedal unstick(Pedal wanted, float speed, float dt);
+
+    Pedal pedal_ = Pedal::None;
+    float stuckTime_ = 0;
+    float reverseTime_ = 0;
+};
+
+// Slope of the ground (degrees, positive uphill) between two x positions seen from above the
+// vehicle; nothing found counts as flat.
+float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom);
+
+// Watches the run: when it ends, prints one line ("run: completed world=W level=L seconds=S
+// coins=C" or "run: failed world=W level=L reason=R seconds=S") and, if asked, ends the program.
+class RunReport : public engine::EngineSystem {
+  public:
+    static RunReport& of(engine::Engine& engine);
+    explicit RunReport(engine::Engine& engine) : engine_(engine) {}
+
+    bool exitOnEnd = false;
+    std::ostream* out = nullptr;  // standard output unless set
+    std::string line;             // the line printed, once the run has ended
+
+    void endFrame() override;
+
+  private:
+    engine::Engine& engine_;
+    double playSeconds_ = 0;
+    bool playing_ = false;
+};
+
+// The driving bot on an object that outlives scene loads, and the run report; as asked.
+void startRunTools(engine::Engine& engine, bool autopilot, bool exitOnEnd);
+
+}  // namespace yokus

@@ -1,0 +1,46 @@
+#include "level/run_flow_scene.h"
+
+#include "economy/coin_controller.h"
+#include "level/level_end_ui.h"
+#include "level/yol_ciz.h"
+#include "objects/finish_areas.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "services/ads.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+// The area reaches well below the flag, so a vehicle dropping off the end of the road passes it.
+constexpr Vec2 kFinishAreaSize{6, 30};
+constexpr Vec2 kFinishAreaOffset{0, -10};
+
+void finishArea(SceneObject& flag) {
+    flag.addComponent<engine::BoxCollider>(kFinishAreaSize, kFinishAreaOffset).setTrigger(true);
+}
+
+}  // namespace
+
+void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
+    SceneObject& ads = e.createObject("_Reklam");
+    ads.addComponent<tamekranreklam>();
+    ads.addComponent<AdManager>();
+    if (!e.findComponent<CoinController>())
+        e.createObject("_CoinController").addComponent<CoinController>();
+    buildLevelEndPanels(e, yol);
+    if (SceneObject* owner = yol.finishOwner.get(); owner && owner->childCount() > 0) {
+        SceneObject& flag = *owner->child(0);
+        finishArea(flag);
+        flag.addComponent<BitisAlani>();
+    }
+    if (SceneObject* cargo = e.find("Bitis1")) {
+        finishArea(*cargo);
+        cargo->addComponent<BitisAlaniTekBayrak>();
+    }
+}
+
+}  // namespace yokus

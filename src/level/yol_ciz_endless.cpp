@@ -1,0 +1,95 @@
+// The endless road of `YolCiz`: pieces of the cargo and fuel worlds built from the pattern table
+// ahead of the vehicle, and the floating block path of world 6.
+#include "level/endless_road.h"
+#include "level/level_art.h"
+#include "level/yol_ciz.h"
+#include "objects/score_item.h"
+#include "platform/engine.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+endless::PatternTable tableOf(const std::array<std::string, 15>& desen,
+                              const std::array<int, 15>& mesafe) {
+    endless::PatternTable t;
+    t.desen = desen;
+    t.mesafe = mesafe;
+    return t;
+}
+
+}  // namespace
+
+float YolCiz::SonsuzYolFormul(float x, const std::array<std::string, 15>& desen,
+                              const std::array<int, 15>& mesafe) {
+    endless::RoadEnd end{yolpozisyonsonx, yolpozisyonsony, birkezbirlestir};
+    float h = endless::roadHeight(end, x, tableOf(desen, mesafe), arabakonumx);
+    yolpozisyonsony = end.yolpozisyonsony;
+    birkezbirlestir = end.birkezbirlestir;
+    return h;
+}
+
+void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
+                                   const std::array<int, 15>& mesafe) {
+    endless::RoadEnd end{yolpozisyonsonx, yolpozisyonsony, birkezbirlestir};
+    std::vector<engine::Vec2> points =
+        endless::filterPoints(endless::piecePoints(end, tableOf(desen, mesafe), arabakonumx));
+    yolpozisyonsonx = end.yolpozisyonsonx;
+    yolpozisyonsony = end.yolpozisyonsony;
+    birkezbirlestir = end.birkezbirlestir;
+    AnaParcaOlustur();
+    CoinRows(points, true);
+    ZeminCiz(points, false);
+    ZeminAltiCiz(points, false, 50);
+    ZeminFizikCiz(points, false, 1.25f, "MeshPieceFizikyakup");
+    if (keys::hangidunya().read(engine(), 0) == kCargoWorld) CheckPointOlustur(points);
+}
+
+void YolCiz::Level6SonsuzYol() {
+    SceneObject* coin = coins.empty() ? nullptr : coins.front().get();
+    bool coinsUsable = coin && coin->childCount() > 0 && hasWorldText(*coin->child(0));
+    endless::BlockPath path{sonlevel6x,        sonlevel6y,
+                            level6parcasayisi, level6Coinparcasayisi,
+                            oncekikututipi,    lastFuelPosition};
+    endless::BlockBatch batch = endless::nextBlocks(path, random(), coinsUsable);
+    sonlevel6x = path.sonlevel6x;
+    sonlevel6y = path.sonlevel6y;
+    level6parcasayisi = path.level6parcasayisi;
+    level6Coinparcasayisi = path.level6Coinparcasayisi;
+    oncekikututipi = static_cast<uint8_t>(path.oncekikututipi);
+    lastFuelPosition = path.lastFuelPosition;
+    engine::Engine& e = engine();
+    for (const auto& b : batch.blocks)
+        KutuOlustur(b.type, b.position, b.index);
+    if (SceneObject* can = fuel.get())
+        for (const auto& f : batch.fuel) {
+            SceneObject& copy = e.instantiate(*can, f.position, 0, levelParent.get());
+            copy.setLocalScale(Vec3(1.2f, 1.2f, 1.2f));
+            if (auto* item = copy.getComponent<ScoreItem>()) item->type = ScoreType::Fuel;
+        }
+    for (const auto& row : batch.coins) {
+        if (auto* item = coin->getComponent<ScoreItem>()) item->Score = row.value;
+        setWorldText(*coin->child(0), std::to_string(row.value));
+        for (const Vec3& at : row.positions)
+            e.instantiate(*coin, at, 0, levelParent.get());
+    }
+}
+
+void YolCiz::buildNextEndlessPiece() {
+    SonsuzYolParcaOlustur(_desen, _mesafe);
+}
+
+void YolCiz::extendBlockPath() {
+    Level6SonsuzYol();
+}
+
+void YolCiz::addLife() {
+    can += 1;
+    CanveSkorGuncelle();
+}
+
+}  // namespace yokus

@@ -1,0 +1,56 @@
+// The driving bot finishes every level of the two level worlds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "bot_run.h"
+
+using namespace runflow_test;
+
+namespace {
+
+// YOKUS_BOT_LEVEL=W:L runs one level only (with YOKUS_BOT_TRACE=1 its drive is printed).
+bool selected(int world, int level) {
+    const char* only = std::getenv("YOKUS_BOT_LEVEL");
+    return !only || std::string(only) == std::to_string(world) + ":" + std::to_string(level);
+}
+
+// Levels the bot does not finish yet, each with what stops it. The test fails when one of them
+// starts passing, so the list only shrinks.
+const std::set<std::string> kNotYet = {
+    "0:12",  // the second 70-degree drop of the sine tips the vehicle over its nose
+    "0:14",  // the valley at x = 170 between the two curves tips the vehicle over its nose
+    "0:22",  // the loop: the wheels touch its ceiling and burst
+    "1:1",  "1:4",  "1:5",  "1:6",  "1:7",  "1:8",  "1:9",  "1:10", "1:11", "1:12", "1:13",
+    "1:14", "1:15", "1:17", "1:18", "1:19", "1:20", "1:21", "1:22", "1:23", "1:24",
+};
+
+}  // namespace
+
+TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
+    int passed = 0, tried = 0;
+    double slowest = 0;
+    std::string slowestName;
+    for (int world : {0, 1}) {
+        for (int level = 1; level <= 24; ++level) {
+            if (!selected(world, level)) continue;
+            BotRun run(world, level);
+            bool done = run.drive();
+            ++tried;
+            std::string name = std::to_string(world) + ":" + std::to_string(level);
+            EXPECT_EQ(done, !kNotYet.count(name))
+                << "world " << world << " level " << level << ": "
+                << (run.result.empty() ? "no end" : run.result) << " at " << run.where();
+            if (!done) continue;
+            ++passed;
+            if (run.seconds > slowest) {
+                slowest = run.seconds;
+                slowestName = name;
+            }
+        }
+    }
+    std::printf("bot: %d of %d levels completed; slowest %s in %.1f s\n", passed, tried,
+                slowestName.c_str(), slowest);
+}
