@@ -4,6 +4,7 @@
 #include "drive_scene.h"
 #include "level/level_catalogue.h"
 #include "level/yol_ciz.h"
+#include "objects/hazards.h"
 
 using namespace vehicle_test;
 
@@ -74,6 +75,9 @@ TEST_P(LevelRoads, ReachTheFinishAtFullLevelValues) {
     keys::Vehicle_Selected().write(s.e(), c.vehicle);
     float finish = buildLevel(s, c.level);
     s.place({55.5f, 73}, 0.4, true);
+    // Driving only: a knock of the driver's head does not end these runs.
+    if (auto* head = s.car->findDescendant("Kafa")->getComponent<KafaLevelFailed>())
+        head->sadecebirkez = false;
     Driver d(s);
     while (s.e().time().time() < c.seconds && s.body().position().x < finish - 3)
         d.step();
