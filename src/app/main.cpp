@@ -73,7 +73,8 @@ int dumpLevelAndExit(engine::EngineOptions eo, const yokus::GameOptions& opt) {
     {
         engine::Engine game(eo);
         yokus::registerScenes(game);
-        status = yokus::runLevelDump(game, opt.dumpLevel->world, opt.dumpLevel->level, std::cout);
+        status = yokus::runLevelDump(game, opt.dumpLevel->world, opt.dumpLevel->level,
+                                     opt.screenshot, std::cout);
     }
     std::error_code ignored;
     if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);

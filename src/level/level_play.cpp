@@ -8,6 +8,7 @@
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"
+#include "platform/video_system.h"
 #include "ui/settings_keys.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/smooth_follow_2d.h"
@@ -148,11 +149,23 @@ json dumpLevel(engine::Engine& e, int world, int level) {
     return out;
 }
 
-int runLevelDump(engine::Engine& e, int world, int level, std::ostream& out) {
+int runLevelDump(engine::Engine& e, int world, int level, const std::string& screenshot,
+                 std::ostream& out) {
     e.loadSceneNow("Level0");
     e.runFrame(1.0f / 60);  // the first frame builds the first-menu road
     json dump = dumpLevel(e, world, level);
     out << dump.dump() << "\n";
+    if (!screenshot.empty()) {
+        // The whole level in one picture: every piece it built, the vehicle at its start.
+        RoadBuildResult all;
+        if (YolCiz* yol = YolCiz::instance)
+            for (const YolCiz::BuiltRoad& r : yol->builtRoads)
+                all.pieces.insert(all.pieces.end(), r.result.pieces.begin(), r.result.pieces.end());
+        if (SceneObject* camera = e.find("Main Camera"))
+            if (auto* follow = camera->getComponent<SmoothFollow2D>()) follow->setEnabled(false);
+        frameRoad(e, all);
+        if (!engine::VideoSystem::of(e).saveScreenshot(screenshot)) return 1;
+    }
     return dump["roads"].empty() && world != 3 && world != 5 && world != 6 ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,9 @@ void playLevelAtFirstFrame(engine::Engine& engine, int world, int level);
 // (name, type, position), the number of coins and the finish flag.
 nlohmann::ordered_json dumpLevel(engine::Engine& engine, int world, int level);
 
-// `yokus --dump-level W:L`: builds the level in the main scene and prints the dump. Returns the
-// program's exit status.
-int runLevelDump(engine::Engine& engine, int world, int level, std::ostream& out);
+// `yokus --dump-level W:L`: builds the level in the main scene and prints the dump; with a
+// screenshot file, also draws the whole level. Returns the program's exit status.
+int runLevelDump(engine::Engine& engine, int world, int level, const std::string& screenshot,
+                 std::ostream& out);
 
 }  // namespace yokus
