@@ -59,14 +59,14 @@ const std::array<std::string_view, 24> kWorld0 = {
     "73,0Bitis",
     // level 8
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
-    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|130|0.2|yukseklikbos,"
-    "130|155|0.5|yukaricukur|bitisyuksekliksabitdegil|10106.25,155.1|160|0.1|asagicukur|"
+    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|115|0.2|yukseklikbos,"
+    "115|140|0.5|yukaricukur|bitisyuksekliksabitdegil|10106.25,140.1|145|0.1|asagicukur|"
     "bitisyuksekliksabitdegil|-85848,"
-    "160|172|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol163|164|0.100000002980232|"
+    "145|157|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol148|149|0.100000002980232|"
     "sabityukseklik|-23.91,"
-    "164|175|0.2|asagicukur|bitisyuksekliksabitdegil|-500,175|200|0.2|yukseklikbos,"
-    "201.2|260|1.2|asagicukur|bitisyuksekliksabitdegil|5365.5,260|330|0.2|yukseklikbos,"
-    "330|342|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis319,"
+    "149|160|0.2|asagicukur|bitisyuksekliksabitdegil|-500,160|185|0.2|yukseklikbos,"
+    "186.2|245|1.2|asagicukur|bitisyuksekliksabitdegil|5365.5,245|300|0.2|yukseklikbos,"
+    "300|312|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis289,"
     "65,0Bitis",
     // level 9
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
