@@ -9,6 +9,8 @@
 
 namespace engine {
 
+void Joint::visitReferences(CloneMap& map) { map(connected_); }
+
 Joint::Joint(const Joint& o)
     : Component(o),
       connected_(o.connected_),

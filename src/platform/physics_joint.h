@@ -42,7 +42,7 @@ class Joint : public Component {
     b2Joint* box2dJoint() const { return joint_; }
     bool isConnected() const { return joint_ != nullptr; }
 
-    void visitReferences(CloneMap& map) override { map(connected_); }
+    void visitReferences(CloneMap& map) override;
     void onEnable() override;
     void onDisable() override;
 
