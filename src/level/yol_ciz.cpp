@@ -125,18 +125,4 @@ void YolCiz::rebuildTestHill() {
     if (SceneObject* old = find("Anaparcasil")) engine().destroyImmediate(*old);
 }
 
-YolCiz::GroundMaterialPaths YolCiz::groundMaterialPaths(int background) {
-    switch (background) {
-        case 1:
-        case 5:
-            return {"Material/t1", "Material/tl1"};
-        case 6:
-            return {"Material/t2", "Material/KarZemin"};
-        case 7:
-            return {"Material/t5", "Material/tl2"};
-        default:
-            return {"Material/Grass", "Material/Rocks"};
-    }
-}
-
 }  // namespace yokus

@@ -168,11 +168,9 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     void YolAlcalt();
 
     // The ground materials of a background value (0, 1, 5, 6, 7); world 0's for any other.
-    struct GroundMaterialPaths {
-        const char* surface;
-        const char* underground;
-    };
-    static GroundMaterialPaths groundMaterialPaths(int background);
+    // The ground of a road whose materials nobody set; the background chooses them otherwise.
+    static constexpr const char* kDefaultSurfaceMaterial = "Material/Grass";
+    static constexpr const char* kDefaultUndergroundMaterial = "Material/Rocks";
     static constexpr const char* kCeilingMaterial = "Material/Tavan";
 
   protected:

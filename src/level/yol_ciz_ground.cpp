@@ -32,9 +32,8 @@ void YolCiz::ensureMaterials() {
     auto load = [this](std::shared_ptr<engine::Material>& slot, const char* path) {
         if (!slot) slot = engine::Material::load(resources(), path);
     };
-    GroundMaterialPaths world0 = groundMaterialPaths(0);
-    load(zeminmetaryeli, world0.surface);
-    load(zeminaltimetaryeli, world0.underground);
+    load(zeminmetaryeli, kDefaultSurfaceMaterial);
+    load(zeminaltimetaryeli, kDefaultUndergroundMaterial);
     load(zeminmetaryeliters, kCeilingMaterial);
 }
 

@@ -169,10 +169,6 @@ TEST_F(RoadScene, UnsetMaterialsAreLoadedByPath) {
     EXPECT_EQ(yol.zeminmetaryeli->name, "Material/Grass");
     EXPECT_EQ(yol.zeminaltimetaryeli->name, "Material/Rocks");
     EXPECT_EQ(yol.zeminmetaryeliters->name, "Material/Tavan");
-    EXPECT_STREQ(YolCiz::groundMaterialPaths(5).surface, "Material/t1");
-    EXPECT_STREQ(YolCiz::groundMaterialPaths(6).underground, "Material/KarZemin");
-    EXPECT_STREQ(YolCiz::groundMaterialPaths(7).surface, "Material/t5");
-    EXPECT_STREQ(YolCiz::groundMaterialPaths(7).underground, "Material/tl2");
 }
 
 TEST_F(RoadScene, StartAndFinishMoveOnlyWhenTheyShould) {
