@@ -20,9 +20,10 @@ bool selected(int world, int level) {
 // Levels the bot does not finish yet, each with what stops it. The test fails when one of them
 // starts passing, so the list only shrinks.
 const std::set<std::string> kNotYet = {
-    "0:22",  // the loop: the wheels touch its ceiling and burst
-    "1:1",  "1:5",  "1:6",  "1:7",  "1:8",  "1:9",  "1:10", "1:11", "1:12", "1:13",
-    "1:14", "1:15", "1:17", "1:18", "1:19", "1:20", "1:21", "1:22", "1:23", "1:24",
+    "0:22",                  // the loop: the wheels touch its ceiling and burst
+    "1:1",                   // the block sits low in the pit; the far lip stops the wheels
+    "1:6",                   // a lift that a player waits for; the bot does not wait
+    "1:10", "1:21", "1:22",  // hanging slabs and the spinning block
 };
 
 }  // namespace
