@@ -36,7 +36,9 @@ void clearLevel(engine::Engine& e, yokus::YolCiz& yol) {
     for (engine::SceneObject* holder : {yol.levelParent.get(), e.find("_Dunya3Gecici")})
         for (int i = holder ? holder->childCount() - 1 : -1; i >= 0; --i)
             e.destroyImmediate(*holder->child(i));
-    e.runFrame(0);  // frees what was destroyed
+    // One frame with a physics step, as the game runs after a build: frees what was destroyed
+    // and lets the physics take in the new colliders (Box2D buffers them until its next step).
+    e.runFrame(engine::Time::kFixedStep);
 }
 
 // All levels of the catalogue, each built into a cleared level parent as a run starts it.
