@@ -42,6 +42,8 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
             EXPECT_EQ(done, !kNotYet.count(name))
                 << "world " << world << " level " << level << ": "
                 << (run.result.empty() ? "no end" : run.result) << " at " << run.where();
+            if (std::getenv("YOKUS_BOT_LEVEL"))
+                std::printf("%s: %s at %s\n", name.c_str(), run.result.c_str(), run.where().c_str());
             if (!done) continue;
             ++passed;
             if (run.seconds > slowest) {
