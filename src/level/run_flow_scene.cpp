@@ -7,6 +7,8 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "services/ads.h"
+#include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
 
 namespace yokus {
 
@@ -29,8 +31,11 @@ void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
     SceneObject& ads = e.createObject("_Reklam");
     ads.addComponent<tamekranreklam>();
     ads.addComponent<AdManager>();
+    // The services the result panels read, unless the menus brought them already.
     if (!e.findComponent<CoinController>())
         e.createObject("_CoinController").addComponent<CoinController>();
+    if (!e.findComponent<DilAyarla>()) e.createObject("_CokluDil").addComponent<DilAyarla>();
+    if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
     buildLevelEndPanels(e, yol);
     if (SceneObject* owner = yol.finishOwner.get(); owner && owner->childCount() > 0) {
         SceneObject& flag = *owner->child(0);
