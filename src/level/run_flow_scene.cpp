@@ -7,7 +7,6 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "services/ads.h"
-#include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 
 namespace yokus {
@@ -35,7 +34,6 @@ void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
     if (!e.findComponent<CoinController>())
         e.createObject("_CoinController").addComponent<CoinController>();
     if (!e.findComponent<DilAyarla>()) e.createObject("_CokluDil").addComponent<DilAyarla>();
-    if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
     buildLevelEndPanels(e, yol);
     if (SceneObject* owner = yol.finishOwner.get(); owner && owner->childCount() > 0) {
         SceneObject& flag = *owner->child(0);

@@ -43,7 +43,8 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
                 << "world " << world << " level " << level << ": "
                 << (run.result.empty() ? "no end" : run.result) << " at " << run.where();
             if (std::getenv("YOKUS_BOT_LEVEL"))
-                std::printf("%s: %s at %s\n", name.c_str(), run.result.c_str(), run.where().c_str());
+                std::printf("%s: %s at %s\n", name.c_str(), run.result.c_str(),
+                            run.where().c_str());
             if (!done) continue;
             ++passed;
             if (run.seconds > slowest) {
