@@ -4,6 +4,7 @@
 #include "level/game_manager.h"
 #include "level/level_objects.h"
 #include "level/yol_ciz.h"
+#include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
@@ -53,7 +54,8 @@ void YolCiz::CheckPointOlustur(const std::vector<Vec2>& gelen) {
         SceneObject* flag = find("Bitis1");
         if (!flag) continue;
         flag->setPosition(Vec3(p.x, p.y + 6, flag->position().z));
-        // The single-flag finish component (`birkez`) is set here once it exists.
+        if (auto* finish = flag->getComponentInChildren<BitisAlaniTekBayrak>(true))
+            finish->birkez = true;
     }
 }
 

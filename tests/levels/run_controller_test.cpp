@@ -5,6 +5,7 @@
 #include <set>
 
 #include "level_scene.h"
+#include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
 #include "platform/text_mesh.h"
 #include "platform/ui_graphics.h"
@@ -123,6 +124,29 @@ TEST(RunController, TheFirstMenuRoadGetsNoCoinsAndABridgeSpansLevelTwosPit) {
     EXPECT_NEAR(far->position().x, 101, 1e-4);
     EXPECT_FLOAT_EQ(far->position().y, 62);
     EXPECT_FALSE(anchor->getComponent<SabitKutulariSil>()) << "a road record cleans up nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The cargo finish flag goes to the point exactly at the end of the cargo road, only in a run.
+TEST(RunController, CargoFlagStandsAtTheEndOfTheCargoRoad) {
+    LevelScene s;
+    SceneObject* flag = s.engine().find("Bitis1");
+    ASSERT_TRUE(flag);
+    auto* single = flag->getComponent<BitisAlaniTekBayrak>();
+    auto& finish = single ? *single : flag->addComponent<BitisAlaniTekBayrak>();
+    finish.birkez = false;
+    s.yol->_yoluzunlugu = 200;
+    const std::vector<Vec2> points = {{254, 3}, {256, 10}, {258, 11}};
+    s.yol->CheckPointOlustur(points);
+    EXPECT_FLOAT_EQ(flag->position().x, -5000) << "outside a run nothing moves";
+    GameMManager::instance->gameState = GameState::Play;
+    s.yol->CheckPointOlustur(points);
+    EXPECT_FLOAT_EQ(flag->position().x, 256);
+    EXPECT_FLOAT_EQ(flag->position().y, 16);
+    EXPECT_TRUE(finish.birkez);
 }
 
 }  // namespace
