@@ -3,6 +3,7 @@
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
+#include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -59,8 +60,12 @@ engine::Routine LevelEnd::BirazBekleReklamGetir() {
 void LevelEnd::playPanel(SceneObject* panel, const char* controller, const char* state) {
     if (!panel) return;
     panel->setActive(true);
-    (void)controller;  // the pop-in animation plays once panel animations are available
-    (void)state;
+    // The window inside the backdrop pops in (or out).
+    SceneObject& window = panel->childCount() > 0 ? *panel->child(0) : *panel;
+    auto* animator = window.getComponent<engine::Animator>();
+    if (!animator) animator = &window.addComponent<engine::Animator>();
+    animator->setController(engine::AnimationController::load(game().resources(), controller));
+    animator->play(state);
 }
 
 void LevelEnd::OyverEkraniAc() {
@@ -79,7 +84,7 @@ void LevelEnd::Oyver() {
 }
 
 void LevelEnd::OyverEkraniKapat() {
-    (void)"Animasyon/OyverEkraniKapat";
+    if (oyver) playPanel(oyver.get(), "Animasyon/OyverEkraniKapat", "OyverKapat");
     host().startRoutine(panelCloseWait("oyver"));
 }
 

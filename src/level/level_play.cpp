@@ -107,6 +107,8 @@ void playLevel(engine::Engine& e, int world, int level) {
             car->setPosition(at);
     followVehicle(e);
     keys::GameType().write(e, "SinglePlayer");
+    // The world list the menus would have chosen: it picks the result panel of a failed run.
+    keys::WorldList().write(e, world >= 4 && world <= 6 ? "SinglePlayer2" : "SinglePlayer");
 }
 
 json dumpLevel(engine::Engine& e, int world, int level) {

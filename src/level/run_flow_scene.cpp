@@ -4,6 +4,7 @@
 #include "level/level_end_ui.h"
 #include "level/yol_ciz.h"
 #include "objects/finish_areas.h"
+#include "objects/score_item.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "services/ads.h"
@@ -40,6 +41,8 @@ void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
         finishArea(flag);
         flag.addComponent<BitisAlani>();
     }
+    if (SceneObject* plus = yol._artibir.get(); plus && !plus->getComponent<ArtiBirSil>())
+        plus->addComponent<ArtiBirSil>();
     if (SceneObject* cargo = e.find("Bitis1")) {
         finishArea(*cargo);
         cargo->addComponent<BitisAlaniTekBayrak>();

@@ -8,6 +8,7 @@
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
 
 namespace yokus {
@@ -22,12 +23,16 @@ bool RiseAndFade::step(engine::Component& self) {
         engine::Vec3(
             self.gameObject().transformDirection({Up__Vector3.x, Up__Vector3.y}) * (dt * speed),
             0));
+    if (auto* picture = self.gameObject().getComponent<engine::SpriteRenderer>())
+        alpha = picture->color.a;
     if (alpha <= 0) {
         self.engine().destroy(self.gameObject());
         Fade = false;
         return true;
     }
     alpha -= FadeSpeed * dt;
+    if (auto* picture = self.gameObject().getComponent<engine::SpriteRenderer>())
+        picture->color = {1, 1, 1, alpha};
     return false;
 }
 
