@@ -91,8 +91,9 @@ void buildRoads(benchmark::State& state, bool step) {
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
         if (!step) physics.physicsStep(0.02f);
-        for (auto& p : result.pieces)
-            if (p.group) e.destroyImmediate(*p.group);
+        // Everything the road built (pieces, blocks, coins) hangs below the level parent.
+        if (engine::SceneObject* level = yol.levelParent.get())
+            while (level->childCount() > 0) e.destroyImmediate(*level->child(0));
         e.runFrame(0);  // frees what was destroyed
         e.log().clear();
         state.ResumeTiming();
