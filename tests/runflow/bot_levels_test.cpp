@@ -1,6 +1,7 @@
 // The driving bot finishes every level of the two level worlds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -55,4 +56,21 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
     }
     std::printf("bot: %d of %d levels completed; slowest %s in %.1f s\n", passed, tried,
                 slowestName.c_str(), slowest);
+}
+
+// A minute of the endless fuel world: pieces are built ahead and recycled behind, so only a few
+// exist at any time however far the bot drives.
+TEST(Bot, EndlessRoadKeepsOnlyAFewPiecesAlive) {
+    BotRun run(5, 1);
+    size_t most = 0;
+    for (int i = 0; i < 60; ++i) {
+        run.game.runSeconds(1);
+        most = std::max(most, run.e().findAllWithTag("Way").size());
+    }
+    EXPECT_EQ(yokus::GameMManager::state(), yokus::GameState::Play) << run.result;
+    auto* car = yokus::CarController::instance;
+    ASSERT_NE(car, nullptr);
+    EXPECT_GT(car->body()->position().x, 600) << "the bot drives on";
+    EXPECT_GE(most, 2u);
+    EXPECT_LE(most, 4u);
 }
