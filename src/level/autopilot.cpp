@@ -96,6 +96,35 @@ Autopilot::Pedal Autopilot::unstick(Pedal wanted, float speed, float dt) {
     return wanted;
 }
 
+// What the driver sees of the ground from the vehicle at `at` moving at `v`.
+Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, float look) {
+    GroundView view;
+    float slope = groundSlope(engine(), at.x - 1.5f, at.x + 1.5f, look);
+    // The steepest rise within the next second or so, against the slope now, and whether the
+    // ground falls away in a step first (a gap) or is not there at all.
+    float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 20.0f);
+    float steepest = slope, lowest = at.y, h = 0, previous = at.y;
+    view.descent = slope;
+    bool edge = false;
+    for (float d = 2; d <= reach; d += 2) {
+        float part = groundSlope(engine(), at.x + d, at.x + d + 2, look);
+        steepest = std::max(steepest, part);
+        if (d <= 8) view.descent = std::min(view.descent, part);
+        if (!groundAt(engine(), at.x + d, look, h)) h = -1e9f;
+        // A fall beyond the slope the vehicle is already on.
+        float expected = previous + 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
+        edge = edge || h < expected - kStep;
+        lowest = std::min(lowest, h);
+        previous = h;
+    }
+    // A gap is jumped at full speed (-1); a cliff far down is crept over (90).
+    view.bend = steepest - slope;
+    if (edge) view.bend = lowest < at.y - kCliff ? 90 : -1;
+    float near = groundSlope(engine(), at.x + 2, at.x + 5, look);
+    view.slope = std::max(slope, std::min(near, slope + 10));
+    return view;
+}
+
 void Autopilot::fixedUpdate() {
     CarController* car = CarController::instance;
     engine::RigidBody* body = car ? car->body() : nullptr;
@@ -103,44 +132,22 @@ void Autopilot::fixedUpdate() {
         press(Pedal::None);
         return;
     }
-    float dt = time().fixedDeltaTime();
     engine::Vec2 at = body->position();
     engine::Vec2 v = body->velocity();
     float tilt = engine::wrapAngle(body->rotation());
     float look = at.y + 60;
     Pedal wanted;
     if (car->isGrounded) {
-        float slope = groundSlope(engine(), at.x - 1.5f, at.x + 1.5f, look);
-        // The steepest rise within the next few seconds of driving, against the slope now, and
-        // whether the ground falls away first (a gap to jump, taken at full speed).
-        float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 20.0f);
-        float steepest = slope, lowest = at.y, h = 0, previous = at.y, descent = slope;
-        bool edge = false;  // the ground falls away in a step, or is not there at all
-        for (float d = 2; d <= reach; d += 2) {
-            float part = groundSlope(engine(), at.x + d, at.x + d + 2, look);
-            steepest = std::max(steepest, part);
-            if (d <= 8) descent = std::min(descent, part);
-            if (!groundAt(engine(), at.x + d, look, h)) h = -1e9f;
-            // A fall beyond the slope the vehicle is already on.
-            float expected = previous + 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
-            edge = edge || h < expected - kStep;
-            lowest = std::min(lowest, h);
-            previous = h;
-        }
-        // A gap is jumped at full speed; a cliff far down is crept over; a sharp rise is taken
-        // slowly.
-        float bend = steepest - slope;
-        if (edge) bend = lowest < at.y - kCliff ? 90 : -1;
-        float near = groundSlope(engine(), at.x + 2, at.x + 5, look);
-        seenSlope = std::max(slope, std::min(near, slope + 10));
-        seenBend = bend;
-        wanted = onGround(tilt, seenSlope, bend, descent, car->speed);
+        GroundView view = lookAhead(at, v, look);
+        seenSlope = view.slope;
+        seenBend = view.bend;
+        wanted = onGround(tilt, view.slope, view.bend, view.descent, car->speed);
     } else {
         // Where the vehicle will come down: about half a second ahead along its flight.
         float landX = at.x + std::clamp(v.x * 0.5f, -6.0f, 12.0f);
         wanted = inAir(tilt, groundSlope(engine(), landX - 1.5f, landX + 1.5f, look));
     }
-    press(unstick(wanted, car->speed, dt));
+    press(unstick(wanted, car->speed, time().fixedDeltaTime()));
 }
 
 RunReport& RunReport::of(engine::Engine& engine) {

@@ -29,6 +29,12 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float seenSlope = 0, seenBend = 0;
 
   private:
+    struct GroundView {
+        float slope = 0;    // the slope to hold the vehicle against (degrees, up positive)
+        float bend = 0;     // how much steeper the road gets ahead; -1 a gap, 90 a cliff
+        float descent = 0;  // the steepest fall just ahead
+    };
+    GroundView lookAhead(engine::Vec2 at, engine::Vec2 v, float look);
     void press(Pedal p);
     Pedal onGround(float tilt, float slope, float bend, float descent, float speed);
     Pedal inAir(float tilt, float landingSlope);
