@@ -12,8 +12,8 @@ engine::Vec2 levelPictureSize(std::string_view picture) {
         engine::Vec2 size;
     };
     static constexpr Entry kSizes[] = {
-        {"beton", {2, 0.5f}},     {"betonsabit", {2, 0.5f}}, {"beton1", {6.2f, 4.8f}},
-        {"sabit", {0.8f, 1.0f}},  {"zincir", {0.36f, 1.0f}}, {"kopru", {0.72f, 0.22f}},
+        {"beton", {2, 0.5f}},     {"betonsabit", {7, 0.95f}}, {"beton1", {6.2f, 4.8f}},
+        {"sabit", {0.8f, 1.0f}},  {"zincir", {0.36f, 1.0f}},  {"kopru", {0.72f, 0.22f}},
         {"kutu", {0.56f, 0.56f}},
     };
     for (const Entry& e : kSizes)

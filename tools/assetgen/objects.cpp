@@ -97,17 +97,18 @@ void drawLevelObjects(Output& out) {
         concrete(c.cr(), 2, 2, 196, 46, pal::stone, 1, true);
         out.picture("beton", c);
     }
-    {  // fixed block: darker stone with moss
-        Canvas c(200, 50);
+    {  // fixed block: 7 x 0.95 units of darker stone with moss, long enough to span a pit
+        Canvas c(700, 95);
         cairo_t* cr = c.cr();
-        concrete(cr, 2, 2, 196, 46, hex(0x8d8a99), 2, false);
-        for (int i = 0; i < 5; ++i) {
-            ellipse(cr, 20 + i * 40, 5, 14, 4);
+        concrete(cr, 2, 2, 696, 91, hex(0x8d8a99), 2, false);
+        for (int i = 0; i < 17; ++i) {
+            ellipse(cr, 30 + i * 40, 6, 16, 5);
             setColor(cr, pal::green, 0.85);
             cairo_fill(cr);
         }
-        bolt(cr, 14, 25, 4);
-        bolt(cr, 186, 25, 4);
+        for (double x : {18.0, 682.0})
+            for (double y : {30.0, 65.0})
+                bolt(cr, x, y, 5);
         out.picture("betonsabit", c);
     }
     {  // hanging slab: 6.2 x 4.8 units frame, the slab across the bottom, cables to a ring on top
