@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "platform/text_anchor.h"
 #include "platform/world_render.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // Text standing in the world (a coin's value, a sign), drawn in DejaVu Sans. A line is
 // characterSize x fontSize / 10 world units high (1 unit by default), times the object's scale;

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/text_anchor.h"
 #include "platform/texture.h"
 #include "platform/ui_rect.h"
 
@@ -77,17 +78,8 @@ class UiImage : public UiGraphic {
     bool preserveAspect_ = false;
 };
 
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// Interface texts align the same way world texts anchor.
+using TextAlignment = TextAnchor;
 
 // Measures text in the game's font (DejaVu Sans), in canvas units at a font size.
 class TextMeasure {
