@@ -23,6 +23,8 @@ constexpr float kCliff = 150;
 constexpr float kStep = 6;  // a fall between two looks 2 units apart that makes an edge  // a drop
                             // deeper than any gap between two road pieces
 
+}  // namespace
+
 // Height of the ground below x, looking down from `from`; empty when nothing is there.
 bool groundAt(engine::Engine& engine, float x, float from, float& height) {
     auto& physics = engine::PhysicsWorld::of(engine);
@@ -40,8 +42,6 @@ bool groundAt(engine::Engine& engine, float x, float from, float& height) {
     height = hit.point.y;
     return true;
 }
-
-}  // namespace
 
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom) {
     float y0 = 0, y1 = 0;
@@ -141,8 +141,11 @@ void Autopilot::fixedUpdate() {
         GroundView view = lookAhead(at, v, look);
         seenSlope = view.slope;
         seenBend = view.bend;
-        wanted = onGround(tilt, view.slope, view.bend, view.descent, car->speed);
+        float dt = time().fixedDeltaTime();
+        if (!waitsForLift(at, tilt, look, car->speed, dt, wanted))
+            wanted = onGround(tilt, view.slope, view.bend, view.descent, car->speed);
     } else {
+        heights_.clear();  // what moved is judged from two looks in a row on the ground
         // Where the vehicle will come down: about half a second ahead along its flight.
         float landX = at.x + std::clamp(v.x * 0.5f, -6.0f, 12.0f);
         wanted = inAir(tilt, groundSlope(engine(), landX - 1.5f, landX + 1.5f, look));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 
 #include "platform/component.h"
@@ -11,7 +12,8 @@ namespace yokus {
 // A driver that works the two pedals as a player does, from what a player sees: the ground
 // ahead of the vehicle, the vehicle's tilt and its speed. On the ground it keeps a speed that
 // suits the slope ahead and eases off when the nose rises too far; in the air it turns the
-// vehicle towards the slope it will land on.
+// vehicle towards the slope it will land on. Before a lift it stands and waits for the lift to
+// come up level with the road.
 class Autopilot : public engine::Behaviour<Autopilot> {
   public:
     // Speeds in units per second, angles in degrees.
@@ -34,7 +36,22 @@ class Autopilot : public engine::Behaviour<Autopilot> {
         float bend = 0;     // how much steeper the road gets ahead; -1 a gap, 90 a cliff
         float descent = 0;  // the steepest fall just ahead
     };
+    // Ground ahead that was seen moving up or down since the last look (a lift), against the
+    // still road the vehicle stands on.
+    struct MovingGround {
+        bool seen = false;
+        bool under = false;  // the ground under the vehicle itself moves
+        float x = 0;         // the nearest column ahead that moved
+        float height = 0;    // its height now
+        float rise = 0;      // how fast it rises (units per second; down negative)
+        // The nearest single column ahead that moved, for a lift mostly hidden in its pit.
+        bool glimpsed = false;
+        float glimpseX = 0, glimpseHeight = 0, glimpseRise = 0;
+    };
     GroundView lookAhead(engine::Vec2 at, engine::Vec2 v, float look);
+    MovingGround watchGround(engine::Vec2 at, float look, float dt);
+    bool waitsForLift(engine::Vec2 at, float tilt, float look, float speed, float dt,
+                      Pedal& wanted);
     void press(Pedal p);
     Pedal onGround(float tilt, float slope, float bend, float descent, float speed);
     Pedal inAir(float tilt, float landingSlope);
@@ -43,7 +60,12 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     Pedal pedal_ = Pedal::None;
     float stuckTime_ = 0;
     float reverseTime_ = 0;
+    std::map<int, float> heights_;  // the ground ahead at the last look, by whole x
+    float liftX_ = 0, liftMemory_ = 0, committed_ = 0;
 };
+
+// Height of the ground below x, looking down from `from`; false when nothing is there.
+bool groundAt(engine::Engine& engine, float x, float from, float& height);
 
 // Slope of the ground (degrees, positive uphill) between two x positions seen from above the
 // vehicle; nothing found counts as flat.

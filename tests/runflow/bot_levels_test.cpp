@@ -21,9 +21,8 @@ bool selected(int world, int level) {
 // Levels the bot does not finish yet, each with what stops it. The test fails when one of them
 // starts passing, so the list only shrinks.
 const std::set<std::string> kNotYet = {
-    "0:22",                  // leaves the slope too slow to clear the bowl's lip, passes under it
-    "1:6",                   // a lift that a player waits for; the bot does not wait
-    "1:10", "1:21", "1:22",  // hanging slabs and the spinning block
+    "0:22",  // leaves the slope too slow to clear the bowl's lip, passes under it
+    "1:21",  // the spinning block
 };
 
 }  // namespace
