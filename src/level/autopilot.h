@@ -45,6 +45,8 @@ class Autopilot : public engine::Behaviour<Autopilot> {
         float height = 0;    // its height now
         float rise = 0;      // how fast it rises (units per second; down negative)
         // The nearest single column ahead that moved, for a lift mostly hidden in its pit.
+        bool turning = false;  // columns side by side moving unalike: a block turning
+        float turnX = 0, turnEnd = 0;
         bool glimpsed = false;
         float glimpseX = 0, glimpseHeight = 0, glimpseRise = 0;
     };
@@ -52,6 +54,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     MovingGround watchGround(engine::Vec2 at, float look, float dt);
     bool waitsForLift(engine::Vec2 at, float tilt, float look, float speed, float dt,
                       Pedal& wanted);
+    bool barComingLevel(float look, float road);
     void press(Pedal p);
     Pedal onGround(float tilt, float slope, float bend, float descent, float speed);
     Pedal inAir(float tilt, float landingSlope);
@@ -61,7 +64,9 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float stuckTime_ = 0;
     float reverseTime_ = 0;
     std::map<int, float> heights_;  // the ground ahead at the last look, by whole x
-    float liftX_ = 0, liftMemory_ = 0, committed_ = 0;
+    float liftX_ = 0, liftMemory_ = 0, committed_ = 0, barAngle_ = 90;
+    float barFrom_ = 0, barTo_ = 0;  // the span seen moving of a block turning ahead
+    bool spinner_ = false;
 };
 
 // Height of the ground below x, looking down from `from`; false when nothing is there.

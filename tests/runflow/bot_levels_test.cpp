@@ -22,7 +22,6 @@ bool selected(int world, int level) {
 // starts passing, so the list only shrinks.
 const std::set<std::string> kNotYet = {
     "0:22",  // leaves the slope too slow to clear the bowl's lip, passes under it
-    "1:21",  // the spinning block
 };
 
 }  // namespace
