@@ -13,7 +13,7 @@ namespace yokus {
 // ahead of the vehicle, the vehicle's tilt and its speed. On the ground it keeps a speed that
 // suits the slope ahead and eases off when the nose rises too far; in the air it turns the
 // vehicle towards the slope it will land on. Before a lift it stands and waits for the lift to
-// come up level with the road.
+// come up level with the road, and before a block turning in a pit for it to come round flat.
 class Autopilot : public engine::Behaviour<Autopilot> {
   public:
     // Speeds in units per second, angles in degrees.
