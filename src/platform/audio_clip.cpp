@@ -18,10 +18,10 @@ std::shared_ptr<AudioClip> AudioClip::fromSamples(std::vector<float> samples, in
 }
 
 // Converts a loaded WAV buffer to float at the mixer's rate, keeping mono or stereo.
-static std::shared_ptr<AudioClip> convert(const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
-    int channels = spec.channels >= 2 ? 2 : 1;
+static std::shared_ptr<AudioClip> convert(const SDL_AudioSpec& wav, Uint8* data, Uint32 length) {
+    int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels,
                           AudioClip::kRate) < 0)
         return nullptr;
     std::vector<Uint8> buffer(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
@@ -47,12 +47,12 @@ void AudioClip::registerLoader(Resources& resources) {
             r.reportMissing(path, "sound");
             return std::shared_ptr<AudioClip>();
         }
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* data = nullptr;
         Uint32 length = 0;
         std::shared_ptr<AudioClip> clip;
-        if (SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
-            clip = convert(spec, data, length);
+        if (SDL_LoadWAV(file.c_str(), &wav, &data, &length)) {
+            clip = convert(wav, data, length);
             SDL_FreeWAV(data);
         }
         if (!clip) r.reportUnreadable(path, "sound", SDL_GetError());
