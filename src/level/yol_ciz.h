@@ -201,6 +201,9 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     void ensureMaterials();
     ground::UvSettings uvSettings(ground::UvKind kind) const;
     engine::SceneObject& groundObject(std::string_view name, engine::Vec3 position);
+    void fillGroundMesh(engine::SceneObject& o, int order, std::vector<engine::Vec3> vertices,
+                        std::string_view uvKind, const std::shared_ptr<engine::Material>& material,
+                        int renderQueue);
     void editorEcho(const std::vector<engine::Vec2>& points);
 
     std::shared_ptr<engine::Mesh> mesh;  // the mesh being built; empty between builder calls

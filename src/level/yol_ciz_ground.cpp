@@ -45,26 +45,32 @@ SceneObject& YolCiz::groundObject(std::string_view name, Vec3 position) {
     return o;
 }
 
+// A drawn ground object: its mesh from the vertices, on the floor layer at the given order.
+void YolCiz::fillGroundMesh(SceneObject& o, int order, std::vector<Vec3> vertices,
+                            std::string_view uvKind,
+                            const std::shared_ptr<engine::Material>& material, int renderQueue) {
+    auto& filter = o.addComponent<engine::MeshFilter>();
+    auto& renderer = o.addComponent<engine::MeshRenderer>();
+    renderer.sortingLayerName = kFloorLayer;
+    renderer.sortingOrder = order;
+    mesh = std::make_shared<engine::Mesh>();
+    filter.mesh = mesh;
+    mesh->triangles = GetMeshTriangles(vertices);
+    mesh->uv = GetUVMapping(vertices, uvKind);
+    mesh->vertices = std::move(vertices);
+    renderer.material = material;
+    if (material) material->renderQueue = renderQueue;
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    mesh.reset();
+}
+
 void YolCiz::ZeminCiz(const std::vector<Vec2>& gelen, bool tersmi) {
     if (mesh) return;
     ensureMaterials();
     SceneObject& o = groundObject("MeshPieceyakup", ground::surfacePosition());
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.sortingLayerName = kFloorLayer;
-    renderer.sortingOrder = 7;
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    std::vector<Vec3> vertices = ground::surfaceVertices(gelen);
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, "Zemin");
-    mesh->vertices = std::move(vertices);
-    const auto& material = tersmi ? zeminmetaryeliters : zeminmetaryeli;
-    renderer.material = material;
-    if (material) material->renderQueue = 2;
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
+    fillGroundMesh(o, 7, ground::surfaceVertices(gelen), "Zemin",
+                   tersmi ? zeminmetaryeliters : zeminmetaryeli, 2);
 }
 
 void YolCiz::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool tersmi, float altuzunluk) {
@@ -72,22 +78,9 @@ void YolCiz::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool tersmi, float alt
     ensureMaterials();
     SceneObject& o =
         groundObject("MeshPieceZeminAlti", ground::undergroundPosition(tersmi, altuzunluk));
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.sortingLayerName = kFloorLayer;
-    renderer.sortingOrder = 6;
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    std::vector<Vec3> vertices = ground::undergroundVertices(gelen, altuzunluk);
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, "ZeminAlti");
-    mesh->vertices = std::move(vertices);
-    renderer.material = zeminaltimetaryeli;
-    if (zeminaltimetaryeli) zeminaltimetaryeli->renderQueue = 1;
+    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, altuzunluk), "ZeminAlti",
+                   zeminaltimetaryeli, 1);
     editorEcho(gelen);
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
 }
 
 void YolCiz::ZeminFizikCiz(const std::vector<Vec2>& gelen, bool tersmi, float fizikcizgifarki,
