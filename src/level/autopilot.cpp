@@ -19,28 +19,62 @@ namespace yokus {
 namespace {
 
 constexpr float kDegrees = 57.29578f;
-constexpr float kCliff = 150;
-constexpr float kStep = 6;  // a fall between two looks 2 units apart that makes an edge  // a drop
-                            // deeper than any gap between two road pieces
+constexpr float kCliff = 150;   // a fall deeper than any gap between two road pieces
+constexpr float kStep = 6;      // a fall between two looks 2 units apart that makes an edge
+constexpr float kFarSide = 45;  // how far past an edge its far side is looked for
+constexpr float kLower = 12;    // a far side this much lower than the edge is not jumped for
+
+}  // namespace
+
+namespace {
+
+// Coins, fuel cans, finish areas and the ceilings of loops are not the ground to drive on.
+bool passable(const engine::RaycastHit& h) {
+    return h.collider->isTrigger() ||
+           engine::sameName(h.collider->gameObject().name(), "UstFizikTekerPatlama");
+}
+
+// The first solid thing along a ray, the vehicle's own colliders left out.
+engine::RaycastHit solidHit(engine::Engine& engine, engine::Vec2 from, engine::Vec2 direction,
+                            float length) {
+    auto& physics = engine::PhysicsWorld::of(engine);
+    const engine::SceneObject* own =
+        CarController::instance ? &CarController::instance->vehicleRoot() : nullptr;
+    engine::RaycastHit hit = physics.raycast(from, direction, length, own);
+    for (int i = 0; i < 8 && hit && passable(hit); ++i) {
+        float gone = hit.distance + 0.05f;
+        hit = physics.raycast(from + direction * gone, direction, length - gone, own);
+        if (hit) hit.distance += gone;
+    }
+    if (hit && passable(hit)) return {};
+    return hit;
+}
 
 }  // namespace
 
 // Height of the ground below x, looking down from `from`; empty when nothing is there.
 bool groundAt(engine::Engine& engine, float x, float from, float& height) {
-    auto& physics = engine::PhysicsWorld::of(engine);
-    const engine::SceneObject* own =
-        CarController::instance ? &CarController::instance->vehicleRoot() : nullptr;
-    engine::RaycastHit hit = physics.raycast({x, from}, {0, -1}, 400, own);
-    // Coins, fuel cans, finish areas and the ceilings of loops are not the ground to drive on.
-    auto passable = [](const engine::RaycastHit& h) {
-        return h.collider->isTrigger() ||
-               engine::sameName(h.collider->gameObject().name(), "UstFizikTekerPatlama");
-    };
-    for (int i = 0; i < 8 && hit && passable(hit); ++i)
-        hit = physics.raycast({x, hit.point.y - 0.05f}, {0, -1}, 400, own);
-    if (!hit || passable(hit)) return false;
+    engine::RaycastHit hit = solidHit(engine, {x, from}, {0, -1}, 400);
+    if (!hit) return false;
     height = hit.point.y;
     return true;
+}
+
+// The ground at x that a vehicle at height `level` drives on: under ground hanging over the road
+// with room for the vehicle (a bowl above the floor) the floor below it, otherwise the ground
+// seen from above.
+bool roadAt(engine::Engine& engine, float x, float level, float from, float& height) {
+    constexpr float kRoom = 3;  // headroom a vehicle needs under an overhang
+    engine::Vec2 start{x, level + 0.5f};
+    engine::RaycastHit over = solidHit(engine, start, {0, 1}, std::max(from - start.y, 0.0f));
+    if (over && over.distance > kRoom) {
+        engine::RaycastHit floor = solidHit(engine, start, {0, -1}, 400);
+        if (floor) {
+            height = floor.point.y;
+            return true;
+        }
+    }
+    return groundAt(engine, x, from, height);
 }
 
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom) {
@@ -59,16 +93,16 @@ void Autopilot::press(Pedal p) {
     pedal_ = p;
 }
 
-Autopilot::Pedal Autopilot::onGround(float tilt, float slope, float bend, float descent,
-                                     float speed) {
-    float lean = tilt - slope;  // nose-up against the ground
+Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float speed) {
+    float lean = tilt - view.slope;  // nose-up against the ground
+    float bend = view.bend;
     if (bend < 0) return lean > maxWheelie + 20 ? Pedal::None : Pedal::Gas;  // a gap to jump
     if (lean > maxWheelie) return speed > 2 ? Pedal::Brake : Pedal::None;
     if (lean > maxWheelie - 8) return Pedal::None;
     if (lean < -maxWheelie) return Pedal::Gas;  // nose dipping: drive under it
     // A sharp valley or a wall ahead is taken slowly; otherwise as fast as the vehicle goes.
-    float wanted = bend > 45 ? slowSpeed : cruiseSpeed;
-    if (descent < -15) wanted = std::min(wanted, downhillSpeed);
+    float wanted = view.drop ? dropSpeed : bend > 45 ? slowSpeed : cruiseSpeed;
+    if (view.descent < -15) wanted = std::min(wanted, downhillSpeed);
     if (speed > wanted + 2) return Pedal::Brake;
     if (speed > wanted) return Pedal::None;
     return Pedal::Gas;
@@ -98,31 +132,61 @@ Autopilot::Pedal Autopilot::unstick(Pedal wanted, float speed, float dt) {
 
 // What the driver sees of the ground from the vehicle at `at` moving at `v`.
 Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, float look) {
+    auto road = [&](float x, float& h) { return roadAt(engine(), x, at.y, look, h); };
+    auto slopeOf = [&](float x0, float x1) {
+        float y0 = 0, y1 = 0;
+        if (!road(x0, y0) || !road(x1, y1)) return 0.0f;
+        return std::atan2(y1 - y0, x1 - x0) * kDegrees;
+    };
     GroundView view;
-    float slope = groundSlope(engine(), at.x - 1.5f, at.x + 1.5f, look);
+    float slope = slopeOf(at.x - 1.5f, at.x + 1.5f);
     // The steepest rise within the next second or so, against the slope now, and whether the
-    // ground falls away in a step first (a gap) or is not there at all.
+    // ground falls away in a step first (an edge), looked for a little farther.
     float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 20.0f);
-    float steepest = slope, lowest = at.y, h = 0, previous = at.y;
+    float edgeReach = std::clamp(std::fabs(v.x) * 2.0f, 10.0f, 24.0f);
+    float steepest = slope, lowest = at.y, h = 0;
+    // Falls are judged from the body (a face steeper than the vehicle can hold shows as an edge
+    // too) and, for a real step in the road, from the ground under the vehicle.
+    float fromBody = at.y, fromGround = at.y, stepX = 0, takeoff = 0;
+    road(at.x, fromGround);
+    float fall = 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
     view.descent = slope;
-    bool edge = false;
-    for (float d = 2; d <= reach; d += 2) {
-        float part = groundSlope(engine(), at.x + d, at.x + d + 2, look);
-        steepest = std::max(steepest, part);
-        if (d <= 8) view.descent = std::min(view.descent, part);
-        if (!groundAt(engine(), at.x + d, look, h)) h = -1e9f;
-        // A fall beyond the slope the vehicle is already on.
-        float expected = previous + 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
-        edge = edge || h < expected - kStep;
-        lowest = std::min(lowest, h);
-        previous = h;
+    bool edge = false, step = false;
+    for (float d = 2; d <= edgeReach && !step; d += 2) {
+        float part = slopeOf(at.x + d, at.x + d + 2);
+        if (d <= reach) steepest = std::max(steepest, part);
+        if (d <= std::min(reach, 8.0f)) view.descent = std::min(view.descent, part);
+        if (!road(at.x + d, h)) h = -1e9f;
+        if (d <= reach) {
+            edge = edge || h < fromBody + fall - kStep;
+            lowest = std::min(lowest, h);
+        }
+        step = h < fromGround + fall - kStep;
+        stepX = at.x + d;
+        takeoff = fromGround;
+        fromBody = fromGround = h;
     }
-    // A gap is jumped at full speed (-1); a cliff far down is crept over (90).
+    // A gap is jumped at full speed (-1); a cliff far down is crept over (90); a step down onto
+    // ground that does not come back up is rolled off slowly.
     view.bend = steepest - slope;
     if (edge) view.bend = lowest < at.y - kCliff ? 90 : -1;
-    float near = groundSlope(engine(), at.x + 2, at.x + 5, look);
+    if (step) {
+        view.drop = !farSideAhead(stepX, takeoff, look);
+        view.bend = view.drop ? 0 : -1;
+    }
+    float near = slopeOf(at.x + 2, at.x + 5);
     view.slope = std::max(slope, std::min(near, slope + 10));
     return view;
+}
+
+// Beyond an edge at x: ground that comes back up to about the height left (the far side of a gap
+// or a block across it) is jumped for; ground that stays far below is a drop to roll off slowly.
+bool Autopilot::farSideAhead(float x, float takeoff, float look) {
+    for (float far = x; far <= x + kFarSide; far += 1.5f) {
+        float h = 0;
+        if (groundAt(engine(), far, look, h) && h > takeoff - kLower) return true;
+    }
+    return false;
 }
 
 void Autopilot::fixedUpdate() {
@@ -143,7 +207,7 @@ void Autopilot::fixedUpdate() {
         seenBend = view.bend;
         float dt = time().fixedDeltaTime();
         if (!waitsForLift(at, tilt, look, car->speed, dt, wanted))
-            wanted = onGround(tilt, view.slope, view.bend, view.descent, car->speed);
+            wanted = onGround(tilt, view, car->speed);
     } else {
         heights_.clear();  // what moved is judged from two looks in a row on the ground
         // Where the vehicle will come down: about half a second ahead along its flight.

@@ -11,7 +11,9 @@ namespace yokus {
 
 // A driver that works the two pedals as a player does, from what a player sees: the ground
 // ahead of the vehicle, the vehicle's tilt and its speed. On the ground it keeps a speed that
-// suits the slope ahead and eases off when the nose rises too far; in the air it turns the
+// suits the slope ahead and eases off when the nose rises too far; it jumps a gap whose far side
+// comes back up at speed and rolls slowly off a ledge over ground far below (looking at the floor,
+// not at ground hanging above the road, when it drives under a bowl); in the air it turns the
 // vehicle towards the slope it will land on. Before a lift it stands and waits for the lift to
 // come up level with the road, and before a block turning in a pit for it to come round flat.
 class Autopilot : public engine::Behaviour<Autopilot> {
@@ -19,6 +21,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     // Speeds in units per second, angles in degrees.
     float cruiseSpeed = 40;
     float slowSpeed = 8;
+    float dropSpeed = 3;  // rolling off a ledge onto ground far below
     float downhillSpeed = 8;
     float maxWheelie = 32;   // nose-up tilt against the ground that lifts off the gas
     float airTolerance = 4;  // in the air, how far off the landing slope is left alone
@@ -33,7 +36,8 @@ class Autopilot : public engine::Behaviour<Autopilot> {
   private:
     struct GroundView {
         float slope = 0;    // the slope to hold the vehicle against (degrees, up positive)
-        float bend = 0;     // how much steeper the road gets ahead; -1 a gap, 90 a cliff
+        float bend = 0;     // how much steeper the road gets ahead; -1 a gap to jump
+        bool drop = false;  // the road ends in a ledge over ground far below
         float descent = 0;  // the steepest fall just ahead
     };
     // Ground ahead that was seen moving up or down since the last look (a lift), against the
@@ -51,12 +55,13 @@ class Autopilot : public engine::Behaviour<Autopilot> {
         float glimpseX = 0, glimpseHeight = 0, glimpseRise = 0;
     };
     GroundView lookAhead(engine::Vec2 at, engine::Vec2 v, float look);
+    bool farSideAhead(float x, float takeoff, float look);
     MovingGround watchGround(engine::Vec2 at, float look, float dt);
     bool waitsForLift(engine::Vec2 at, float tilt, float look, float speed, float dt,
                       Pedal& wanted);
     bool barComingLevel(float look, float road);
     void press(Pedal p);
-    Pedal onGround(float tilt, float slope, float bend, float descent, float speed);
+    Pedal onGround(float tilt, const GroundView& view, float speed);
     Pedal inAir(float tilt, float landingSlope);
     Pedal unstick(Pedal wanted, float speed, float dt);
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <string>
 
 #include "bot_run.h"
@@ -18,10 +18,11 @@ bool selected(int world, int level) {
     return !only || std::string(only) == std::to_string(world) + ":" + std::to_string(level);
 }
 
-// Levels the bot does not finish yet, each with what stops it. The test fails when one of them
-// starts passing, so the list only shrinks.
-const std::set<std::string> kNotYet = {
-    "0:22",  // leaves the slope too slow to clear the bowl's lip, passes under it
+// Levels driven with another vehicle than the starter, as a player stuck there would buy one.
+const std::map<std::string, int> kVehicleFor = {
+    // After rolling off the ledge under the hanging bowl, the jump at x = 303 onto the wall
+    // 19 units higher needs about 25 units per second at the lip: only the fast racer has that.
+    {"0:22", 2},
 };
 
 }  // namespace
@@ -33,13 +34,14 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
     for (int world : {0, 1}) {
         for (int level = 1; level <= 24; ++level) {
             if (!selected(world, level)) continue;
-            BotRun run(world, level);
+            std::string name = std::to_string(world) + ":" + std::to_string(level);
+            auto vehicle = kVehicleFor.find(name);
+            BotRun run(world, level, vehicle == kVehicleFor.end() ? 0 : vehicle->second);
             bool done = run.drive();
             ++tried;
-            std::string name = std::to_string(world) + ":" + std::to_string(level);
-            EXPECT_EQ(done, !kNotYet.count(name))
-                << "world " << world << " level " << level << ": "
-                << (run.result.empty() ? "no end" : run.result) << " at " << run.where();
+            EXPECT_TRUE(done) << "world " << world << " level " << level << ": "
+                              << (run.result.empty() ? "no end" : run.result) << " at "
+                              << run.where();
             if (std::getenv("YOKUS_BOT_LEVEL"))
                 std::printf("%s: %s at %s\n", name.c_str(), run.result.c_str(),
                             run.where().c_str());

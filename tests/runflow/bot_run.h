@@ -12,6 +12,7 @@
 #include "level/level_scene.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
+#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace runflow_test {
@@ -23,8 +24,11 @@ struct BotRun {
 
     engine::Engine& e() { return game.engine(); }
 
-    BotRun(int world, int level) {
+    // With `vehicle` bought and chosen in the garage beforehand.
+    BotRun(int world, int level, int vehicle = 0) {
         yokus::registerScenes(e());
+        yokus::keys::Vehicle_Buy(vehicle).write(e(), 1);
+        yokus::keys::Vehicle_Selected().write(e(), vehicle);
         e().loadSceneNow("Level0");
         yokus::playLevelAtFirstFrame(e(), world, level);
         yokus::startRunTools(e(), true, false);
