@@ -122,6 +122,7 @@ engine::Routine LevelEnd::completionRoutine(int world, int level) {
     setPanelText(e, panel, "RetryText", "pause_retry");
     if (NextLevelText && NextLevelText->activeInHierarchy())
         setPanelText(e, NextLevelText.get(), "", "win_sonraki");
+    setPanelText(e, panel, "RewardVideoText", "win_video");
     countUp(panel, "FinishCoinText", runCoins());
     offerOnCompletion();
     if (NextLevelButton) NextLevelButton->setActive(level + 1 < 25);
@@ -179,6 +180,7 @@ void LevelEnd::failedLevelWorld() {
     setPanelText(e, panel, "KapatText", "pause_geri");
     setPanelText(e, panel, "RetryText", "pause_retry");
     setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
+    setPanelText(e, panel, "RewardVideoText", "win_video");
     Analystic::Log(e, "LevelFail", values::SinglePlayer);
 }
 
@@ -217,6 +219,7 @@ void LevelEnd::failedDistanceWorld(int world) {
     setPanelLabel(e, panel, "LostEarnedCoinText", translate("win_earned") + " :");
     setPanelLabel(e, panel, "LostDistanceText", translate("win_distance") + " :");
     setPanelLabel(e, panel, "LostBestText", translate("win_best") + " :");
+    setPanelText(e, panel, "RewardVideoText", "win_video");
     Analystic::Log(e, "LevelFail", values::SinglePlayer2);
 }
 

@@ -1,7 +1,10 @@
-// The result panels as plain, readable screens: a dimmed backdrop whose first child is the
-// window holding the labels and buttons in the order the end flow addresses them.
+// The result panels: a dimmed backdrop whose first child is the framed window holding the
+// labels and buttons in the order the end flow addresses them.
+#include <tuple>
+
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
+#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "services/ads.h"
@@ -13,36 +16,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kBackdrop{0, 0, 0, 0.55f};
-constexpr engine::Color kWindow{0.97f, 0.94f, 0.86f, 1};
-constexpr engine::Color kButton{0.95f, 0.62f, 0.18f, 1};
-constexpr engine::Color kReward{0.36f, 0.7f, 0.3f, 1};
-constexpr engine::Color kTitle{0.55f, 0.2f, 0.1f, 1};
+using namespace panel_parts;
 
-const Vec2 kCentre{0.5f, 0.5f};
-
-SceneObject& backdrop(SceneObject& canvas, const char* name, Vec2 window) {
-    SceneObject& panel = engine::createStretched(canvas, name);
-    engine::addImage(panel, kBackdrop);
-    SceneObject& w = engine::createUiObject(panel, "Pencere", kCentre, {}, window);
-    engine::addImage(w, kWindow);
-    panel.setActive(false);
-    return panel;
-}
-
-SceneObject& label(SceneObject& window, const char* name, Vec2 at, int size = 30,
-                   engine::Color color = {0.2f, 0.2f, 0.2f, 1}) {
-    SceneObject& o = engine::createUiObject(window, name, kCentre, at, {520, size + 14.0f});
-    engine::addText(o, "", size, engine::TextAlignment::MiddleCenter, color);
-    return o;
-}
-
-engine::UiButton& button(SceneObject& window, const char* name, const char* labelName, Vec2 at,
-                         Vec2 size = {180, 64}, engine::Color color = kButton) {
-    engine::UiButton& b = engine::createButton(window, name, "", kCentre, at, size, labelName);
-    if (auto* image = b.gameObject().getComponent<engine::UiImage>()) image->setColor(color);
-    return b;
-}
+constexpr Vec2 kButtonSize{200, 72};
 
 void rewardWatch(engine::UiButton& b) {
     b.onClick.add([] {
@@ -50,19 +26,28 @@ void rewardWatch(engine::UiButton& b) {
     });
 }
 
+// The retry button, then the back button beside it.
+void retryAndBack(SceneObject& w, LevelEnd& runtime, float y, float apart) {
+    button(w, "RetryButton", "RetryText", {-apart, y}, kButtonSize, kOrange, "Ui/icon_retry")
+        .onClick.add([&runtime] { runtime.TekrarOyna(); });
+    button(w, "KapatButton", "KapatText", {apart, y}, kButtonSize, kBlue, "Ui/icon_home")
+        .onClick.add([&runtime] { runtime.GeriDon(); });
+}
+
 // Completion: the fifth child of the window is the rewarded-video button.
 void buildCompletion(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "LevelBitti", {640, 470});
+    SceneObject& panel = backdrop(canvas, "LevelBitti", {700, 500});
     SceneObject& w = *panel.child(0);
-    label(w, "LostBaslik", {0, 180}, 46, kTitle);
-    label(w, "LostEarnedCoinText", {0, 105});
-    label(w, "FinishCoinText", {0, 55}, 40);
-    button(w, "RetryButton", "RetryText", {-200, -150}).onClick.add([&runtime] {
-        runtime.TekrarOyna();
-    });
-    rewardWatch(button(w, "RewardButton", "RewardCoinText", {0, -40}, {300, 70}, kReward));
-    button(w, "KapatButton", "KapatText", {0, -150}).onClick.add([&runtime] { runtime.GeriDon(); });
-    auto& next = button(w, "NextLevelButton", "NextLevelText", {200, -150});
+    title(w, "LostBaslik");
+    label(w, "LostEarnedCoinText", {0, 135}, 30);
+    coinAmount(w, "FinishCoinText", 80);
+    button(w, "RetryButton", "RetryText", {-225, -170}, kButtonSize, kOrange, "Ui/icon_retry")
+        .onClick.add([&runtime] { runtime.TekrarOyna(); });
+    rewardWatch(videoButton(w, {0, -40}));
+    button(w, "KapatButton", "KapatText", {0, -170}, kButtonSize, kBlue, "Ui/icon_home")
+        .onClick.add([&runtime] { runtime.GeriDon(); });
+    auto& next = button(w, "NextLevelButton", "NextLevelText", {225, -170}, kButtonSize, kGreen,
+                        "Ui/icon_play");
     next.onClick.add([&runtime] { runtime.SonrakiLevel(); });
     runtime.levelbitti = panel.handle();
     runtime.NextLevelButton = next.gameObject().handle();
@@ -71,74 +56,64 @@ void buildCompletion(SceneObject& canvas, LevelEnd& runtime) {
 
 // Failure of a level world: the ninth child of the window is the skip (rewarded) button.
 void buildFailure(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "LevelFailed", {640, 470});
+    SceneObject& panel = backdrop(canvas, "LevelFailed", {700, 500});
     SceneObject& w = *panel.child(0);
-    label(w, "LostBaslik", {0, 180}, 46, kTitle);
-    label(w, "LostEarnedCoinText", {0, 105});
-    label(w, "FailCoinText", {0, 55}, 40);
-    button(w, "RetryButton", "RetryText", {-120, -150}).onClick.add([&runtime] {
-        runtime.TekrarOyna();
-    });
-    button(w, "KapatButton", "KapatText", {120, -150}).onClick.add([&runtime] {
-        runtime.GeriDon();
-    });
+    title(w, "LostBaslik");
+    label(w, "LostEarnedCoinText", {0, 135}, 30);
+    coinAmount(w, "FailCoinText", 80);
+    retryAndBack(w, runtime, -170, 120);
     for (const char* spacer : {"Ayrac", "Ayrac1", "Ayrac2"})
-        engine::createUiObject(w, spacer, kCentre, {0, 10}, {1, 1});
-    rewardWatch(button(w, "RewardButton", "RewardCoinText", {0, -40}, {300, 70}, kReward));
+        engine::createUiObject(w, spacer, {0.5f, 0.5f}, {0, 10}, {1, 1});
+    rewardWatch(videoButton(w, {0, -40}));
     runtime.levelfailed = panel.handle();
 }
 
-// Failure of a distance world.
+// Failure of a distance world: the ninth child of the window is the rewarded-video button.
 void buildDistanceFailure(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "LevelFailedEndless", {700, 520});
+    SceneObject& panel = backdrop(canvas, "LevelFailedEndless", {700, 540});
     SceneObject& w = *panel.child(0);
-    label(w, "LostBaslik", {0, 210}, 46, kTitle);
-    label(w, "LostDistanceText", {-140, 140});
-    label(w, "DistanceText", {160, 140}, 34);
-    label(w, "LostBestText", {-140, 90});
-    label(w, "BestDistanceText", {160, 90}, 34);
-    label(w, "LostEarnedCoinText", {-140, 40});
-    label(w, "FailCoinText", {160, 40}, 34);
-    button(w, "RetryButton", "RetryText", {-120, -185}).onClick.add([&runtime] {
-        runtime.TekrarOyna();
-    });
-    rewardWatch(button(w, "RewardButton", "RewardCoinText", {0, -70}, {300, 70}, kReward));
-    button(w, "KapatButton", "KapatText", {120, -185}).onClick.add([&runtime] {
-        runtime.GeriDon();
-    });
+    title(w, "LostBaslik");
+    row(w, "LostDistanceText", "DistanceText", 150);
+    row(w, "LostBestText", "BestDistanceText", 95);
+    row(w, "LostEarnedCoinText", "FailCoinText", 40);
+    button(w, "RetryButton", "RetryText", {-120, -190}, kButtonSize, kOrange, "Ui/icon_retry")
+        .onClick.add([&runtime] { runtime.TekrarOyna(); });
+    rewardWatch(videoButton(w, {0, -70}));
+    button(w, "KapatButton", "KapatText", {120, -190}, kButtonSize, kBlue, "Ui/icon_home")
+        .onClick.add([&runtime] { runtime.GeriDon(); });
     runtime.levelFailedEndless = panel.handle();
 }
 
-// Result of worlds 4 to 6.
+// Result of worlds 4 to 6. The two score-board buttons have no board to show while no
+// leaderboard service is connected, so they stay greyed out.
 void buildEndlessResult(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "LevelSonsuz", {700, 480});
+    SceneObject& panel = backdrop(canvas, "LevelSonsuz", {700, 500});
     SceneObject& w = *panel.child(0);
-    label(w, "LostBaslik", {0, 190}, 46, kTitle);
-    label(w, "SkorText", {-150, 110});
-    label(w, "SkorTXT", {150, 110}, 36);
-    label(w, "SkorBestText", {-150, 50});
-    label(w, "BestTXT", {150, 50}, 36);
-    button(w, "ResumeButton", "ResumeText", {-160, -60}, {260, 64});
-    button(w, "TSkipButton", "TSkipText", {160, -60}, {260, 64});
-    button(w, "RetryButton", "RetryText", {-120, -170}).onClick.add([&runtime] {
-        runtime.TekrarOyna();
-    });
-    button(w, "KapatButton", "KapatText", {120, -170}).onClick.add([&runtime] {
-        runtime.GeriDon();
-    });
+    title(w, "LostBaslik");
+    row(w, "SkorText", "SkorTXT", 130);
+    row(w, "SkorBestText", "BestTXT", 70);
+    for (auto [name, text, x] : {std::tuple{"ResumeButton", "ResumeText", -160.0f},
+                                 std::tuple{"TSkipButton", "TSkipText", 160.0f}})
+        button(w, name, text, {x, -40}, {290, 66}, kBlue, "Ui/icon_score").setInteractable(false);
+    retryAndBack(w, runtime, -160, 120);
     runtime.LevelSonsuz = panel.handle();
 }
 
 void buildRating(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "OyVer", {620, 400});
+    SceneObject& panel = backdrop(canvas, "OyVer", {680, 440});
     SceneObject& w = *panel.child(0);
-    label(w, "RateBaslik", {0, 140}, 44, kTitle);
-    label(w, "OdulText", {0, 60});
-    button(w, "OyverButton", "SatinAlText", {-130, -110}, {220, 64}, kReward)
+    title(w, "RateBaslik");
+    SceneObject& stars = engine::createUiObject(w, "Yildizlar", {0.5f, 0.5f}, {0, 100}, {300, 56});
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& star =
+            engine::createUiObject(stars, "Yildiz", {0.5f, 0.5f}, {(i - 2) * 60.0f, 0}, {56, 56});
+        engine::addImage(star, {1, 1, 1, 1}, "Ui/icon_star").setRaycastTarget(false);
+    }
+    label(w, "OdulText", {0, 20}, 30).getComponent<engine::RectTransform>()->setSize({560, 90});
+    button(w, "OyverButton", "SatinAlText", {-150, -130}, {280, 76}, kGreen, "Ui/icon_star")
         .onClick.add([&runtime] { runtime.Oyver(); });
-    button(w, "KaybetButton", "KaybetText", {130, -110}, {220, 64}).onClick.add([&runtime] {
-        runtime.OyverEkraniKapat();
-    });
+    button(w, "KaybetButton", "KaybetText", {150, -130}, {280, 76}, kRed, "Ui/icon_close")
+        .onClick.add([&runtime] { runtime.OyverEkraniKapat(); });
     runtime.oyver = panel.handle();
 }
 

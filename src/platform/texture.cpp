@@ -55,6 +55,27 @@ void Texture::registerLoader(Resources& resources) {
         });
 }
 
+std::shared_ptr<Texture> Texture::greyscale() const {
+    if (grey_ && greyVersion_ == version_) return grey_;
+    SDL_Surface* copy = surface_ ? SDL_DuplicateSurface(surface_) : nullptr;
+    if (copy && SDL_LockSurface(copy) == 0) {
+        for (int y = 0; y < copy->h; ++y) {
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+            for (int x = 0; x < copy->w; ++x) {
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(row[x], copy->format, &r, &g, &b, &a);
+                auto grey = static_cast<Uint8>((299 * r + 587 * g + 114 * b) / 1000);
+                row[x] = SDL_MapRGBA(copy->format, grey, grey, grey, a);
+            }
+        }
+        SDL_UnlockSurface(copy);
+    }
+    grey_ = fromSurface(copy, name_ + " (grey)");
+    greyVersion_ = version_;
+    return grey_;
+}
+
 std::shared_ptr<Texture> Texture::load(Resources& resources, std::string_view path) {
     if (!resources.hasLoader<Texture>()) registerLoader(resources);
     return resources.load<Texture>(path);

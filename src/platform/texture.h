@@ -43,6 +43,9 @@ class Texture {
     bool opaque() const;
     // Reads one pixel as RGBA (0 outside).
     SDL_Color pixel(int x, int y) const;
+    // The same picture without colour (each pixel's brightness, its alpha kept), made once per
+    // change: how a widget that cannot be used shows its picture.
+    std::shared_ptr<Texture> greyscale() const;
 
   private:
     friend class RenderDevice;
@@ -59,6 +62,8 @@ class Texture {
     uint64_t nativeVersion_ = 0;
     mutable uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
+    mutable std::shared_ptr<Texture> grey_;
+    mutable uint64_t greyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void UiSystem::drawImage(RenderDevice& device, const DrawItem& item, const UiIma
     std::shared_ptr<Texture> texture = image.texture();
     if (!texture && !image.picture().empty())
         texture = Texture::load(engine_.resources(), image.picture());
+    if (item.greyed && texture) texture = texture->greyscale();
     Rect r = item.rect;
     if (image.preserveAspect() && texture && texture->width() > 0 && texture->height() > 0) {
         Vec2 s = r.size();
@@ -42,7 +43,10 @@ void UiSystem::drawImage(RenderDevice& device, const DrawItem& item, const UiIma
         Vec2 fit = s.x / s.y > aspect ? Vec2{s.y * aspect, s.y} : Vec2{s.x, s.x / aspect};
         r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
     }
-    std::vector<UiVertex> geometry = image.geometry(r);
+    Vec2 pictureSize =
+        texture ? Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                : Vec2{};
+    std::vector<UiVertex> geometry = image.geometry(r, pictureSize);
     if (geometry.empty()) return;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -65,6 +69,17 @@ void UiSystem::drawText(RenderDevice& device, const DrawItem& item, const UiText
     style.color = item.color;
     style.bold = text.bold();
     style.rotation = std::atan2(m.b, m.a) * kRadToDeg;
+    Color shadow = text.shadowColor();
+    if (shadow.a > 0) {
+        // The shadow fades and greys with the label itself.
+        float fade = text.color().a > 0 ? item.color.a / text.color().a : 0;
+        TextStyle under = style;
+        under.color = {shadow.r, shadow.g, shadow.b, shadow.a * fade};
+        Vec2 off = text.shadowOffset();
+        for (size_t i = 0; i < l.lines.size(); ++i)
+            device.drawText(l.lines[i].text, m.apply(text.linePosition(l, i, item.rect) + off),
+                            under);
+    }
     for (size_t i = 0; i < l.lines.size(); ++i)
         device.drawText(l.lines[i].text, m.apply(text.linePosition(l, i, item.rect)), style);
 

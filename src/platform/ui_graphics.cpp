@@ -51,12 +51,36 @@ static void addRadial(std::vector<UiVertex>& out, const Rect& r, int origin, flo
     }
 }
 
-std::vector<UiVertex> UiImage::geometry(const Rect& r) const {
+// Nine quads: the corners keep `border` canvas units (and `uvBorder` of the picture), the edges
+// stretch along their length, the middle both ways.
+static void addSliced(std::vector<UiVertex>& out, const Rect& r, Vec2 border, Vec2 uvBorder) {
+    const float xs[4] = {r.min.x, r.min.x + border.x, r.max.x - border.x, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + border.y, r.max.y - border.y, r.max.y};
+    const float us[4] = {0, uvBorder.x, 1 - uvBorder.x, 1};
+    const float vs[4] = {1, 1 - uvBorder.y, uvBorder.y, 0};  // v = 0 at the picture's top row
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            UiVertex a{{xs[i], ys[j]}, {us[i], vs[j]}}, b{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}};
+            UiVertex c{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}};
+            UiVertex d{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+}
+
+std::vector<UiVertex> UiImage::geometry(const Rect& r, Vec2 pictureSize) const {
     std::vector<UiVertex> out;
     Vec2 s = r.size();
     if (s.x <= 0 || s.y <= 0) return out;
     float f = fillMethod_ == FillMethod::None ? 1.0f : fillAmount_;
     if (f <= 0) return out;
+    if (sliceBorder_ > 0 && f >= 1 && pictureSize.x > 2 * sliceBorder_ &&
+        pictureSize.y > 2 * sliceBorder_) {
+        float fit = std::min({1.0f, s.x / (2 * sliceBorder_), s.y / (2 * sliceBorder_)});
+        float b = sliceBorder_ * fit;
+        addSliced(out, r, {b, b}, {sliceBorder_ / pictureSize.x, sliceBorder_ / pictureSize.y});
+        return out;
+    }
     switch (fillMethod_) {
         case FillMethod::None:
             addQuad(out, r, r);

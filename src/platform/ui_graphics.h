@@ -64,9 +64,16 @@ class UiImage : public UiGraphic {
     // Shows the picture at its own shape, as large as fits, centred in the rectangle.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    // Nine-slice stretching: a band of this many picture pixels along each edge keeps its size
+    // (one pixel per canvas unit, shrunk where the rectangle is too small for two bands) while
+    // the middle stretches, so rounded corners and borders stay round at any size. 0 stretches
+    // the whole picture.
+    float sliceBorder() const { return sliceBorder_; }
+    void setSliceBorder(float pixels) { sliceBorder_ = pixels > 0 ? pixels : 0; }
 
-    // The triangles that show the image in the given rectangle, three vertices each.
-    std::vector<UiVertex> geometry(const Rect& r) const;
+    // The triangles that show the image in the given rectangle, three vertices each. A sliced
+    // image needs the picture's size in pixels; without it the picture is stretched whole.
+    std::vector<UiVertex> geometry(const Rect& r, Vec2 pictureSize = {}) const;
 
   private:
     std::string picture_;
@@ -76,6 +83,7 @@ class UiImage : public UiGraphic {
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float sliceBorder_ = 0;
 };
 
 // Interface texts align the same way world texts anchor.
@@ -125,6 +133,14 @@ class UiText : public UiGraphic {
     // Best fit: the largest size from maxSize down to minSize at which the text fits.
     void setBestFit(bool on, int minSize = 10, int maxSize = 40);
     bool bestFit() const { return bestFit_; }
+    // A drop shadow drawn under the letters, `offset` canvas units away (y up); transparent for
+    // none. Light letters on a bright button read better with one.
+    Color shadowColor() const { return shadowColor_; }
+    Vec2 shadowOffset() const { return shadowOffset_; }
+    void setShadow(Color color, Vec2 offset = {0, -2}) {
+        shadowColor_ = color;
+        shadowOffset_ = offset;
+    }
 
     // The lines and size the text takes in a rectangle of the given size.
     TextLayout layout(Vec2 area, TextMeasure& measure) const;
@@ -144,6 +160,8 @@ class UiText : public UiGraphic {
     bool bestFit_ = false;
     int minSize_ = 10, maxSize_ = 40;
     int caret_ = -1;
+    Color shadowColor_{0, 0, 0, 0};
+    Vec2 shadowOffset_{0, -2};
     TextLayout shape(Vec2 area, TextMeasure& measure) const;
     // The last layout, reused while nothing that shapes it changes.
     struct Cached {

@@ -12,7 +12,9 @@ namespace engine {
 
 // An element that answers the pointer: a button, an input field or a scroll bar. Presses reach
 // it through the raycast-target graphics on its object and below it. A non-interactable element
-// takes no presses (they stop at it) and shows dimmed. Several pointers can hold it at once.
+// takes no presses (they stop at it) and shows greyed out
+// (its own image in `disabledColor`, its label and icons faded, all without colour). Several
+// pointers can hold it at once.
 class UiSelectable : public Component {
   public:
     Color normalColor{1, 1, 1, 1};

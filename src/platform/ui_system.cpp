@@ -96,6 +96,14 @@ void UiSystem::place(SceneObject& o, const Affine2& parentToScreen, const Rect& 
     }
 }
 
+// How a non-interactable element and everything on it looks: without colour (pictures too), as
+// widget toolkits grey out what cannot be used. Its own image also takes the element's disabled
+// tint; its label and icons fade a little but stay readable.
+static Color greyed(Color c, bool fade) {
+    float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {grey, grey, grey, fade ? c.a * 0.7f : c.a};
+}
+
 void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect,
                      Inherited in) {
     Affine2 m;
@@ -109,18 +117,23 @@ void UiSystem::visit(SceneObject& o, const Affine2& parentToScreen, const Rect& 
         in.hittable = in.hittable && group->blocksPointer;
     }
     UiSelectable* tinter = o.getComponent<UiSelectable>();
+    if (tinter && !tinter->isActiveAndEnabled()) tinter = nullptr;
+    bool disabledHere = tinter && !tinter->interactable();
     for (auto& comp : o.components()) {
         auto* g = dynamic_cast<UiGraphic*>(comp.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         Color col = g->color();
-        if (tinter && tinter->isActiveAndEnabled() && dynamic_cast<UiImage*>(g)) {
+        bool ownImage = tinter && dynamic_cast<UiImage*>(g);
+        if (disabledHere || in.disabled) col = greyed(col, !ownImage);
+        if (ownImage) {
             Color t = tinter->tint();
             col = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a};
         }
         col.a *= in.alpha;
-        drawList_.push_back(
-            {g, m, own, col, in.clipped, in.clip, in.hittable && g->raycastTarget()});
+        drawList_.push_back({g, m, own, col, in.clipped, in.clip, in.hittable && g->raycastTarget(),
+                             disabledHere || in.disabled});
     }
+    in.disabled = in.disabled || disabledHere;
     if (auto* mask = o.getComponent<UiMask>(); mask && mask->isActiveAndEnabled()) {
         Rect b = screenBounds(m, own);
         if (in.clipped) {

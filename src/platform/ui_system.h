@@ -40,6 +40,7 @@ class UiSystem : public EngineSystem {
         bool clipped = false;
         Rect clip;             // screen pixels (y down), when clipped
         bool hittable = true;  // a raycast target not under a group that lets the pointer through
+        bool greyed = false;   // on or under a widget that cannot be used: drawn without colour
     };
 
     Vec2 screenSize() const;
@@ -68,6 +69,7 @@ class UiSystem : public EngineSystem {
         Rect clip;
         float alpha = 1;
         bool hittable = true;
+        bool disabled = false;  // under a non-interactable button, field or scroll bar
     };
     void visit(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect, Inherited in);
     static void place(SceneObject& o, const Affine2& parentToScreen, const Rect& parentRect,

@@ -82,6 +82,7 @@ const std::vector<std::string>& languageKeys() {
                                       "win_sonraki",
                                       "win_distance",
                                       "win_best",
+                                      "win_video",
                                       "failed_baslik",
                                       "sonsuz_skor",
                                       "sonsuz_tumskor",

@@ -60,7 +60,7 @@ TEST(UiDraw, WidgetsDrawInOrderWithTintsFillsMasksAndText) {
 
     Frame f(video);
     expectColor(f.at(150, 100), 255, 0, 0, "button");
-    expectColor(f.at(450, 100), 99, 0, 128, "dimmed button: 0.78 red at half alpha on blue");
+    expectColor(f.at(450, 100), 30, 30, 157, "disabled button: grey red, 0.78, half alpha on blue");
     expectColor(f.at(100, 620), 0, 255, 0, "filled quarter");
     expectColor(f.at(200, 620), 0, 0, 255, "beyond the fill");
     expectColor(f.at(1050, 520), 255, 255, 255, "inside the mask");
@@ -98,6 +98,17 @@ TEST(UiDraw, WidgetsDrawInOrderWithTintsFillsMasksAndText) {
     square.setPreserveAspect(false);
     Frame stretched(video);
     expectColor(stretched.at(560, 660), 255, 255, 0, "stretched over the rectangle");
+
+    // A button that cannot be used shows its picture without colour, and its label too.
+    UiButton& off = createButton(canvas, "Off", "", {0.5f, 1}, {0, -100}, {200, 100});
+    off.gameObject().getComponent<UiImage>()->setTexture(Texture::solid(8, 8, {40, 200, 60, 255}));
+    off.disabledColor = {1, 1, 1, 1};
+    off.setInteractable(false);
+    Frame greyed(video);
+    expectColor(greyed.at(640, 100), 137, 137, 137, "the green picture's brightness");
+    off.setInteractable(true);
+    Frame live(video);
+    expectColor(live.at(640, 100), 40, 200, 60, "in colour again");
 
     // Hidden, the button is not drawn.
     red.gameObject().setActive(false);

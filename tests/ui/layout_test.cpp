@@ -139,6 +139,42 @@ TEST(UiLayout, FilledImagesCoverTheirShareOfTheRectangle) {
     EXPECT_NEAR(std::atan2(end.y, end.x) * kRadToDeg, -126, 0.01f);
 }
 
+// A nine-slice panel keeps its corner bands at their picture size however it is stretched, and
+// shrinks them evenly when the rectangle is smaller than two bands.
+TEST(UiLayout, SlicedImagesKeepTheirCornersAndCoverTheRectangle) {
+    UiImage img;
+    img.setSliceBorder(40);
+    const Vec2 picture{256, 256};
+    struct Case {
+        Rect r;
+        float band;  // the corner band drawn, in canvas units
+        size_t quads;
+    } cases[] = {
+        {{{0, 0}, {640, 470}}, 40, 9},  // a large panel: corners at picture size
+        {{{0, 0}, {100, 60}}, 30, 6},   // too low for two bands of 40: both shrink, no middle row
+    };
+    for (const Case& c : cases) {
+        auto v = img.geometry(c.r, picture);
+        EXPECT_NEAR(area(v), c.r.size().x * c.r.size().y, 0.5f);
+        EXPECT_EQ(v.size(), c.quads * 6);
+        float u = 40 / 256.0f;
+        for (const UiVertex& p : v) {
+            // A vertex on a band's inner line samples the picture at the band's edge.
+            if (std::fabs(p.position.x - (c.r.min.x + c.band)) < 1e-3f) {
+                EXPECT_NEAR(p.uv.x, u, 1e-5f);
+            }
+            if (std::fabs(p.position.x - (c.r.max.x - c.band)) < 1e-3f) {
+                EXPECT_NEAR(p.uv.x, 1 - u, 1e-5f);
+            }
+            if (c.quads == 9 && std::fabs(p.position.y - (c.r.max.y - c.band)) < 1e-3f) {
+                EXPECT_NEAR(p.uv.y, u, 1e-5f) << "the top band is the picture's top rows";
+            }
+        }
+    }
+    // Without the picture's size (a picture not loaded yet) it is stretched whole.
+    EXPECT_EQ(img.geometry({{0, 0}, {640, 470}}).size(), 6u);
+}
+
 TEST(UiLayout, TextWrapsFitsAndAligns) {
     TestGame g;
     TextMeasure& fonts = UiSystem::of(g.engine()).textMeasure();

@@ -120,14 +120,26 @@ TEST(UiButtons, NonInteractableButtonsStopPressesAndLookDimmed) {
     EXPECT_FALSE(s.g.click("Play"));
     EXPECT_TRUE(s.trace.empty());
     EXPECT_EQ(s.g.selected(), nullptr);
-    UiSystem& ui = UiSystem::of(s.g.engine());
-    ui.layout();
-    for (auto& item : ui.drawList())
-        if (item.graphic->object() == &s.play.gameObject()) {
-            EXPECT_LT(item.color.a, 1.0f);
-            EXPECT_LT(item.color.r, 1.0f);
-        }
+    // Greyed out: its picture loses its colour and fades, its label stays readable.
+    s.play.gameObject().getComponent<UiImage>()->setColor({0.2f, 0.8f, 0.3f, 1});
+    auto drawn = [&](const SceneObject* o) {
+        UiSystem& ui = UiSystem::of(s.g.engine());
+        ui.layout();
+        for (auto& item : ui.drawList())
+            if (item.graphic->object() == o) return item.color;
+        return Color{};
+    };
+    SceneObject* label = s.play.gameObject().findChild("Text");
+    ASSERT_NE(label, nullptr);
+    Color face = drawn(&s.play.gameObject()), text = drawn(label);
+    EXPECT_LT(face.a, 1.0f);
+    EXPECT_FLOAT_EQ(face.r, face.g) << "grey, not green";
+    EXPECT_FLOAT_EQ(face.g, face.b);
+    EXPECT_GE(text.a, 0.5f) << "the label still reads";
+    EXPECT_LT(text.a, 1.0f);
     s.play.setInteractable(true);
+    EXPECT_GT(drawn(&s.play.gameObject()).g, drawn(&s.play.gameObject()).r) << "green again";
+    EXPECT_EQ(drawn(label).a, 1.0f);
     EXPECT_TRUE(s.g.click("Play"));
 }
 
