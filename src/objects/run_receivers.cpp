@@ -5,6 +5,7 @@
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -32,6 +33,10 @@ void refillFuel(engine::Engine& engine) {
 
 void addLife(engine::Engine& engine) {
     if (LevelEnd* runtime = LevelEnd::of(engine)) runtime->addLife();
+}
+
+void refreshCoinText(engine::Engine&) {
+    if (UiYonetimi::instance) UiYonetimi::instance->UpdateCoinText();
 }
 
 bool soundEffectsOn(engine::Engine& engine) {

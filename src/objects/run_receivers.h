@@ -21,6 +21,9 @@ void completeLevel(engine::Engine& engine);
 void refillFuel(engine::Engine& engine);
 // One more life for the run, with the lives display refreshed.
 void addLife(engine::Engine& engine);
+// The coin balance changed: the coin counter on screen shows it (`UpdateCoinText` of the screen
+// controller).
+void refreshCoinText(engine::Engine& engine);
 // Sound effects are on ("uyeses" is "acik").
 bool soundEffectsOn(engine::Engine& engine);
 

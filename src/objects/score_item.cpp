@@ -78,6 +78,7 @@ void ScoreItem::pickUp() {
     } else {
         if (Fade) return;  // a coin counts once
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
+        refreshCoinText(engine());
         playIfOn(*this, sound);
         settle(*this);
     }

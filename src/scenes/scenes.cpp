@@ -2,6 +2,7 @@
 
 #include "level/level_scene.h"
 #include "platform/engine.h"
+#include "ui/in_level_display.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace yokus {
@@ -11,6 +12,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Level0", [](engine::Engine& e) {
         buildVehicleSceneObjects(e);
         buildLevelRuntime(e);
+        buildInLevelDisplay(e);
     });
 }
 
