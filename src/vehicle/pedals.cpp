@@ -1,5 +1,7 @@
 #include "vehicle/pedals.h"
 
+#include <string_view>
+
 #include "platform/ui_builder.h"
 #include "vehicle/car_input.h"
 
@@ -7,10 +9,30 @@ namespace yokus {
 
 namespace {
 
+constexpr float kPressedScale = 0.93f;
+constexpr engine::Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
+
+// A held pedal sinks in and darkens, whoever holds it (a finger, the keys or the driving bot),
+// so its hidden label reads as a press.
+class PedalLook : public engine::Behaviour<PedalLook> {
+  public:
+    bool gas = true;
+    void lateUpdate() override {
+        CarInput* in = CarInput::instance;
+        bool held = in && (gas ? in->_gas : in->_fren);
+        float s = held ? kPressedScale : 1.0f;
+        gameObject().setLocalScale({s, s, 1});
+        if (auto* image = gameObject().getComponent<engine::UiImage>())
+            image->setColor(held ? kPressedTint : engine::Color{1, 1, 1, 1});
+    }
+};
+
 engine::UiButton& pedal(engine::SceneObject& parent, const char* name, const char* label,
                         const char* picture, engine::Vec2 anchor, engine::Vec2 at) {
     engine::UiButton& b = engine::createButton(parent, name, "", anchor, at, {190, 190}, label);
     if (auto* image = b.gameObject().getComponent<engine::UiImage>()) image->setPicture(picture);
+    b.pressedColor = {1, 1, 1, 1};  // the pedal's own pressed look takes over
+    b.gameObject().addComponent<PedalLook>().gas = std::string_view(name) == "GasButton";
     return b;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
+#include "platform/ui_system.h"
 #include "support/events.h"
 
 using namespace vehicle_test;
@@ -233,4 +234,38 @@ TEST(Pedals, TheArrowKeysWorkThePedals) {
     s.game.runFrames(2);
     EXPECT_TRUE(s.input()._fren);
     EXPECT_EQ(s.controller().HoriTemp, -1);
+}
+
+// Both pedal labels draw over their pictures; a pedal held by any means (here the keys) sinks in
+// while its label is hidden, and the other pedal stays as it was.
+TEST(Pedals, LabelsDrawOverThePicturesAndAHeldPedalLooksPressed) {
+    DriveScene s;
+    flatGround(s.e(), -50, 400, 0);
+    s.place({0, 10});
+    auto& ui = engine::UiSystem::of(s.e());
+    auto drawIndex = [&](const SceneObject* o) {
+        ui.layout();
+        const auto& list = ui.drawList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].graphic->object() == o) return static_cast<int>(i);
+        return -1;
+    };
+    for (const char* pedal : {"GasButton", "BrakeButton"}) {
+        SceneObject* button = s.game.object(pedal);
+        ASSERT_NE(button, nullptr);
+        SceneObject* label = button->child(0);
+        EXPECT_GT(drawIndex(label), drawIndex(button)) << pedal;
+    }
+    SceneObject* gas = s.game.object("GasButton");
+    SceneObject* brake = s.game.object("BrakeButton");
+    s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, true));
+    s.game.runFrames(2);
+    EXPECT_LT(gas->localScale().x, 1.0f);
+    EXPECT_EQ(drawIndex(gas->findChild("GazText")), -1) << "the held pedal's label is hidden";
+    EXPECT_FLOAT_EQ(brake->localScale().x, 1.0f);
+    EXPECT_GT(drawIndex(brake->findChild("BrakeText")), drawIndex(brake));
+    s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, false));
+    s.game.runFrames(2);
+    EXPECT_FLOAT_EQ(gas->localScale().x, 1.0f);
+    EXPECT_GT(drawIndex(gas->findChild("GazText")), drawIndex(gas));
 }
