@@ -14,12 +14,14 @@ Engine::Engine(EngineOptions options)
       routines_(time_, log_) {}
 
 Engine::~Engine() {
-    while (!roots_.empty()) destroyImmediate(*roots_.back());
+    while (!roots_.empty())
+        destroyImmediate(*roots_.back());
     graveyard_.clear();
     componentGraveyard_.clear();
     templates_.clear();
     systemIndex_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty())
+        systems_.pop_back();
 }
 
 // ---- creation ---------------------------------------------------------------------------------
@@ -64,8 +66,10 @@ std::unique_ptr<SceneObject> Engine::cloneTree(const SceneObject& original, Clon
 }
 
 static void visitAll(SceneObject& o, CloneMap& map) {
-    for (auto& c : o.components()) c->visitReferences(map);
-    for (int i = 0; i < o.childCount(); ++i) visitAll(*o.child(i), map);
+    for (auto& c : o.components())
+        c->visitReferences(map);
+    for (int i = 0; i < o.childCount(); ++i)
+        visitAll(*o.child(i), map);
 }
 
 SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* parent) {
@@ -82,7 +86,8 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
             SceneObject* o = stack.back();
             stack.pop_back();
             o->template_ = true;
-            for (auto& ch : o->children_) stack.push_back(ch.get());
+            for (auto& ch : o->children_)
+                stack.push_back(ch.get());
         }
     } else {
         enterScene(ref);
@@ -114,7 +119,8 @@ void Engine::adopt(std::unique_ptr<SceneObject> child, SceneObject* parent, int 
 }
 
 std::unique_ptr<SceneObject> Engine::detach(SceneObject& o) {
-    auto& list = o.parent_ ? o.parent_->children_ : (o.template_ && !o.parent_ ? templates_ : roots_);
+    auto& list =
+        o.parent_ ? o.parent_->children_ : (o.template_ && !o.parent_ ? templates_ : roots_);
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &o) {
             auto self = std::move(*it);
@@ -144,8 +150,10 @@ void Engine::enterScene(SceneObject& root) {
         o->inScene_ = true;
         o->template_ = false;
         registerObject(*o);
-        for (auto& c : o->components_) registerComponent(*c);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto& c : o->components_)
+            registerComponent(*c);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     refreshActive(root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
 }
@@ -177,10 +185,18 @@ static void removeFrom(std::unordered_map<std::string, std::vector<SceneObject*>
     if (it->second.empty()) index.erase(it);
 }
 
-void Engine::indexName(SceneObject& o) { byName_[std::string(baseName(o.name_))].push_back(&o); }
-void Engine::unindexName(SceneObject& o) { removeFrom(byName_, std::string(baseName(o.name_)), &o); }
-void Engine::indexTag(SceneObject& o) { byTag_[o.tag_].push_back(&o); }
-void Engine::unindexTag(SceneObject& o) { removeFrom(byTag_, o.tag_, &o); }
+void Engine::indexName(SceneObject& o) {
+    byName_[std::string(baseName(o.name_))].push_back(&o);
+}
+void Engine::unindexName(SceneObject& o) {
+    removeFrom(byName_, std::string(baseName(o.name_)), &o);
+}
+void Engine::indexTag(SceneObject& o) {
+    byTag_[o.tag_].push_back(&o);
+}
+void Engine::unindexTag(SceneObject& o) {
+    removeFrom(byTag_, o.tag_, &o);
+}
 
 void Engine::registerComponent(Component& c) {
     c.slot_ = static_cast<int>(components_.size());
@@ -232,7 +248,8 @@ void Engine::retireComponent(Component& c) {
     if (c.awoken_) c.onDestroy();
     routines_.stopAll(&c);
     c.life_.reset();
-    if (c.slot_ >= 0 && c.slot_ < static_cast<int>(components_.size()) && components_[c.slot_] == &c) {
+    if (c.slot_ >= 0 && c.slot_ < static_cast<int>(components_.size()) &&
+        components_[c.slot_] == &c) {
         components_[c.slot_] = nullptr;
         compactNeeded_ = true;
     }
@@ -242,8 +259,10 @@ void Engine::retireComponent(Component& c) {
 void Engine::markDestroyed(SceneObject& o) {
     if (o.dying_) return;
     o.dying_ = true;
-    for (size_t i = 0; i < o.components_.size(); ++i) retireComponent(*o.components_[i]);
-    for (size_t i = 0; i < o.children_.size(); ++i) markDestroyed(*o.children_[i]);
+    for (size_t i = 0; i < o.components_.size(); ++i)
+        retireComponent(*o.components_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        markDestroyed(*o.children_[i]);
     o.activeInHierarchy_ = false;
     if (o.inScene_) unregisterObject(o);
     o.life_.reset();
@@ -304,7 +323,9 @@ void Engine::processDestruction() {
         }
     }
     // Destruction callbacks may queue more; drain until nothing is left.
-    for (int round = 0; round < 16 && !(endOfFrameDestroy_.empty() && endOfFrameComponentDestroy_.empty()); ++round) {
+    for (int round = 0;
+         round < 16 && !(endOfFrameDestroy_.empty() && endOfFrameComponentDestroy_.empty());
+         ++round) {
         auto objects = std::move(endOfFrameDestroy_);
         endOfFrameDestroy_.clear();
         auto comps = std::move(endOfFrameComponentDestroy_);
@@ -318,9 +339,11 @@ void Engine::processDestruction() {
     componentGraveyard_.clear();
     if (compactNeeded_) {
         std::erase(objects_, nullptr);
-        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<int>(i);
+        for (size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->slot_ = static_cast<int>(i);
         std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<int>(i);
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->slot_ = static_cast<int>(i);
         compactNeeded_ = false;
     }
 }
@@ -373,11 +396,21 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool Engine::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
+
+// A scene that no builder is registered for is not loaded: the current scene keeps running
+// untouched, and the log says so once per request.
+void Engine::reportUnknownScene(const std::string& name) {
+    std::string staying = activeScene_.empty() ? std::string("nothing is loaded")
+                                               : "the scene '" + activeScene_ + "' keeps running";
+    log_.error("Unknown scene '" + name + "': no scene of that name is registered; " + staying);
+}
 
 void Engine::loadScene(std::string name) {
     if (!hasScene(name)) {
-        log_.error("Unknown scene '" + name + "'");
+        reportUnknownScene(name);
         return;
     }
     pendingScene_ = std::move(name);
@@ -385,7 +418,7 @@ void Engine::loadScene(std::string name) {
 
 void Engine::loadSceneNow(const std::string& name) {
     if (!hasScene(name)) {
-        log_.error("Unknown scene '" + name + "'");
+        reportUnknownScene(name);
         return;
     }
     doSceneLoad(name);
@@ -395,7 +428,8 @@ void Engine::doSceneLoad(const std::string& name) {
     std::vector<SceneObject*> doomed;
     for (auto& r : roots_)
         if (!r->keepOnLoad_ && !r->dying_) doomed.push_back(r.get());
-    for (SceneObject* o : doomed) destroyImmediate(*o);
+    for (SceneObject* o : doomed)
+        destroyImmediate(*o);
     processDestruction();
     activeScene_ = name;
     auto it = scenes_.find(name);
@@ -427,7 +461,8 @@ void Engine::runPhysics() {
             Component* c = components_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
         }
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(Time::kFixedStep);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->physicsStep(Time::kFixedStep);
         time_.inFixedStep_ = false;
     }
 }
@@ -440,7 +475,8 @@ void Engine::runFrame(float unscaledDeltaTime) {
     time_.deltaTime_ = dt * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->processInput();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->processInput();
     runStarts();
     runPhysics();
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -452,9 +488,11 @@ void Engine::runFrame(float unscaledDeltaTime) {
         Component* c = components_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->render();
     routines_.resumeEndOfFrame();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->endFrame();
     processDestruction();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

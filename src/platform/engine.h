@@ -23,7 +23,7 @@ namespace engine {
 // A service of the engine that takes part in the frame: physics, rendering, input, audio.
 // Systems are created by whoever needs them and live as long as the Engine.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void processInput() {}
     // One fixed step of the given length: simulate, then deliver contact callbacks.
@@ -43,7 +43,7 @@ using SceneBuilder = std::function<void(class Engine&)>;
 
 // The scene and its services. Owns every scene object and runs the frame.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -103,7 +103,8 @@ public:
     // Scenes.
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
-    // Loads at the end of the current frame: every top-level object not kept on load goes.
+    // Loads at the end of the current frame: every top-level object not kept on load goes. A
+    // name with no registered builder logs an error and leaves the current scene as it is.
     void loadScene(std::string name);
     void loadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
@@ -126,7 +127,7 @@ public:
     // One frame of the given real length (clamped, then scaled by the time scale).
     void runFrame(float unscaledDeltaTime);
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 
@@ -150,6 +151,7 @@ private:
     void runPhysics();
     void processDestruction();
     void doSceneLoad(const std::string& name);
+    void reportUnknownScene(const std::string& name);
 
     EngineOptions options_;
     Log log_;

@@ -2,7 +2,9 @@
 // rating prompt.
 #include <gtest/gtest.h>
 
+#include "level/level_scene.h"
 #include "run_scene.h"
+#include "scenes/scenes.h"
 
 using namespace runflow_test;
 
@@ -151,4 +153,31 @@ TEST(LevelEnd, VehicleFreezesShortlyAfterTheEnd) {
     EXPECT_EQ(body.bodyType(), engine::BodyType::Dynamic);
     s.game.runSeconds(0.2);
     EXPECT_EQ(body.bodyType(), engine::BodyType::Static);
+}
+
+// The back button asks for the world-select scene; while no such scene exists the press logs one
+// error naming it and the result panel stays up with the run's state intact, so retry still works.
+TEST(LevelEnd, BackToAMissingSceneKeepsTheMainSceneRunning) {
+    testing_support::TestGame game;
+    engine::Engine& e = game.engine();
+    registerScenes(e);
+    e.loadSceneNow("Level0");
+    playLevelAtFirstFrame(e, 0, 3);
+    game.runFrames(2);
+    game.log().setEcho(false);
+    LevelEnd::of(e)->levelbittigetir();
+    game.runSeconds(0.6);
+    auto unlocked = keys::HangiLeveldeyizDunya1().read(e);
+    ASSERT_TRUE(game.click("KapatButton"));
+    game.runFrames(3);
+    EXPECT_EQ(game.log().count("Unknown scene 'DunyaSec'"), 1);
+    EXPECT_TRUE(game.log().contains("'Level0' keeps running"));
+    EXPECT_EQ(e.activeScene(), "Level0");
+    EXPECT_NE(game.object("LevelBitti"), nullptr) << "the panel is still up";
+    EXPECT_NE(e.findWithTag("TempVehicle"), nullptr);
+    EXPECT_EQ(keys::HangiLeveldeyizDunya1().read(e), unlocked);
+    ASSERT_TRUE(game.click("RetryButton"));
+    game.runFrames(2);
+    EXPECT_EQ(e.activeScene(), "Level0");
+    EXPECT_EQ(game.object("LevelBitti"), nullptr) << "the reloaded scene starts without it";
 }
