@@ -18,7 +18,7 @@ namespace {
 
 using namespace panel_parts;
 
-constexpr Vec2 kButtonSize{200, 72};
+constexpr Vec2 kButtonSize{190, 72};
 
 void rewardWatch(engine::UiButton& b) {
     b.onClick.add([] {
@@ -41,12 +41,12 @@ void buildCompletion(SceneObject& canvas, LevelEnd& runtime) {
     title(w, "LostBaslik");
     label(w, "LostEarnedCoinText", {0, 135}, 30);
     coinAmount(w, "FinishCoinText", 80);
-    button(w, "RetryButton", "RetryText", {-225, -170}, kButtonSize, kOrange, "Ui/icon_retry")
+    button(w, "RetryButton", "RetryText", {-210, -170}, kButtonSize, kOrange, "Ui/icon_retry")
         .onClick.add([&runtime] { runtime.TekrarOyna(); });
     rewardWatch(videoButton(w, {0, -40}));
     button(w, "KapatButton", "KapatText", {0, -170}, kButtonSize, kBlue, "Ui/icon_home")
         .onClick.add([&runtime] { runtime.GeriDon(); });
-    auto& next = button(w, "NextLevelButton", "NextLevelText", {225, -170}, kButtonSize, kGreen,
+    auto& next = button(w, "NextLevelButton", "NextLevelText", {210, -170}, kButtonSize, kGreen,
                         "Ui/icon_play");
     next.onClick.add([&runtime] { runtime.SonrakiLevel(); });
     runtime.levelbitti = panel.handle();
@@ -100,7 +100,7 @@ void buildEndlessResult(SceneObject& canvas, LevelEnd& runtime) {
 }
 
 void buildRating(SceneObject& canvas, LevelEnd& runtime) {
-    SceneObject& panel = backdrop(canvas, "OyVer", {680, 440});
+    SceneObject& panel = backdrop(canvas, "OyVer", {700, 500});
     SceneObject& w = *panel.child(0);
     title(w, "RateBaslik");
     SceneObject& stars = engine::createUiObject(w, "Yildizlar", {0.5f, 0.5f}, {0, 100}, {300, 56});

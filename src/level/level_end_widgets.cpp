@@ -20,10 +20,12 @@ constexpr float kButtonBorder = 36;                  // the round ends of the bu
 constexpr Color kDisabledFace{0.9f, 0.9f, 0.9f, 1};  // an offer that is not ready: solid grey
 const Vec2 kCentre{0.5f, 0.5f};
 
-engine::UiText& whiteLabel(SceneObject& o, int size) {
+// Bold white letters with a shadow; a long label shrinks to fit, or (`wrap`) breaks onto a
+// second line first.
+engine::UiText& whiteLabel(SceneObject& o, int size, bool wrap = false) {
     engine::UiText& t = engine::addText(o, "", size, TextAlignment::MiddleCenter, {1, 1, 1, 1});
     t.setBold(true);
-    t.setWrap(false);
+    t.setWrap(wrap);
     t.setBestFit(true, 14, size);
     t.setShadow(kShadow);
     return t;
@@ -93,24 +95,24 @@ engine::UiButton& button(SceneObject& window, const char* name, const char* labe
     float iconSize = size.y * 0.62f;
     float left = iconPicture ? iconSize + 22 : 16;
     SceneObject& text = engine::createStretched(o, labelName);
-    text.getComponent<engine::RectTransform>()->setOffsets({left, 6}, {-16, -6});
-    whiteLabel(text, 28);
+    text.getComponent<engine::RectTransform>()->setOffsets({left, 4}, {-14, -4});
+    whiteLabel(text, 28, true);
     if (iconPicture) icon(o, "Ikon", iconPicture, {0, 0.5f}, {18 + iconSize / 2, 2}, iconSize);
     return b;
 }
 
 engine::UiButton& videoButton(SceneObject& window, Vec2 at) {
-    Vec2 size{400, 84};
+    Vec2 size{440, 84};
     SceneObject& o = engine::createUiObject(window, "RewardButton", kCentre, at, size);
     engine::addImage(o, {1, 1, 1, 1}, kGreen).setSliceBorder(kButtonBorder);
     engine::UiButton& b = o.addComponent<engine::UiButton>();
     b.disabledColor = kDisabledFace;
     icon(o, "Ikon", "Ui/icon_play", {0, 0.5f}, {50, 2}, 56);
     SceneObject& caption = engine::createStretched(o, "RewardVideoText");
-    caption.getComponent<engine::RectTransform>()->setOffsets({90, 8}, {-150, -8});
+    caption.getComponent<engine::RectTransform>()->setOffsets({90, 8}, {-170, -8});
     whiteLabel(caption, 26).setAlignment(TextAlignment::MiddleLeft);
     SceneObject& offer = engine::createStretched(o, "RewardCoinText");
-    offer.getComponent<engine::RectTransform>()->setOffsets({250, 8}, {-22, -8});
+    offer.getComponent<engine::RectTransform>()->setOffsets({280, 8}, {-22, -8});
     whiteLabel(offer, 34).setAlignment(TextAlignment::MiddleRight);
     return b;
 }
