@@ -13,6 +13,7 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 
@@ -134,12 +135,13 @@ void YolCiz::showDisplayGroups(int world) {
             CanveSkorGuncelle();
             break;
         case kFuelWorld:
-            // The menus' fuel bar is shown here as well once the menus exist.
+            if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
             set({&_SkorIcon, &_CanIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu,
                                           &_TekerOlustur, &_TekerOlusturSabit});
             CanveSkorGuncelle();
             break;
         case kBlockPathWorld:
+            if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
             set({&_SkorIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_CanIcon, &_MalzemeBorusu,
                                &_TekerOlustur, &_TekerOlusturSabit});
             break;

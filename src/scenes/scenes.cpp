@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "level/level_scene.h"
+#include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "ui/in_level_display.h"
 #include "vehicle/vehicle_scene.h"
@@ -11,8 +12,14 @@ void registerScenes(engine::Engine& engine) {
     // The main scene; its menus and runs are built by the subsystems as they arrive.
     engine.registerScene("Level0", [](engine::Engine& e) {
         buildVehicleSceneObjects(e);
-        buildLevelRuntime(e);
-        buildInLevelDisplay(e);
+        YolCiz& road = buildLevelRuntime(e);
+        InLevelDisplay display = buildInLevelDisplay(e);
+        road._LevelIcon = display.level->handle();
+        road._SkorIcon = display.score->handle();
+        road._CanIcon = display.lives->handle();
+        road._MesafeIcon = display.distance->handle();
+        road._MalzemeIcon = display.cargo->handle();
+        road._HedefIcon = display.target->handle();
     });
 }
 

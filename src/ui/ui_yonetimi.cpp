@@ -1,20 +1,39 @@
 #include "ui/ui_yonetimi.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "economy/coin_controller.h"
+#include "level/yol_ciz.h"
+#include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/ui_graphics.h"
 #include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
 
 namespace yokus {
 
 namespace {
 constexpr float kPulseSeconds = 0.3f;
 constexpr engine::Vec3 kPulseScale{1, 1.3f, 1};
+constexpr int kShownFuelDistance = 100;  // a can further ahead is not announced
 }  // namespace
+
+void UiYonetimi::visitReferences(engine::CloneMap& map) {
+    map(benzin);
+    map(fuelBar);
+    map(fuelText);
+    map(fuelLow);
+    map(bestCaption);
+}
 
 void UiYonetimi::start() {
     showBalance();
+    if (bestCaption && DilAyarla::instace)
+        bestCaption->setText(DilAyarla::instace->g("oyun_skorbest"));
 }
 
 void UiYonetimi::UpdateCoinText() {
@@ -32,6 +51,33 @@ engine::Routine UiYonetimi::CoinPulse() {
     if (engine::SceneObject* text = find("CoinText")) text->setLocalScale(kPulseScale);
     co_await engine::WaitSeconds{kPulseSeconds};
     if (engine::SceneObject* text = find("CoinText")) text->setLocalScale({1, 1, 1});
+}
+
+// No distance-mode road is built yet, so it names no next can.
+void UiYonetimi::SetFuelBar(float fill, const std::string&) {
+    showFuel(fill, false, 0);
+}
+
+void UiYonetimi::SetFuelBarOld(float fill, const std::string&) {
+    YolCiz* road = YolCiz::instance;
+    showFuel(fill, road != nullptr, road ? road->lastFuelPosition.x : 0);
+}
+
+void UiYonetimi::showFuel(float fill, bool hasNextCan, float nextCanX) {
+    if (fuelBar) fuelBar->setFillAmount(fill);
+    if (!fuelText) return;
+    std::string text;
+    CarController* car = CarController::instance;
+    if (hasNextCan && car) {
+        int d = static_cast<int>(std::trunc(nextCanX)) -
+                static_cast<int>(std::trunc(car->gameObject().position().x));
+        if (d >= 0 && d <= kShownFuelDistance) text = std::to_string(d) + "m";
+    }
+    fuelText->setText(std::move(text));
+}
+
+void UiYonetimi::ShowFuelLow(bool on) {
+    if (fuelLow) fuelLow->setActive(on);
 }
 
 }  // namespace yokus

@@ -32,6 +32,12 @@ engine::UiButton& pedal(engine::SceneObject& parent, const char* name, const cha
     engine::UiButton& b = engine::createButton(parent, name, "", anchor, at, {190, 190}, label);
     if (auto* image = b.gameObject().getComponent<engine::UiImage>()) image->setPicture(picture);
     b.pressedColor = {1, 1, 1, 1};  // the pedal's own pressed look takes over
+    if (engine::SceneObject* l = b.gameObject().findChild(label))
+        if (auto* text = l->getComponent<engine::UiText>()) {
+            text->setColor({1, 1, 1, 1});
+            text->setBold(true);
+            text->setShadow({0, 0, 0, 0.55f});
+        }
     b.gameObject().addComponent<PedalLook>().gas = std::string_view(name) == "GasButton";
     return b;
 }

@@ -4,6 +4,7 @@
 #include "objects/run_receivers.h"
 #include "platform/engine.h"
 #include "platform/material.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -21,9 +22,10 @@ void failLevel(engine::Engine& engine, std::string_view reason) {
     yokus::failLevel(engine, reason);
 }
 
-// The menus' low-fuel warning and fuel bar are connected here when they exist.
+// The screen controller's low-fuel warning and fuel bar, when the scene has them.
 void showFuelLow(engine::Engine& engine, bool on) {
     FuelGauge::of(engine).warning = on;
+    if (UiYonetimi::instance) UiYonetimi::instance->ShowFuelLow(on);
 }
 
 void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::string& count) {
@@ -31,6 +33,12 @@ void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::stri
     g.oldBar = oldBar;
     g.fill = fill;
     g.count = count;
+    UiYonetimi* ui = UiYonetimi::instance;
+    if (!ui) return;
+    if (oldBar)
+        ui->SetFuelBarOld(fill, count);
+    else
+        ui->SetFuelBar(fill, count);
 }
 
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside) {

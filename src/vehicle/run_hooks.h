@@ -7,8 +7,8 @@
 
 namespace yokus {
 
-// What the vehicle last asked the fuel display to show. The menus' fuel bar and low-fuel warning
-// show it once they exist; until then it is the record of the requests.
+// What the vehicle last asked the fuel display to show; the screen controller's fuel bar and
+// low-fuel warning show it where the scene has them.
 struct FuelGauge : engine::EngineSystem {
     static FuelGauge& of(engine::Engine& engine);
     float fill = 0;
