@@ -91,6 +91,13 @@ const std::vector<Flag>& flags() {
          [](GameOptions& o, const std::string& v) { return parseRoadParams(v, o); }},
         {"--play", "W:L", "start level L of world W as its level button would",
          [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.play); }},
+        {"--play-road", "N", "start stored road N of the distance mode as its road button would",
+         [](GameOptions& o, const std::string& v) {
+             int road = -1;
+             if (!parseNumber(v, road) || road < 0) return false;
+             o.playRoad = road;
+             return true;
+         }},
         {"--dump-level", "W:L", "build level L of world W headless, print what it placed as JSON",
          [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.dumpLevel); }},
         {"--autopilot", nullptr, "let the driving bot work the pedals",

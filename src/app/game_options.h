@@ -36,6 +36,8 @@ struct GameOptions {
     };
     std::optional<LevelChoice> play;
     std::optional<LevelChoice> dumpLevel;
+    // --play-road N: start stored road N of the distance mode as its road button would.
+    std::optional<int> playRoad;
     bool autopilot = false;  // the driving bot works the pedals
     bool exitOnEnd = false;  // print the run's result line and exit when the run ends
 };

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/game_options.h"
+#include "distance/distance_scene.h"
 #include "level/autopilot.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     game.loadSceneNow("Level0");
     if (opt.play)
         yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);
+    else if (opt.playRoad)
+        yokus::startDistanceRoadAtFirstFrame(game, *opt.playRoad);
     else if (opt.playTestRoad)
         yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);

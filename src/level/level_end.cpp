@@ -1,5 +1,6 @@
 #include "level/level_end.h"
 
+#include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/game_manager.h"
 #include "level/level_end_ui.h"
@@ -182,6 +183,10 @@ void LevelEnd::failedLevelWorld() {
     setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
     setPanelText(e, panel, "RewardVideoText", "win_video");
     Analystic::Log(e, "LevelFail", values::SinglePlayer);
+}
+
+int LevelEnd::distanceModeDistance() const {
+    return WayCreator::instance ? WayCreator::instance->dist : 0;
 }
 
 void LevelEnd::failedDistanceWorld(int world) {

@@ -65,7 +65,7 @@ class LevelEnd {
     // What the end flow reads from the rest of the runtime.
     virtual int runScore() const { return 0; }
     // The distance of the distance-mode builder's road.
-    virtual int distanceModeDistance() const { return 0; }
+    virtual int distanceModeDistance() const;
 
     void visitEndReferences(engine::CloneMap& map);
 

@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "distance/distance_scene.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -13,6 +14,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Level0", [](engine::Engine& e) {
         buildVehicleSceneObjects(e);
         YolCiz& road = buildLevelRuntime(e);
+        buildDistanceMode(e, road);
         InLevelDisplay display = buildInLevelDisplay(e);
         road._LevelIcon = display.level->handle();
         road._SkorIcon = display.score->handle();

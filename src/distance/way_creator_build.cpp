@@ -1,0 +1,245 @@
+// The distance mode during a run: cutting the road into pieces ahead of the vehicle, their
+// ground, coins and fuel cans, and the distance and best distance.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "distance/way_creator.h"
+#include "level/game_manager.h"
+#include "level/ground_mesh.h"
+#include "level/level_art.h"
+#include "objects/motion_helpers.h"
+#include "objects/score_item.h"
+#include "objects/vehicle_lookup.h"
+#include "platform/engine.h"
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/physics_collider.h"
+#include "level/yol_ciz.h"
+#include "ui/ayarlar.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* kFloorLayer = "Floor";
+constexpr const char* kColliderName = "MeshPieceFizikyakup";
+
+Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
+    Vec2 size = m ? m->mainTextureSize() : Vec2();
+    return {size.x > 0 ? size.x : 1.0f, size.y > 0 ? size.y : 1.0f};
+}
+
+}  // namespace
+
+void WayCreator::fixedUpdate() {
+    if (!vehicleTransform) vehicleTransform = currentVehicleBody(engine());
+    SceneObject* vehicle = vehicleTransform.get();
+    if (!vehicle || !readyForCreate) return;
+    if (lastPositionX == 0 || lastPositionX - vehicle->position().x < kPieceLength)
+        buildNextPiece();
+}
+
+std::vector<Vec2> WayCreator::cutPiece() {
+    std::vector<Vec2> points;
+    Vec2 kept{0, -1000};
+    const float end = lastPositionX + kPieceLength;
+    for (const Vec3& p : way) {
+        if (p.x >= end || p.x < drawLastPositionX) continue;
+        if (std::fabs(p.y - kept.y) > 0.2f || std::fabs(p.x - kept.x) > 3) {
+            kept = {p.x, p.y};
+            points.push_back(kept);
+            drawLastPositionX = p.x;
+            drawLastPositionY = p.y;
+        }
+    }
+    return points;
+}
+
+void WayCreator::buildNextPiece() {
+    std::vector<Vec2> points = cutPiece();
+    lastPositionX += kPieceLength;
+    engine::Engine& e = engine();
+    SceneObject& group = e.createObject("AnaParca" + std::to_string(saygenelparca));
+    group.setTag("Way");
+    group.setParent(levelParent.get());
+    group.setPosition(Vec3(lastPositionX, drawLastPositionY, 0));
+    group.addComponent<DestroyWay>();
+    currentPiece_ = group.handle();
+    // Coins and cans go with their piece, so a long run keeps only what lies near the vehicle.
+    placeCoinsAndFuel(points, &group);
+    ZeminCiz(points, tersmi);
+    ZeminAltiCiz(points, tersmi, altuzunluk);
+    ZeminFizikCiz(points, tersmi, fizikcizgifarki, kColliderName);
+    currentPiece_ = {};
+    saygenelparca += 1;
+}
+
+void WayCreator::placeCoinsAndFuel(const std::vector<Vec2>& points, SceneObject* parent) {
+    YolCiz* yol = YolCiz::instance;
+    SceneObject* coin = yol && !yol->coins.empty() ? yol->coins.front().get() : nullptr;
+    SceneObject* fuel = yol ? yol->fuel.get() : nullptr;
+    SceneObject* vehicle = vehicleTransform.get();
+    engine::Engine& e = engine();
+    float p = 0, c = 0;
+    int g = 0;
+    for (Vec2 point : points) {
+        if (!GameMManager::playing()) break;
+        const float x = point.x, y = point.y;
+        if (p > 100 && g < 5 && p - lastCoinPosition.x > 150) {
+            const float vx = vehicle ? vehicle->position().x : 0;
+            const int v = 10 * static_cast<int>(std::trunc(vx / 100)) + 10;
+            if (coin) {
+                if (auto* item = coin->getComponent<ScoreItem>()) item->Score = v;
+                if (coin->childCount() > 0 && hasWorldText(*coin->child(0)))
+                    setWorldText(*coin->child(0), std::to_string(v));
+            }
+            if (x - c >= 2) {
+                if (coin) {
+                    e.instantiate(*coin, Vec3(x, y + 4, 0), 0, parent);
+                    e.instantiate(*coin, Vec3(x, y + 2, 0), 0, parent);
+                }
+                g += 1;
+            }
+            c = x;
+            if (g >= 5) {
+                lastCoinPosition.x += 300;
+                g = -1;
+            }
+        } else {
+            g = 0;
+        }
+        if (p - lastFuelPosition.x > 300) {
+            if (fuel) {
+                SceneObject& can = e.instantiate(*fuel, Vec3(x, y + 4, 0), 0, parent);
+                can.setLocalScale(Vec3(1.2f, 1.2f, 1.2f));
+                if (auto* item = can.getComponent<ScoreItem>()) item->type = ScoreType::Fuel;
+            }
+            lastFuelPosition.x += 300;
+        }
+        p = x;
+    }
+}
+
+void WayCreator::lateUpdate() {
+    SceneObject* vehicle = vehicleTransform.get();
+    if (!GameMManager::playing() || !vehicle) return;
+    dist = std::max(static_cast<int>(std::trunc(vehicle->position().x - kStartX)), 0);
+    if (dist >= bestDistance) {
+        engine::Engine& e = engine();
+        auto key = keys::WorldBest(values::SinglePlayer2, keys::WorldLevel(values::SinglePlayer2).read(e));
+        key.write(e, dist);
+        bestDistance = key.read(e);
+        showDistance(mesafeBest.get(), dist);
+    }
+    showDistance(mesafe.get(), dist);
+}
+
+// ---- Ground builders: the rules of the level runtime's, on this component's fields ----
+
+SceneObject* WayCreator::currentPieceGroup() const {
+    if (SceneObject* group = currentPiece_.get()) return group;
+    return levelParent.get();
+}
+
+SceneObject& WayCreator::groundObject(std::string_view name, Vec3 localPosition) {
+    SceneObject& o = engine().createObject(std::string(name), currentPieceGroup());
+    o.setPosition(localPosition);
+    MeshObject = o.handle();
+    return o;
+}
+
+void WayCreator::fillGroundMesh(SceneObject& o, int order, std::vector<Vec3> vertices,
+                                std::string_view uvKind,
+                                const std::shared_ptr<engine::Material>& material,
+                                int renderQueue) {
+    auto& filter = o.addComponent<engine::MeshFilter>();
+    auto& renderer = o.addComponent<engine::MeshRenderer>();
+    renderer.sortingLayerName = kFloorLayer;
+    renderer.sortingOrder = order;
+    mesh = std::make_shared<engine::Mesh>();
+    filter.mesh = mesh;
+    mesh->triangles = GetMeshTriangles(vertices);
+    mesh->uv = GetUVMapping(vertices, uvKind);
+    mesh->vertices = std::move(vertices);
+    renderer.material = material;
+    if (material) material->renderQueue = renderQueue;
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    mesh.reset();
+}
+
+void WayCreator::ZeminCiz(const std::vector<Vec2>& gelen, bool ters) {
+    if (mesh || gelen.empty()) return;
+    if (!zeminmetaryeli) zeminmetaryeli = engine::Material::load(resources(), "Material/Grass");
+    SceneObject& o = groundObject("MeshPieceyakup", ground::surfacePosition());
+    fillGroundMesh(o, 7, ground::surfaceVertices(gelen), "Zemin",
+                   ters && zeminmetaryeliters ? zeminmetaryeliters : zeminmetaryeli, 2);
+}
+
+void WayCreator::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool ters, float alt) {
+    if (mesh || gelen.empty()) return;
+    if (!zeminaltimetaryeli)
+        zeminaltimetaryeli = engine::Material::load(resources(), "Material/Rocks");
+    SceneObject& o = groundObject("MeshPieceZeminAlti", ground::undergroundPosition(ters, alt));
+    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, alt), "ZeminAlti",
+                   zeminaltimetaryeli, 1);
+}
+
+void WayCreator::ZeminFizikCiz(const std::vector<Vec2>& gelen, bool ters, float farki,
+                               std::string_view yolnesneadi) {
+    // A collider line needs two points.
+    if (mesh || gelen.size() < 2) return;
+    SceneObject& o = groundObject(yolnesneadi, ground::colliderPosition(ters, farki));
+    auto& filter = o.addComponent<engine::MeshFilter>();
+    auto& edge = o.addComponent<engine::EdgeCollider>();
+    edge.setSharedMaterial(_ZeminFizikNesnesi);
+    edge.setSolidSide(ters ? engine::EdgeCollider::Side::Below : engine::EdgeCollider::Side::Above);
+    mesh = std::make_shared<engine::Mesh>();
+    filter.mesh = mesh;
+    std::vector<Vec3> vertices = ground::colliderVertices(gelen);
+    mesh->triangles = GetMeshTriangles(vertices);
+    mesh->uv = GetUVMapping(vertices, "ZeminFizik");
+    mesh->vertices = std::move(vertices);
+    AddCollider(edge);
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    mesh.reset();
+}
+
+void WayCreator::AddCollider(engine::EdgeCollider& edge) {
+    if (mesh) edge.setPoints(Get2DColliderVerts(mesh->vertices));
+}
+
+std::vector<int> WayCreator::GetMeshTriangles(const std::vector<Vec3>& planeVerticies) const {
+    return ground::GetMeshTriangles(planeVerticies);
+}
+
+std::vector<Vec2> WayCreator::Get2DColliderVerts(const std::vector<Vec3>& meshVertices) const {
+    return ground::Get2DColliderVerts(meshVertices);
+}
+
+std::vector<Vec2> WayCreator::GetUVMapping(const std::vector<Vec3>& planeVerticies,
+                                           std::string_view tip) {
+    const ground::UvKind kind = ground::uvKind(tip);
+    ground::UvSettings s;
+    if (kind == ground::UvKind::Zemin)
+        s = {textureSize(zeminmetaryeli).x, textureSize(zeminmetaryeli).y, 1, 1, ZeminYuksekligi};
+    else if (kind == ground::UvKind::ZeminAlti)
+        s = {textureSize(zeminaltimetaryeli).x, textureSize(zeminaltimetaryeli).y,
+             ZeminAltixTiling, ZeminAltiyTiling, 0};
+    xTiling = s.xTiling;
+    yTiling = s.yTiling;
+    return ground::uvMapping(planeVerticies, kind, s);
+}
+
+float WayCreator::GetLengthOfLine(Vec2 lineStart, Vec2 lineEnd) {
+    return std::hypot(lineEnd.x - lineStart.x, lineEnd.y - lineStart.y);
+}
+
+}  // namespace yokus
