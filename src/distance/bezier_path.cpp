@@ -70,7 +70,8 @@ std::vector<Vec2> BezierPath::pointLine(float spacing) const {
     Vec2 previous = points_.front();
     for (int s = 0; s < NumSegments(); ++s) {
         const size_t i = static_cast<size_t>(s) * 3;
-        float polygon = length(points_[i], points_[i + 1]) + length(points_[i + 1], points_[i + 2]) +
+        float polygon = length(points_[i], points_[i + 1]) +
+                        length(points_[i + 1], points_[i + 2]) +
                         length(points_[i + 2], points_[i + 3]);
         int steps = std::clamp(static_cast<int>(std::ceil(polygon * kStepsPerUnit)), 1, kMaxSteps);
         for (int k = 1; k <= steps; ++k) {

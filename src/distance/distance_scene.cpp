@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/ui_builder.h"
+#include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 
@@ -26,7 +27,8 @@ constexpr engine::Color kGold{1, 0.84f, 0.35f, 1};
 // At the top of the screen: the distance in large figures, the road's best beside it.
 SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
     SceneObject& canvas = engine::createCanvas(e, "MesafeGosterge", 20);
-    SceneObject& bar = engine::createUiObject(canvas, "MesafePanel", {0.5f, 1}, {0, -48}, {420, 76});
+    SceneObject& bar =
+        engine::createUiObject(canvas, "MesafePanel", {0.5f, 1}, {0, -48}, {420, 76});
     engine::addImage(bar, kDisplayBack, "Ui/panel_dark");
     SceneObject& now = engine::createUiObject(bar, "MesafeText", {0.5f, 0.5f}, {-70, 0}, {220, 70});
     engine::addText(now, "0m", 46, engine::TextAlignment::MiddleRight, kWhite);
@@ -67,6 +69,8 @@ class StartRoadAtStart : public engine::Behaviour<StartRoadAtStart> {
 }  // namespace
 
 WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
+    // The world and best-distance helper the result panel reads, unless the menus brought it.
+    if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
     SceneObject& o = e.createObject("WayCreator");
     auto& path = o.addComponent<PathCreator>();
     auto& way = o.addComponent<WayCreator>();
@@ -80,6 +84,8 @@ WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
     SceneObject& wall = e.createObject("BackWall");
     wall.setPosition(Vec3(-1000, 0, 0));
     wall.addComponent<engine::BoxCollider>(kBackWallSize);
+    wall.setActive(false);  // only there while a stored road is driven
+    way.backWall = wall.handle();
     return way;
 }
 

@@ -12,7 +12,8 @@ class YolCiz;
 // The distance mode's objects of the main scene: "WayCreator" with its path component and the
 // stored roads read from "Roads/0" .. "Roads/2", the distance display ("MesafeGosterge" with
 // "MesafeText" and "MesafeBestText", hidden until a road starts) and the invisible "BackWall"
-// behind the vehicle. The pieces, coins and cans hang under the level runtime's level parent.
+// behind the vehicle, present only while a stored road is driven. The pieces, coins and cans hang
+// under the level runtime's level parent.
 WayCreator& buildDistanceMode(engine::Engine& engine, YolCiz& yol);
 
 // Starts stored road `road` as its button on the distance world list does (LoadLevel): a locked

@@ -84,9 +84,10 @@ void WayCreator::visitReferences(engine::CloneMap& map) {
     map(vehicleTransform);
     map(mesafe);
     map(mesafeBest);
+    map(backWall);
     for (auto* h : {&menu.distanceDisplay, &menu.fuelGauge, &menu.finishCounter, &menu.backdrop,
-                    &menu.pauseButton, &menu.levelGrid, &menu.worldButtons,
-                    &menu.distanceWorldList, &menu.levelWorldList})
+                    &menu.pauseButton, &menu.levelGrid, &menu.worldButtons, &menu.distanceWorldList,
+                    &menu.levelWorldList})
         map(*h);
     map(currentPiece_);
 }
@@ -117,7 +118,8 @@ bool WayCreator::unlocked(int value) {
     if (key.read(e) != 0) return true;
     CoinController* coins = CoinController::instace;
     if (!coins) {
-        log().error("distance road " + std::to_string(value) + " is locked and no coin balance "
+        log().error("distance road " + std::to_string(value) +
+                    " is locked and no coin balance "
                     "is there to buy it");
         return false;
     }
@@ -159,7 +161,10 @@ void WayCreator::resetRun(int value) {
 
     bestDistance = keys::WorldBest(values::SinglePlayer2, "Dunya" + std::to_string(value)).read(e);
     showDistance(mesafeBest.get(), bestDistance);
-    if (SceneObject* wall = find("BackWall")) wall->setPosition(kBackWallStart);
+    if (SceneObject* wall = backWall.get()) {
+        wall->setActive(true);
+        wall->setPosition(kBackWallStart);
+    }
     lastPositionX = drawLastPositionX = drawLastPositionY = 0;
     readyForCreate = false;
     lastCoinPosition = lastFuelPosition = {0, 0};

@@ -38,7 +38,7 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     static constexpr float kStartX = 55;        // the distance counts from here
     static constexpr int kRoad1Price = 50000, kRoad2Price = 175000;
 
-    WayData source;                            // the road being driven
+    WayData source;                             // the road being driven
     std::vector<std::optional<WayData>> roads;  // the stored roads; empty: could not be read
     engine::Handle<engine::SceneObject> levelParent;
     std::vector<engine::Vec3> way;  // the point line of the road being driven
@@ -63,9 +63,11 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     bool readyForCreate = false;
     int bestDistance = 0;
     engine::Vec2 lastCoinPosition{0, 0};
-    engine::Vec2 lastFuelPosition{0, 0};  // also read by the fuel display
+    engine::Vec2 lastFuelPosition{0, 0};                     // also read by the fuel display
     engine::Handle<engine::SceneObject> mesafe, mesafeBest;  // distance and best labels
-    int dist = 0;  // distance of the current run
+    int dist = 0;                                            // distance of the current run
+    // The wall behind the vehicle; the pieces far behind move it along (set by the scene).
+    engine::Handle<engine::SceneObject> backWall;
 
     // Objects of the menus this builder shows and hides (each optional, set by the scene).
     struct MenuObjects {
@@ -74,8 +76,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
         engine::Handle<engine::SceneObject> finishCounter;    // `bitisSay`
         engine::Handle<engine::SceneObject> backdrop;         // `background`
         engine::Handle<engine::SceneObject> pauseButton;
-        engine::Handle<engine::SceneObject> levelGrid;        // `Leveller`
-        engine::Handle<engine::SceneObject> worldButtons;     // `Dunyalar`
+        engine::Handle<engine::SceneObject> levelGrid;          // `Leveller`
+        engine::Handle<engine::SceneObject> worldButtons;       // `Dunyalar`
         engine::Handle<engine::SceneObject> distanceWorldList;  // `single2SelectPanel`
         engine::Handle<engine::SceneObject> levelWorldList;     // `singleSelectPanel`
     } menu;
@@ -135,6 +137,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     void loadPath(int value);
     void startRun(int value);
     void applyRoadLook(int value);
+    // True while a stored road is being driven ("hangidunya" 50); the wall is there only then.
+    bool drivingRoad();
     void buildNextPiece();
     void showDistance(engine::SceneObject* label, int metres);
     engine::SceneObject* currentPieceGroup() const;

@@ -29,6 +29,8 @@ void WayCreator::CreateRandomRoad() {
     PathCreator* path = pathCreator.get();
     if (!path) return;
     lastRoadX = lastRoadY = 0;
+    // An empty path starts where every road starts.
+    if (path->bezierPath().NumPoints() == 0) path->bezierPath().AddSegmentToEnd({0, 0});
     for (int i = 0; i < kRandomRoadSteps && lastRoadX < kFlatRoadEnd; ++i) {
         Vec2 next{lastRoadX + kFlatStep, 0};
         path->bezierPath().AddSegmentToEnd(next);

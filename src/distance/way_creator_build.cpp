@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "level/ground_mesh.h"
 #include "level/level_art.h"
+#include "level/yol_ciz.h"
 #include "objects/motion_helpers.h"
 #include "objects/score_item.h"
 #include "objects/vehicle_lookup.h"
@@ -15,7 +16,6 @@
 #include "platform/material.h"
 #include "platform/mesh.h"
 #include "platform/physics_collider.h"
-#include "level/yol_ciz.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
 
@@ -37,7 +37,15 @@ Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
 
 }  // namespace
 
+bool WayCreator::drivingRoad() {
+    const bool on = keys::hangidunya().read(engine()) == world::DistanceRoad;
+    if (SceneObject* wall = backWall.get(); wall && wall->activeSelf() != on) wall->setActive(on);
+    return on;
+}
+
+// Level runs and the other distance worlds leave the stored road alone.
 void WayCreator::fixedUpdate() {
+    if (!drivingRoad()) return;
     if (!vehicleTransform) vehicleTransform = currentVehicleBody(engine());
     SceneObject* vehicle = vehicleTransform.get();
     if (!vehicle || !readyForCreate) return;
@@ -128,11 +136,12 @@ void WayCreator::placeCoinsAndFuel(const std::vector<Vec2>& points, SceneObject*
 
 void WayCreator::lateUpdate() {
     SceneObject* vehicle = vehicleTransform.get();
-    if (!GameMManager::playing() || !vehicle) return;
+    if (!GameMManager::playing() || !vehicle || !drivingRoad()) return;
     dist = std::max(static_cast<int>(std::trunc(vehicle->position().x - kStartX)), 0);
     if (dist >= bestDistance) {
         engine::Engine& e = engine();
-        auto key = keys::WorldBest(values::SinglePlayer2, keys::WorldLevel(values::SinglePlayer2).read(e));
+        auto key =
+            keys::WorldBest(values::SinglePlayer2, keys::WorldLevel(values::SinglePlayer2).read(e));
         key.write(e, dist);
         bestDistance = key.read(e);
         showDistance(mesafeBest.get(), dist);
@@ -175,7 +184,8 @@ void WayCreator::fillGroundMesh(SceneObject& o, int order, std::vector<Vec3> ver
 }
 
 void WayCreator::ZeminCiz(const std::vector<Vec2>& gelen, bool ters) {
-    if (mesh || gelen.empty()) return;
+    // A piece past the end of the road holds at most its last point: nothing to draw.
+    if (mesh || gelen.size() < 2) return;
     if (!zeminmetaryeli) zeminmetaryeli = engine::Material::load(resources(), "Material/Grass");
     SceneObject& o = groundObject("MeshPieceyakup", ground::surfacePosition());
     fillGroundMesh(o, 7, ground::surfaceVertices(gelen), "Zemin",
@@ -183,12 +193,12 @@ void WayCreator::ZeminCiz(const std::vector<Vec2>& gelen, bool ters) {
 }
 
 void WayCreator::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool ters, float alt) {
-    if (mesh || gelen.empty()) return;
+    if (mesh || gelen.size() < 2) return;
     if (!zeminaltimetaryeli)
         zeminaltimetaryeli = engine::Material::load(resources(), "Material/Rocks");
     SceneObject& o = groundObject("MeshPieceZeminAlti", ground::undergroundPosition(ters, alt));
-    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, alt), "ZeminAlti",
-                   zeminaltimetaryeli, 1);
+    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, alt), "ZeminAlti", zeminaltimetaryeli,
+                   1);
 }
 
 void WayCreator::ZeminFizikCiz(const std::vector<Vec2>& gelen, bool ters, float farki,
@@ -231,8 +241,8 @@ std::vector<Vec2> WayCreator::GetUVMapping(const std::vector<Vec3>& planeVertici
     if (kind == ground::UvKind::Zemin)
         s = {textureSize(zeminmetaryeli).x, textureSize(zeminmetaryeli).y, 1, 1, ZeminYuksekligi};
     else if (kind == ground::UvKind::ZeminAlti)
-        s = {textureSize(zeminaltimetaryeli).x, textureSize(zeminaltimetaryeli).y,
-             ZeminAltixTiling, ZeminAltiyTiling, 0};
+        s = {textureSize(zeminaltimetaryeli).x, textureSize(zeminaltimetaryeli).y, ZeminAltixTiling,
+             ZeminAltiyTiling, 0};
     xTiling = s.xTiling;
     yTiling = s.yTiling;
     return ground::uvMapping(planeVerticies, kind, s);

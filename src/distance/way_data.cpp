@@ -93,8 +93,8 @@ std::string wayDataJson(const WayData& way) {
     return doc.dump();
 }
 
-std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources,
-                                                    engine::Log& log, int count) {
+std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources, engine::Log& log,
+                                                    int count) {
     std::vector<std::optional<WayData>> roads(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
         const std::string path = "Roads/" + std::to_string(n);

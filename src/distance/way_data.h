@@ -43,8 +43,7 @@ std::string wayDataJson(const WayData& way);
 // The stored roads "Roads/0", "Roads/1", ...: one slot per road number; a missing or damaged
 // file leaves its slot empty with one logged error naming the file and what is wrong.
 inline constexpr int kStoredRoadCount = 3;
-std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources,
-                                                    engine::Log& log,
+std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources, engine::Log& log,
                                                     int count = kStoredRoadCount);
 
 }  // namespace yokus
