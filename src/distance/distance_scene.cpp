@@ -20,24 +20,35 @@ namespace {
 
 // Tall enough for every stored road's hills; it only stops a vehicle rolling back.
 constexpr Vec2 kBackWallSize{2, 600};
-constexpr engine::Color kDisplayBack{0, 0, 0, 0.45f};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGold{1, 0.84f, 0.35f, 1};
+constexpr engine::Color kGold{1, 0.93f, 0.55f, 1};
 
-// At the top of the screen: the distance in large figures, the road's best beside it.
+// At the top of the screen, in the style of the coin counter: the distance in large figures,
+// the road's best beside it under its caption.
 SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
     SceneObject& canvas = engine::createCanvas(e, "MesafeGosterge", 20);
-    SceneObject& bar =
-        engine::createUiObject(canvas, "MesafePanel", {0.5f, 1}, {0, -48}, {420, 76});
-    engine::addImage(bar, kDisplayBack, "Ui/panel_dark");
-    SceneObject& now = engine::createUiObject(bar, "MesafeText", {0.5f, 0.5f}, {-70, 0}, {220, 70});
-    engine::addText(now, "0m", 46, engine::TextAlignment::MiddleRight, kWhite);
-    SceneObject& caption =
-        engine::createUiObject(bar, "MesafeBestBaslik", {0.5f, 0.5f}, {110, 14}, {160, 30});
-    engine::addText(caption, "", 20, engine::TextAlignment::MiddleCenter, kGold);
-    SceneObject& best =
-        engine::createUiObject(bar, "MesafeBestText", {0.5f, 0.5f}, {110, -14}, {160, 36});
-    engine::addText(best, "0m", 28, engine::TextAlignment::MiddleCenter, kGold);
+    SceneObject& plate =
+        engine::createUiObject(canvas, "MesafePanel", {0.5f, 1}, {0, -48}, {380, 76});
+    auto& back = engine::addImage(plate, kWhite, "Ui/panel_dark");
+    back.setSliceBorder(40);
+    back.setRaycastTarget(false);
+    auto text = [](SceneObject& parent, const char* name, Vec2 at, Vec2 size, int points,
+                   engine::TextAlignment align, engine::Color color) -> SceneObject& {
+        SceneObject& o = engine::createUiObject(parent, name, {0.5f, 0.5f}, at, size);
+        engine::UiText& label = engine::addText(o, "0m", points, align, color);
+        label.setBold(true);
+        label.setWrap(false);
+        label.setBestFit(true, points / 2, points);
+        label.setShadow({0, 0, 0, 0.6f});
+        return o;
+    };
+    SceneObject& now = text(plate, "MesafeText", {-60, 0}, {220, 64}, 44,
+                            engine::TextAlignment::MiddleRight, kWhite);
+    SceneObject& caption = text(plate, "MesafeBestBaslik", {110, 15}, {140, 26}, 20,
+                                engine::TextAlignment::MiddleCenter, kGold);
+    SceneObject& best = text(plate, "MesafeBestText", {110, -13}, {140, 34}, 28,
+                             engine::TextAlignment::MiddleCenter, kGold);
+    SetLabelText(&caption, "");
     way.mesafe = now.handle();
     way.mesafeBest = best.handle();
     canvas.setActive(false);

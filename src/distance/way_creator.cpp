@@ -15,6 +15,7 @@
 #include "ui/ayarlar.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"
@@ -125,7 +126,10 @@ bool WayCreator::unlocked(int value) {
     }
     if (coins->CanBuy(unlock.price)) {
         coins->Purchase(unlock.price);
-        if (menuCalls.updateCoinText) menuCalls.updateCoinText();
+        if (menuCalls.updateCoinText)
+            menuCalls.updateCoinText();
+        else if (UiYonetimi::instance)
+            UiYonetimi::instance->UpdateCoinText();
         key.write(e, 1);
         if (menuCalls.reopenWorldList) menuCalls.reopenWorldList();
     } else if (menuCalls.notEnoughMoney) {

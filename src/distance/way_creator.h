@@ -82,7 +82,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
         engine::Handle<engine::SceneObject> levelWorldList;     // `singleSelectPanel`
     } menu;
     // Operations of the menus: the not-enough-money notice with the missing amount, the coin
-    // display refresh and reopening the world list. Unset ones are skipped.
+    // display refresh (the screen controller's own when unset) and reopening the world list.
+    // Other unset ones are skipped.
     struct MenuCalls {
         std::function<void(int)> notEnoughMoney;
         std::function<void()> updateCoinText;
