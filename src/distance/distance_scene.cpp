@@ -23,12 +23,12 @@ constexpr Vec2 kBackWallSize{2, 600};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGold{1, 0.93f, 0.55f, 1};
 
-// At the top of the screen, in the style of the coin counter: the distance in large figures,
+// In the upper left corner, in the style of the coin counter: the distance in large figures,
 // the road's best beside it under its caption.
 SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
     SceneObject& canvas = engine::createCanvas(e, "MesafeGosterge", 20);
     SceneObject& plate =
-        engine::createUiObject(canvas, "MesafePanel", {0.5f, 1}, {0, -48}, {380, 76});
+        engine::createUiObject(canvas, "MesafePanel", {0, 1}, {200, -48}, {380, 76});
     auto& back = engine::addImage(plate, kWhite, "Ui/panel_dark");
     back.setSliceBorder(40);
     back.setRaycastTarget(false);
@@ -42,6 +42,8 @@ SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
         label.setShadow({0, 0, 0, 0.6f});
         return o;
     };
+    SceneObject& icon = engine::createUiObject(plate, "MesafeResmi", {0, 0.5f}, {40, 0}, {54, 54});
+    engine::addImage(icon, kWhite, "Ui/icon_distance").setRaycastTarget(false);
     SceneObject& now = text(plate, "MesafeText", {-60, 0}, {220, 64}, 44,
                             engine::TextAlignment::MiddleRight, kWhite);
     SceneObject& caption = text(plate, "MesafeBestBaslik", {110, 15}, {140, 26}, 20,

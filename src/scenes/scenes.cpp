@@ -1,10 +1,12 @@
 #include "scenes/scenes.h"
 
 #include "distance/distance_scene.h"
+#include "distance/way_creator.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "ui/in_level_display.h"
+#include "ui/ui_yonetimi.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace yokus {
@@ -14,8 +16,9 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("Level0", [](engine::Engine& e) {
         buildVehicleSceneObjects(e);
         YolCiz& road = buildLevelRuntime(e);
-        buildDistanceMode(e, road);
+        WayCreator& distance = buildDistanceMode(e, road);
         InLevelDisplay display = buildInLevelDisplay(e);
+        distance.menu.fuelGauge = display.controller->benzin;
         road._LevelIcon = display.level->handle();
         road._SkorIcon = display.score->handle();
         road._CanIcon = display.lives->handle();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
 #include "platform/clone_map.h"
@@ -53,9 +54,9 @@ engine::Routine UiYonetimi::CoinPulse() {
     if (engine::SceneObject* text = find("CoinText")) text->setLocalScale({1, 1, 1});
 }
 
-// No distance-mode road is built yet, so it names no next can.
 void UiYonetimi::SetFuelBar(float fill, const std::string&) {
-    showFuel(fill, false, 0);
+    WayCreator* road = WayCreator::instance;
+    showFuel(fill, road != nullptr, road ? road->lastFuelPosition.x : 0);
 }
 
 void UiYonetimi::SetFuelBarOld(float fill, const std::string&) {
