@@ -116,7 +116,8 @@ engine::Routine LevelEnd::completionRoutine(int world, int level) {
     engine::Engine& e = game();
     unlockAfter(e, world, level);
     SceneObject* panel = levelbitti.get();
-    if (panel) panel->setActive(true);
+    // It pops in like the other result panels.
+    playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
     setPanelText(e, panel, "LostBaslik", "win_baslik");
     setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
     setPanelText(e, panel, "KapatText", "pause_geri");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "level/level_scene.h"
+#include "platform/ui_system.h"
 #include "run_scene.h"
 #include "scenes/scenes.h"
+#include "ui/dil_ayarla.h"
 
 using namespace runflow_test;
 
@@ -180,4 +182,39 @@ TEST(LevelEnd, BackToAMissingSceneKeepsTheMainSceneRunning) {
     game.runFrames(2);
     EXPECT_EQ(e.activeScene(), "Level0");
     EXPECT_EQ(game.object("LevelBitti"), nullptr) << "the reloaded scene starts without it";
+}
+
+// While no rewarded video is ready the offer on both level-world panels cannot be pressed and
+// is drawn greyed out, yet it still reads: its caption comes from the language file.
+TEST(LevelEnd, VideoOfferThatIsNotReadyIsGreyedButLabelled) {
+    for (bool completed : {true, false}) {
+        RunScene s(0, 2);
+        s.e().createObject("_CokluDil").addComponent<DilAyarla>();
+        s.game.runFrames(1);
+        if (completed)
+            s.runtime->levelbittigetir();
+        else
+            s.runtime->levelfailedgetir("head");
+        s.game.runSeconds(1);
+        engine::SceneObject* panel =
+            completed ? s.runtime->levelbitti.get() : s.runtime->levelfailed.get();
+        engine::SceneObject* button =
+            rewardButton(panel, completed ? kCompletionRewardChild : kFailureRewardChild);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->getComponent<engine::UiButton>()->interactable());
+        engine::SceneObject* caption = button->findChild("RewardVideoText");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(s.game.text("RewardVideoText"), DilAyarla::instace->g("win_video"));
+        EXPECT_FALSE(s.game.text("RewardVideoText").empty());
+        auto& ui = engine::UiSystem::of(s.e());
+        ui.layout();
+        int seen = 0;
+        for (const auto& item : ui.drawList()) {
+            if (item.graphic->object() != button && item.graphic->object() != caption) continue;
+            ++seen;
+            EXPECT_TRUE(item.greyed);
+            EXPECT_GE(item.color.a, 0.5f) << "readable, not faded away";
+        }
+        EXPECT_EQ(seen, 2) << "the button's face and its caption";
+    }
 }
