@@ -10,6 +10,7 @@
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "vehicle/car_input.h"
+#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace {
@@ -34,7 +35,7 @@ void BM_DrivingFrame(benchmark::State& state) {
     for (const auto& r : yokus::fixedRoads(0, 12))
         road.LevelOlustur(r.text, r.tersmi, 0, r.altuzunluk, r.fizikcizgifarki,
                           "MeshPieceFizikyakup");
-    yokus::placeSelectedVehicle(e, engine::Vec3{55.5f, 73, 0});
+    yokus::loadVehicleAt(e, engine::Vec3{55.5f, 73, 0});
     parts.input->Gas();
     for (auto _ : state)
         e.runFrame(1.0f / 60);
@@ -46,7 +47,7 @@ void BM_PlaceVehicle(benchmark::State& state) {
     e.log().setEcho(false);
     yokus::buildVehicleSceneObjects(e, false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(yokus::placeSelectedVehicle(e, engine::Vec3{0, 10, 0}, false));
+        benchmark::DoNotOptimize(yokus::loadVehicleAt(e, engine::Vec3{0, 10, 0}, false));
         e.runFrame(1.0f / 60);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "app/game_options.h"
 #include "distance/distance_scene.h"
+#include "economy/economy_panels.h"
 #include "level/autopilot.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         yokus::startDistanceRoadAtFirstFrame(game, *opt.playRoad);
     else if (opt.playTestRoad)
         yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
+    if (!opt.openPanel.empty()) yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
 
     if (video.hasWindow()) {

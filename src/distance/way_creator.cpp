@@ -5,6 +5,7 @@
 
 #include "distance/bezier_path.h"
 #include "economy/coin_controller.h"
+#include "economy/garage_scene.h"
 #include "level/game_manager.h"
 #include "level/yol_ciz.h"
 #include "platform/audio_source.h"
@@ -223,7 +224,7 @@ void WayCreator::startRun(int value) {
         e.destroyImmediate(*tire);
     SceneObject* startPoint = find("StartPoint");
     if (startPoint) startPoint->setPosition(kStartPoint);
-    placeSelectedVehicle(e, kStartPoint, false);
+    loadVehicleAt(e, kStartPoint, false);
     show(menu.backdrop, true);
     if (yol) show(yol->gazfiren, true);
     if (find("GazText")) {

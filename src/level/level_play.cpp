@@ -1,6 +1,8 @@
 // Starting a level straight from the command line, and describing what a level build placed.
 #include <ostream>
 
+#include "economy/garage_controller.h"
+#include "economy/garage_scene.h"
 #include "level/game_manager.h"
 #include "level/level_objects.h"
 #include "level/level_scene.h"
@@ -78,6 +80,7 @@ class PlayLevelAtStart : public engine::Behaviour<PlayLevelAtStart> {
 }  // namespace
 
 void playLevelAtFirstFrame(engine::Engine& e, int world, int level) {
+    if (GarageController::instance) GarageController::instance->loadOnStart = false;
     e.createObject("_PlayLevel").addComponent<PlayLevelAtStart>(world, level);
 }
 
@@ -102,9 +105,7 @@ void playLevel(engine::Engine& e, int world, int level) {
     if (BackgroundController::instance) BackgroundController::instance->initBg(start.background);
     yol->startStep();
     Vec3 at = startPoint ? startPoint->position() : start.startPoint;
-    if (!placeSelectedVehicle(e, at))
-        for (SceneObject* car : e.findAllWithTag("TempVehicle"))
-            car->setPosition(at);
+    loadVehicleAt(e, at);
     followVehicle(e);
     keys::GameType().write(e, "SinglePlayer");
     // The world list the menus would have chosen: it picks the result panel of a failed run.

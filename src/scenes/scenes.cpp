@@ -2,6 +2,7 @@
 
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
+#include "economy/economy_panels.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -25,6 +26,7 @@ void registerScenes(engine::Engine& engine) {
         road._MesafeIcon = display.distance->handle();
         road._MalzemeIcon = display.cargo->handle();
         road._HedefIcon = display.target->handle();
+        buildEconomyPanels(e);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "vehicle/run_hooks.h"
 
+#include "economy/garage_controller.h"
 #include "level/yol_ciz.h"
 #include "objects/run_receivers.h"
 #include "platform/engine.h"
@@ -49,7 +50,10 @@ void setGroundMaterials(engine::Engine& engine, const char* surface, const char*
     road->zeminaltimetaryeli = engine::Material::load(engine.resources(), underside);
 }
 
+// The garage's picture of the tire; without a garage the tire pictures go by number.
 std::string tirePicture(engine::Engine&, int tire) {
+    if (const GarageController* g = GarageController::instance)
+        if (tire >= 0 && tire < static_cast<int>(g->Tires.size())) return g->Tires[tire];
     return "Tires/" + std::to_string(tire);
 }
 

@@ -97,19 +97,5 @@ void settleOnGround(engine::Engine& e, engine::SceneObject& vehicle) {
     if (shift) vehicle.translate(engine::Vec3{0, *shift, 0});
 }
 
-engine::SceneObject* placeSelectedVehicle(engine::Engine& e, engine::Vec3 at, bool settle) {
-    registerVehicleTemplates(e);
-    int v = vehicle_settings::selectedVehicle(e);
-    bool trailer = vehicle_settings::world(e, 0) == 3;
-    engine::SceneObject* tpl = e.resources().loadTemplate(vehicleTemplatePath(v, trailer));
-    if (!tpl) return nullptr;
-    for (engine::SceneObject* old : e.findAllWithTag("TempVehicle"))
-        e.destroyImmediate(*old);
-    engine::SceneObject& car = e.instantiate(*tpl, at, 0);
-    car.setTag("TempVehicle");
-    if (settle) settleOnGround(e, car);
-    if (auto* c = car.getComponentInChildren<CarController>()) c->startStep();
-    return &car;
-}
 
 }  // namespace yokus

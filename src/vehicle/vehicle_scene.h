@@ -36,10 +36,4 @@ BackgroundController& buildBackgrounds(engine::Engine& engine, engine::SceneObje
 inline constexpr float kSettleAbove = 15, kSettleBelow = 60, kSettleGap = 0.3f;
 void settleOnGround(engine::Engine& engine, engine::SceneObject& vehicle);
 
-// Puts the selected vehicle ("Vehicle_Selected"; its trailer variant in world 3) at `at` and
-// runs its start step, as the garage's loader does; the vehicle settles on the ground below. Null
-// when no template exists.
-engine::SceneObject* placeSelectedVehicle(engine::Engine& engine, engine::Vec3 at,
-                                          bool settle = true);
-
 }  // namespace yokus

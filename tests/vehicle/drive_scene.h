@@ -11,6 +11,7 @@
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
+#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -87,7 +88,7 @@ struct DriveScene {
     // Puts the selected vehicle at `at` and waits for the pedal input to take it.
     // With onGround it settles on the ground below as in a run; else it stays where put.
     SceneObject& place(Vec2 at, double wait = 0.5, bool onGround = false) {
-        car = placeSelectedVehicle(e(), Vec3{at}, onGround);
+        car = yokus::loadVehicleAt(e(), Vec3{at}, onGround);
         game.runSeconds(wait);
         return *car;
     }

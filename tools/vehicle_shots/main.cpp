@@ -16,6 +16,7 @@
 #include "ui/settings_keys.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/smooth_follow_2d.h"
+#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool shoot(int vehicle, int background, bool trailer, const std::filesystem::pat
     if (auto* bc = yokus::BackgroundController::instance) bc->initBg(background);
     if (yokus::YolCiz::instance) yokus::YolCiz::instance->startStep();
     if (trailer) keys::hangidunya().write(e, 3);  // the cargo world's vehicles
-    yokus::placeSelectedVehicle(e, engine::Vec3{55.5f, 73, 0});
+    yokus::loadVehicleAt(e, engine::Vec3{55.5f, 73, 0});
     if (engine::SceneObject* cam = e.find("Main Camera")) {
         if (auto* f = cam->getComponent<yokus::SmoothFollow2D>()) {
             f->setEnabled(true);

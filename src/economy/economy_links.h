@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine.h"
+
+namespace yokus {
+
+// What the shop and the coin games ask of the menus and the sound manager: refresh the coin
+// display, show the not-enough-money notice, play or stop an effect. The menus and the sound
+// manager put their own operations here when they are built; until they do (or in a scene
+// without them) the economy does the plain thing itself: it writes the balance on "CoinText",
+// shows the panel "NotEnoughMoney" with the missing amount on its label at child path 0, 1, 3,
+// and plays the effect's clip on an audio source of its own when sound effects are on.
+struct EconomyLinks : engine::EngineSystem {
+    static EconomyLinks& of(engine::Engine& engine);
+
+    std::function<void()> updateCoinText;
+    std::function<void(int missing)> showNotEnoughMoney;
+    // Effects by the sound manager's names: "SlotDurma", "SlotKazanma", "CarkDonme",
+    // "CarkKazanma", "CarkKaybetme", "ParaEkleme".
+    std::function<void(std::string_view effect)> playEffect;
+    std::function<void()> stopEffect;
+};
+
+namespace economy {
+
+void updateCoinText(engine::Engine& engine);
+void showNotEnoughMoney(engine::Engine& engine, int missing);
+void playEffect(engine::Engine& engine, std::string_view effect);
+void stopEffect(engine::Engine& engine);
+
+// The clip of an effect ("CarkDonme" -> "Muzik/carkdonme"); empty for an unknown name.
+std::string effectClip(std::string_view effect);
+
+// The object of that name anywhere in the scene, hidden ones too (panels wait hidden).
+engine::SceneObject* findIncludingHidden(engine::Engine& engine, std::string_view name);
+
+}  // namespace economy
+
+}  // namespace yokus
