@@ -6,6 +6,7 @@
 #include "ui/ayarlar.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -47,6 +48,7 @@ engine::SceneObject* findIncludingHidden(engine::Engine& engine, std::string_vie
 
 void updateCoinText(engine::Engine& engine) {
     if (auto& f = EconomyLinks::of(engine).updateCoinText) return f();
+    if (UiYonetimi::instance) return UiYonetimi::instance->UpdateCoinText();
     if (!CoinController::instace) return;
     SetLabelText(engine, "CoinText", Ayarlar::MoneyFormat(CoinController::instace->GetCoin()));
 }

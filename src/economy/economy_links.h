@@ -11,7 +11,8 @@ namespace yokus {
 // What the shop and the coin games ask of the menus and the sound manager: refresh the coin
 // display, show the not-enough-money notice, play or stop an effect. The menus and the sound
 // manager put their own operations here when they are built; until they do (or in a scene
-// without them) the economy does the plain thing itself: it writes the balance on "CoinText",
+// without them) the economy does the plain thing itself: it asks the screen controller to
+// refresh the coin counter (or writes the balance on "CoinText" without one),
 // shows the panel "NotEnoughMoney" with the missing amount on its label at child path 0, 1, 3,
 // and plays the effect's clip on an audio source of its own when sound effects are on.
 struct EconomyLinks : engine::EngineSystem {

@@ -61,7 +61,7 @@ SceneObject& upgradeRow(SceneObject& column, GarageController& g, int kind, floa
                                          "Ui/icon_upgrade_tire", "Ui/icon_upgrade_fuel"};
     static const char* const kNames[] = {"Motor", "Suspansiyon", "Lastik", "Yakit"};
     SceneObject& row =
-        ui::card(column, std::string("Gelistir") + kNames[kind], kCentre, {0, y}, {392, 92});
+        ui::card(column, std::string("Gelistir") + kNames[kind], kCentre, {0, y}, {392, 88});
     ui::picture(row, "Simge", kIcons[kind], {-152, 0}, {70, 70});
     ui::priceTag(row, "Fiyat", {-26, -20}, {136, 40});
     bind(ui::button(row, "GelistirButon" + std::to_string(kind), "Text", "Ui/button_green", kCentre,
@@ -114,9 +114,9 @@ GarageController& buildGaragePanel(engine::Engine& e, SceneObject& canvas) {
         g.vehiclesUi.push_back(vehicleEntry(list, g, v, x).handle());
     }
     SceneObject& column =
-        engine::createUiObject(vehiclesTabPanel, "Gelistirmeler", kRight, {-212, 84}, {392, 410});
+        engine::createUiObject(vehiclesTabPanel, "Gelistirmeler", kRight, {-212, 56}, {392, 390});
     for (int kind = 0; kind < 4; ++kind)
-        g.upgradesUi.push_back(upgradeRow(column, g, kind, 153 - kind * 102.0f).handle());
+        g.upgradesUi.push_back(upgradeRow(column, g, kind, 147 - kind * 98.0f).handle());
 
     SceneObject& tiresPanel = engine::createStretched(panel, "TiresPanel");
     SceneObject& tireList =
