@@ -109,6 +109,8 @@ const std::vector<Flag>& flags() {
              o.openPanel = v;
              return v == "Garage" || v == "Cark" || v == "Slot";
          }},
+        {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
+         [](GameOptions& o, const std::string&) { return o.editor = true; }},
     };
     return table;
 }

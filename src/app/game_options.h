@@ -41,6 +41,7 @@ struct GameOptions {
     bool autopilot = false;  // the driving bot works the pedals
     bool exitOnEnd = false;  // print the run's result line and exit when the run ends
     std::string openPanel;   // --open-panel: "Garage", "Cark" or "Slot" shown from the start
+    bool editor = false;     // open the level editor scene instead of the main scene
 };
 
 struct ParseResult {

@@ -108,14 +108,16 @@ int main(int argc, char** argv) {
 
     yokus::registerScenes(game);
     yokus::applyDrivingOptions(game, opt);
-    game.loadSceneNow("Level0");
-    if (opt.play)
-        yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);
-    else if (opt.playRoad)
-        yokus::startDistanceRoadAtFirstFrame(game, *opt.playRoad);
-    else if (opt.playTestRoad)
-        yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
-    if (!opt.openPanel.empty()) yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
+    game.loadSceneNow(opt.editor ? "LevelOlusturucu" : "Level0");
+    if (!opt.editor) {  // the editor drives no run
+        if (opt.play)
+            yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);
+        else if (opt.playRoad)
+            yokus::startDistanceRoadAtFirstFrame(game, *opt.playRoad);
+        else if (opt.playTestRoad)
+            yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
+        if (!opt.openPanel.empty()) yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
+    }
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
 
     if (video.hasWindow()) {

@@ -3,6 +3,7 @@
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "economy/economy_panels.h"
+#include "editor/editor_scene.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -28,6 +29,8 @@ void registerScenes(engine::Engine& engine) {
         road._HedefIcon = display.target->handle();
         buildEconomyPanels(e);
     });
+    // The level editor, a designer's tool of its own (`yokus --editor`).
+    engine.registerScene("LevelOlusturucu", [](engine::Engine& e) { buildLevelOlusturucu(e); });
 }
 
 }  // namespace yokus

@@ -1,0 +1,198 @@
+#include "editor/editor_scene.h"
+
+#include <string>
+
+#include "editor/editor_tools.h"
+#include "editor/editor_widgets.h"
+#include "editor/level_olusturucu.h"
+#include "level/level_objects.h"
+#include "level/yol_ciz.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui_builder.h"
+#include "ui/settings_keys.h"
+#include "vehicle/vehicle_scene.h"
+
+namespace yokus {
+
+using editor_ui::button;
+using editor_ui::field;
+using editor_ui::label;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+// The camera and the road builder of the preview.
+void buildWorld(engine::Engine& e) {
+    SceneObject& cam = e.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.setPosition(engine::Vec3(104, 61, -40));
+    auto& c = cam.addComponent<engine::Camera>();
+    c.fieldOfView = 60;
+    c.farClip = 1000;
+    c.backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+    buildBackgrounds(e, cam);
+
+    SceneObject& road = e.createObject("_Yol");
+    e.createObject("_Dunya3Gecici");
+    e.createObject("StartCollider");
+    registerParkedVehicleTemplates(e.resources());
+    SceneObject& o = e.createObject("_YolCiz");
+    auto& yol = o.addComponent<YolCiz>();
+    yol.levelParent = road.handle();
+    // Only the road builder is wanted here: no menu road at the first frame, no run work.
+    yol.setEnabled(false);
+}
+
+// The tool buttons, two to a line; each chooses its tool when pressed.
+void buildTools(SceneObject& panel, LevelOlusturuCu& editor) {
+    int i = 0;
+    for (const editor::Tool& tool : editor::tools()) {
+        Vec2 at{12.0f + (i % 2) * 156.0f, 54.0f + (i / 2) * 64.0f};
+        auto& b = button(
+            panel, std::string(tool.name), std::string(tool.hint), at, {150, 56}, {1, 1, 1, 1},
+            [&editor] { editor.AktifParcaSec(); }, 19);
+        editor.addToolButton(b.gameObject());
+        ++i;
+    }
+}
+
+// One value row: its label, "-", the field, "+".
+SceneObject& valueRow(SceneObject& panel, LevelOlusturuCu& editor, int index,
+                      void (LevelOlusturuCu::*down)(), void (LevelOlusturuCu::*up)()) {
+    std::string row(editor::kRowNames[index]);
+    SceneObject& o = engine::createUiObject(panel, "Satir" + row, {0, 1},
+                                            {12, -(404.0f + index * 46.0f)}, {306, 40});
+    o.getComponent<engine::RectTransform>()->setPivot({0, 1});
+    label(o, "Text" + row, row, {0, 0}, {118, 40}, 18);
+    button(
+        o, row + "Geri", "-", {120, 0}, {40, 40}, editor_ui::kStep,
+        [&editor, down] { (editor.*down)(); }, 24);
+    editor.addField(field(o, "InputField" + row, {164, 0}, {102, 40}));
+    button(
+        o, row + "ileri", "+", {270, 0}, {36, 40}, editor_ui::kStep,
+        [&editor, up] { (editor.*up)(); }, 24);
+    return o;
+}
+
+void buildToolPanel(SceneObject& canvas, LevelOlusturuCu& ed) {
+    SceneObject& panel = editor_ui::window(canvas, "AracPaneli", {0, 1}, {10, -10}, {330, 700});
+    label(panel, "Baslik", "LEVEL EDİTÖRÜ", {15, 10}, {300, 36}, 26,
+          engine::TextAlignment::MiddleCenter, editor_ui::kTitle);
+    buildTools(panel, ed);
+    label(panel, "DegerlerBaslik", "SEÇİLEN PARÇANIN DEĞERLERİ", {15, 370}, {300, 30}, 18,
+          engine::TextAlignment::MiddleCenter, editor_ui::kTitle);
+    ed.ipucu = label(panel, "DegerIpucu",
+                     "Yukarıdan bir parça seçin: değerleri burada görünür, ÇİZ önizler, TAMAM "
+                     "yola ekler.",
+                     {24, 410}, {282, 120}, 18, engine::TextAlignment::UpperCenter)
+                   .handle();
+    using E = LevelOlusturuCu;
+    ed.x = valueRow(panel, ed, 0, &E::XGeri, &E::Xileri).handle();
+    ed.y = valueRow(panel, ed, 1, &E::YGeri, &E::Yileri).handle();
+    ed.z = valueRow(panel, ed, 2, &E::ZGeri, &E::Zileri).handle();
+    ed.adim = valueRow(panel, ed, 3, &E::AdimGeri, &E::Adimileri).handle();
+    ed.egim = valueRow(panel, ed, 4, &E::EgimGeri, &E::Egimileri).handle();
+    ed.ciz = button(
+                 panel, "Ciz", "ÇİZ", {12, 640}, {150, 50}, editor_ui::kAction,
+                 [&ed] { ed.ParcayiCiz(); }, 24)
+                 .gameObject()
+                 .handle();
+    ed.kaydet = button(
+                    panel, "BuParcaTamam", "TAMAM", {168, 640}, {150, 50}, editor_ui::kConfirm,
+                    [&ed] { ed.BuParcaTamamKaydet(); }, 24)
+                    .gameObject()
+                    .handle();
+}
+
+// A finish row: label, "-", the field, "+" (the z field has no buttons).
+void finishRow(SceneObject& panel, LevelOlusturuCu& ed, const std::string& axis, float y,
+               const char* value, void (LevelOlusturuCu::*down)(), void (LevelOlusturuCu::*up)()) {
+    label(panel, "BitisEtiket" + axis, "Bitiş " + axis, {15, y}, {80, 40}, 18);
+    if (down)
+        button(
+            panel, "B" + axis + "Geri", "-", {98, y}, {40, 40}, editor_ui::kStep,
+            [&ed, down] { (ed.*down)(); }, 24);
+    auto& f = field(panel, "InputFieldBitis" + axis, {142, y}, {102, 40});
+    f.setText(value);
+    ed.addField(f);
+    if (up)
+        button(
+            panel, "B" + axis + "ileri", "+", {248, y}, {40, 40}, editor_ui::kStep,
+            [&ed, up] { (ed.*up)(); }, 24);
+}
+
+void buildRoadPanel(SceneObject& canvas, LevelOlusturuCu& ed) {
+    SceneObject& panel = editor_ui::window(canvas, "YolPaneli", {1, 1}, {-10, -10}, {300, 548});
+    auto title = [&panel](const char* name, const char* text, float y) {
+        label(panel, name, text, {15, y}, {270, 30}, 20, engine::TextAlignment::MiddleCenter,
+              editor_ui::kTitle);
+    };
+    using E = LevelOlusturuCu;
+    title("BitisBaslik", "BİTİŞ NOKTASI", 8);
+    finishRow(panel, ed, "X", 42, "213", &E::BXGeri, &E::BXileri);
+    finishRow(panel, ed, "Y", 88, "70", &E::BYGeri, &E::BYileri);
+    finishRow(panel, ed, "Z", 134, "0", nullptr, nullptr);
+    title("YolBaslik", "YOL METNİ", 184);
+    struct Action {
+        const char* name;
+        const char* text;
+        void (LevelOlusturuCu::*op)();
+        engine::Color color;
+    };
+    const Action actions[] = {
+        {"YolVeriGoster", "Metni Göster", &E::YolVeriGoster, editor_ui::kAction},
+        {"YoluKaydet", "Yolu Kaydet", &E::YoluKaydet, editor_ui::kConfirm},
+        {"SonYoluYukle", "Son Yolu Yükle", &E::SonYoluYukle, editor_ui::kAction},
+        {"TasarimEkraniAc", "Tasarım Ekranı", &E::TasarimEkraniAc, editor_ui::kAction},
+        {"LevelSil", "Önizlemeyi Sil", &E::LevelSil, editor_ui::kAction},
+        {"LevelVerileriniSil", "Metinleri Sil", &E::LevelVerileriniSil, editor_ui::kDanger},
+        {"YolVeriDebug", "Günlüğe Yaz", &E::YolVeriDebug, editor_ui::kStep},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Action& a = actions[i];
+        Vec2 at{12.0f + (i % 2) * 142.0f, 220.0f + (i / 2) * 48.0f};
+        auto op = a.op;
+        button(
+            panel, a.name, a.text, at, {134, 42}, a.color, [&ed, op] { (ed.*op)(); }, 18);
+    }
+    title("KameraBaslik", "KAMERA", 418);
+    button(
+        panel, "KameraYukari", "▲", {120, 450}, {60, 40}, editor_ui::kStep,
+        [&ed] { ed.KameraYukari(); }, 22);
+    button(
+        panel, "KameraSola", "◀", {54, 496}, {60, 40}, editor_ui::kStep, [&ed] { ed.KameraSola(); },
+        22);
+    button(
+        panel, "KameraAsagi", "▼", {120, 496}, {60, 40}, editor_ui::kStep,
+        [&ed] { ed.KameraAsagi(); }, 22);
+    button(
+        panel, "KameraSaga", "▶", {186, 496}, {60, 40}, editor_ui::kStep,
+        [&ed] { ed.KameraSaga(); }, 22);
+}
+
+void buildStatusStrip(SceneObject& canvas, engine::Engine& e) {
+    SceneObject& strip = editor_ui::window(canvas, "DurumPaneli", {0, 1}, {350, -10}, {610, 70});
+    std::string last = "Sonxy=" + std::to_string(keys::SonX().read(e)) + "," +
+                       std::to_string(keys::SonY().read(e));
+    label(strip, "TextSonXY", last, {12, 6}, {586, 26}, 18, engine::TextAlignment::MiddleCenter);
+    label(strip, "TextDurum", "Bir parça seçin, değerlerini girin ve ÇİZ'e basın", {12, 36},
+          {586, 28}, 17, engine::TextAlignment::MiddleCenter, {0.15f, 0.35f, 0.15f, 1});
+}
+
+}  // namespace
+
+LevelOlusturuCu& buildLevelOlusturucu(engine::Engine& e) {
+    buildWorld(e);
+    SceneObject& canvas = engine::createCanvas(e, "EditorCanvas", 10);
+    auto& ed = e.createObject("_LevelOlusturucu").addComponent<LevelOlusturuCu>();
+    buildToolPanel(canvas, ed);
+    buildRoadPanel(canvas, ed);
+    buildStatusStrip(canvas, e);
+    buildRoadTextPanel(canvas, ed);
+    buildDesignScreen(canvas, ed);
+    return ed;
+}
+
+}  // namespace yokus

@@ -1,0 +1,260 @@
+// The editor's tools, the +/- buttons and the preview of the road being composed.
+#include "editor/level_olusturucu.h"
+
+#include <string>
+#include <vector>
+
+#include "level/yol_ciz.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/names.h"
+#include "platform/ui_graphics.h"
+#include "platform/ui_input_field.h"
+#include "platform/ui_system.h"
+#include "ui/label.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using editor::Preset;
+using editor::Row;
+using engine::SceneObject;
+
+namespace {
+
+constexpr engine::Color kChosen{0, 1, 0, 1};
+constexpr engine::Color kNotChosen{1, 1, 1, 1};
+
+std::string fieldOf(int row) {
+    return "InputField" + std::string(editor::kRowNames[row]);
+}
+std::string labelOf(int row) {
+    return "Text" + std::string(editor::kRowNames[row]);
+}
+
+}  // namespace
+
+void LevelOlusturuCu::addField(engine::UiInputField& field) {
+    fields_[field.gameObject().name()] = field.handle<engine::UiInputField>();
+}
+
+void LevelOlusturuCu::addToolButton(SceneObject& button) {
+    toolButtons_[button.name()] = button.handle();
+}
+
+void LevelOlusturuCu::visitReferences(engine::CloneMap& map) {
+    map(yc);
+    for (auto* h : {&tasarimekrani, &x, &y, &z, &adim, &egim, &ciz, &kaydet, &yolveripanel, &ipucu})
+        map(*h);
+    for (auto& [name, field] : fields_)
+        map(field);
+    for (auto& [name, button] : toolButtons_)
+        map(button);
+}
+
+void LevelOlusturuCu::show(const engine::Handle<SceneObject>& o, bool on) {
+    if (SceneObject* obj = o.get()) obj->setActive(on);
+}
+
+std::string LevelOlusturuCu::fieldText(std::string_view name) const {
+    auto it = fields_.find(name);
+    if (it == fields_.end() || !it->second) return {};
+    return it->second->text();
+}
+
+void LevelOlusturuCu::setFieldText(std::string_view name, std::string text) {
+    auto it = fields_.find(name);
+    if (it != fields_.end() && it->second) it->second->setText(std::move(text));
+}
+
+// Row labels live in rows that may be hidden, so they are looked for below the rows first.
+void LevelOlusturuCu::setLabel(std::string_view name, std::string_view text) {
+    for (auto* h : {&x, &y, &z, &adim, &egim})
+        if (SceneObject* row = h->get())
+            if (SceneObject* label = row->findDescendant(name)) {
+                SetLabelText(label, std::string(text));
+                return;
+            }
+    SetLabelText(find(name), std::string(text));
+}
+
+// A line under the rows tells the designer what the last operation did or why it did nothing.
+void LevelOlusturuCu::showStatus(const std::string& text, bool problem) {
+    if (problem) log().error("LevelOlusturucu: " + text);
+    SceneObject* label = find("TextDurum");
+    if (!label) return;
+    SetLabelText(label, text);
+    if (auto* t = label->getComponent<engine::UiText>())
+        t->setColor(problem ? engine::Color{0.75f, 0.1f, 0.05f, 1}
+                            : engine::Color{0.15f, 0.35f, 0.15f, 1});
+}
+
+editor::RowTexts LevelOlusturuCu::rowTexts() const {
+    return {fieldText("InputFieldX"), fieldText("InputFieldY"), fieldText("InputFieldZ"),
+            fieldText("InputFieldAdim"), fieldText("InputFieldEgim")};
+}
+
+void LevelOlusturuCu::start() {
+    engine::Engine& e = engine();
+    keys::hangidunya().write(e, world::Editor);
+    if (SceneObject* runtime = find("_YolCiz"))
+        if (auto* builder = runtime->getComponent<YolCiz>()) yc = builder->handle<YolCiz>();
+    DegiskenleriGizle();
+    YolVeriGoster();
+    if (SceneObject* cam = find("Main Camera")) cam->setPosition(engine::Vec3(104, 61, -40));
+    setFieldText("InputFieldBitisX", keys::YolBitisX().read(e));
+    setFieldText("InputFieldBitisY", keys::YolBitisY().read(e));
+    setFieldText("InputFieldBitisZ", "0");
+}
+
+// ---- Tools ----
+
+void LevelOlusturuCu::AktifParcaSec() {
+    SceneObject* selected = engine::UiSystem::of(engine()).selectedObject();
+    if (!selected) return;
+    AktifParcaRenkAyarla(engine::baseName(selected->name()));
+}
+
+void LevelOlusturuCu::prefill(const editor::Tool& tool) {
+    for (int row = 0; row < editor::kRowCount; ++row) {
+        const Preset& p = tool.fields[row];
+        switch (p.kind) {
+            case Preset::Kind::Text:
+                setFieldText(fieldOf(row), std::string(p.text));
+                break;
+            case Preset::Kind::SonX:
+                setFieldText(fieldOf(row), std::to_string(keys::SonX().read(engine())));
+                break;
+            case Preset::Kind::SonY:
+                setFieldText(fieldOf(row), std::to_string(keys::SonY().read(engine())));
+                break;
+            case Preset::Kind::Keep:
+                break;
+        }
+        if (!tool.labels[row].empty()) setLabel(labelOf(row), tool.labels[row]);
+    }
+}
+
+void LevelOlusturuCu::AktifParcaRenkAyarla(std::string_view button) {
+    DegiskenleriGizle();
+    show(ciz, true);
+    keys::AktifParca().write(engine(), button);
+    const engine::Handle<SceneObject>* rows[] = {&x, &y, &z, &adim, &egim};
+    for (const editor::Tool& tool : editor::tools()) {
+        bool chosen = tool.name == button;
+        auto it = toolButtons_.find(tool.name);
+        if (it != toolButtons_.end() && it->second)
+            if (auto* image = it->second->getComponent<engine::UiImage>())
+                image->setColor(chosen ? kChosen : kNotChosen);
+        if (!chosen) continue;
+        show(ipucu, false);
+        for (int row = 0; row < editor::kRowCount; ++row)
+            if (tool.shown[row]) show(*rows[row], true);
+        prefill(tool);
+    }
+}
+
+// ---- Drawing ----
+
+void LevelOlusturuCu::ParcayiCiz() {
+    // A newer press replaces a preview still waiting, so previews never pile up.
+    if (previewPending_) stopRoutine(preview_);
+    previewPending_ = true;
+    preview_ = startRoutine(ParcayiBekleCiz());
+}
+
+engine::Routine LevelOlusturuCu::ParcayiBekleCiz() {
+    LevelSil();
+    co_await engine::WaitSeconds{previewDelay};
+    previewPending_ = false;
+    engine::Engine& e = engine();
+    std::string tool = keys::AktifParca().read(e);
+    editor::Composed c = editor::composeRecord(tool, rowTexts());
+    if (!c.error.empty()) {
+        showStatus(c.error, true);
+        co_return;
+    }
+    std::string work = keys::YolVeriGecici().read(e);
+    if (!c.knownTool) {
+        // Without a tool there is no segment to add: the preview is the work text alone.
+        LevelOlustur(work);
+        co_return;
+    }
+    keys::YolVeriAktifParca().write(e, *c.record);
+    show(kaydet, true);
+    if (tool == "BaslangicDuvar") {
+        showStatus("Başlangıç hazır: " + *c.record, false);
+        co_return;
+    }
+    LevelOlustur(work + *c.record);
+}
+
+RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
+    YolCiz* runtime = yc.get();
+    if (!runtime) {
+        showStatus("_YolCiz yok: önizleme çizilemedi", true);
+        return {};
+    }
+    runtime->saygenelparca = 0;
+    std::string text = std::string(gelen) + finishText();
+    log().info("Son Cikti=" + text);
+    RoadBuildResult result = runtime->LevelOlustur(text, RoadBuildParams::world0());
+    if (!result.ok())
+        showStatus("Yol okunamadı: " + *result.error, false);  // the runtime logged it
+    else
+        showStatus("Önizleme: " + std::to_string(result.pieces.size()) + " parça", false);
+    return result;
+}
+
+void LevelOlusturuCu::LevelSil() {
+    engine::Engine& e = engine();
+    std::vector<SceneObject*> doomed;
+    // The road pieces and level objects hang under "_Yol"; parked vehicles under "_Dunya3Gecici".
+    for (const char* parent : {"_Yol", "_Dunya3Gecici"})
+        if (SceneObject* p = find(parent))
+            for (int i = 0; i < p->childCount(); ++i)
+                doomed.push_back(p->child(i));
+    for (SceneObject* o : e.findAllWithTag("EditorOnly"))
+        doomed.push_back(o);
+    for (SceneObject* o : doomed)
+        if (!o->destroyed()) e.destroy(*o);
+}
+
+bool LevelOlusturuCu::stepField(std::string_view field, int by) {
+    std::string text = fieldText(field);
+    std::optional<long long> v = editor::readWhole(text);
+    if (!v) {
+        showStatus(std::string(field) + " does not hold a whole number: \"" + text + "\"", true);
+        return false;
+    }
+    setFieldText(field, std::to_string(*v + by));
+    return true;
+}
+
+void LevelOlusturuCu::stepRow(std::string_view field, int by) {
+    if (stepField(field, by)) ParcayiCiz();
+}
+
+void LevelOlusturuCu::stepFinish(std::string_view field, int by, bool isX) {
+    if (!stepField(field, by)) return;
+    (isX ? keys::YolBitisX() : keys::YolBitisY()).write(engine(), fieldText(field));
+    ParcayiCiz();
+}
+
+void LevelOlusturuCu::BuParcaTamamKaydet() {
+    engine::Engine& e = engine();
+    keys::YolVeriGecici().write(e,
+                                keys::YolVeriGecici().read(e) + keys::YolVeriAktifParca().read(e));
+    AktifParcaRenkAyarla(editor::kNoTool);
+    DegiskenleriGizle();
+    YolVeriGoster();
+    showStatus("Parça eklendi", false);
+}
+
+void LevelOlusturuCu::DegiskenleriGizle() {
+    for (auto* h : {&x, &y, &z, &adim, &egim, &ciz, &kaydet})
+        show(*h, false);
+    show(ipucu, true);
+}
+
+}  // namespace yokus

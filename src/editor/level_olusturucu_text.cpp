@@ -1,0 +1,103 @@
+// The editor's road text panel, the stored texts, the camera buttons and the direct buttons of
+// the design screen.
+#include <string>
+
+#include "editor/level_olusturucu.h"
+#include "platform/engine.h"
+#include "ui/settings_keys.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+std::string LevelOlusturuCu::finishText() const {
+    return editor::finishText(fieldText("InputFieldBitisX"), fieldText("InputFieldBitisY"),
+                              fieldText("InputFieldBitisZ"));
+}
+
+void LevelOlusturuCu::YolVeriGoster() {
+    show(yolveripanel, true);
+    engine::Engine& e = engine();
+    setFieldText("InputFieldYolVeri", keys::YolVeri().read(e));
+    setFieldText("InputFieldYolVeriGecici", keys::YolVeriGecici().read(e) + finishText());
+}
+
+void LevelOlusturuCu::YolVeriGetir() {
+    engine::Engine& e = engine();
+    setFieldText("InputFieldYolVeri", keys::YolVeri().read(e));
+    setFieldText("InputFieldYolVeriGecici", keys::YolVeriGecici().read(e));
+}
+
+void LevelOlusturuCu::YolVeriKaydet() {
+    keys::YolVeriGecici().write(engine(), fieldText("InputFieldYolVeriGecici"));
+    showStatus("Çalışma metni kaydedildi", false);
+}
+
+void LevelOlusturuCu::YolVeriKapat() {
+    show(yolveripanel, false);
+}
+
+void LevelOlusturuCu::YoluKaydet() {
+    engine::Engine& e = engine();
+    keys::YolVeri().write(e, keys::YolVeriGecici().read(e));
+    showStatus("Yol kaydedildi", false);
+}
+
+void LevelOlusturuCu::SonYoluYukle() {
+    engine::Engine& e = engine();
+    keys::YolVeriGecici().write(e, keys::YolVeri().read(e));
+    showStatus("Kayıtlı yol yüklendi", false);
+}
+
+void LevelOlusturuCu::LevelVerileriniSil() {
+    engine::Engine& e = engine();
+    keys::YolVeriGecici().write(e, "");
+    keys::YolVeri().write(e, "");
+    showStatus("Yol metinleri silindi", false);
+}
+
+void LevelOlusturuCu::YolVeriDebug() {
+    engine::Engine& e = engine();
+    log().info("Gecici=" + keys::YolVeriGecici().read(e));
+    log().info("");
+    log().info("Gercek=" + keys::YolVeri().read(e));
+}
+
+void LevelOlusturuCu::TasarimEkraniAc() {
+    show(tasarimekrani, true);
+}
+
+void LevelOlusturuCu::TasarimEkraniKapat() {
+    show(tasarimekrani, false);
+}
+
+void LevelOlusturuCu::moveCamera(float dx, float dy) {
+    SceneObject* cam = find("Main Camera");
+    if (!cam) return;
+    float step = static_cast<float>(keys::KameraHareket().read(engine()));
+    cam->translate(engine::Vec3(dx * step, dy * step, 0));
+}
+
+void LevelOlusturuCu::direct(std::string_view button, bool replaces) {
+    editor::DesignTexts f;
+    f.ilk = fieldText("InputFieldIlk");
+    f.ilkY = fieldText("InputFieldIlkY");
+    f.ilkEgim = fieldText("InputFieldIlkEgim");
+    f.parcaX = fieldText("InputFieldParcaX");
+    f.parcaY = fieldText("InputFieldParcaY");
+    f.parcaZ = fieldText("InputFieldParcaZ");
+    f.parcaAdim = fieldText("InputFieldParcaAdim");
+    f.cemberEgim = fieldText("InputFieldCemberEgim");
+    f.baslangicX = fieldText("InputFieldBaslangicX");
+    editor::Composed c = editor::composeDirect(button, f);
+    if (!c.ok()) {
+        showStatus(c.error.empty() ? "Bilinmeyen düğme: " + std::string(button) : c.error, true);
+        return;
+    }
+    engine::Engine& e = engine();
+    keys::YolVeriGecici().write(e,
+                                replaces ? *c.record : keys::YolVeriGecici().read(e) + *c.record);
+    showStatus("Eklendi: " + *c.record, false);
+}
+
+}  // namespace yokus

@@ -1,0 +1,245 @@
+// The editor scene driven as a designer would: choose a tool, type values, draw, confirm, store
+// and reload the road text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/level_olusturucu.h"
+#include "level/level_catalogue.h"
+#include "platform/engine.h"
+#include "platform/ui_graphics.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+#include "ui/settings_keys.h"
+
+using namespace yokus;
+using engine::SceneObject;
+
+namespace {
+
+constexpr double kAfterPreview = 1.1;  // a preview is drawn one second after the press
+
+class EditorScene : public testing::Test {
+  protected:
+    void SetUp() override {
+        registerScenes(game.engine());
+        game.engine().loadSceneNow("LevelOlusturucu");
+        game.runFrames(2);
+    }
+    engine::Engine& e() { return game.engine(); }
+    std::string key(const TextKey& k) { return k.read(e()); }
+    // The piece groups of the preview under "_Yol".
+    int pieces() {
+        SceneObject* road = game.object("_Yol");
+        int n = 0;
+        for (int i = 0; road && i < road->childCount(); ++i)
+            if (!road->child(i)->destroyed() && road->child(i)->name().rfind("AnaParca", 0) == 0)
+                ++n;
+        return n;
+    }
+    engine::Color colour(const char* button) {
+        return game.object(button)->getComponent<engine::UiImage>()->color();
+    }
+    // Chooses a tool, types the given fields, draws and waits for the preview.
+    void draw(const char* tool, std::initializer_list<std::pair<const char*, const char*>> typed) {
+        ASSERT_TRUE(game.click(tool));
+        for (auto [field, text] : typed)
+            ASSERT_TRUE(game.type(field, text)) << field;
+        ASSERT_TRUE(game.click("Ciz"));
+        game.runSeconds(kAfterPreview);
+    }
+
+    testing_support::TestGame game;
+};
+
+TEST_F(EditorScene, OpensOnAnEmptyStoreWithTheFinishTextOnly) {
+    EXPECT_EQ(game.text("InputFieldBitisX"), "213");
+    EXPECT_EQ(game.text("InputFieldBitisY"), "70");
+    EXPECT_EQ(game.text("InputFieldBitisZ"), "0");
+    EXPECT_EQ(game.text("InputFieldYolVeriGecici"), "YolBitis213,70,0Bitis");
+    EXPECT_EQ(game.text("InputFieldYolVeri"), "");
+    EXPECT_EQ(keys::hangidunya().read(e()), world::Editor);
+    SceneObject* cam = game.object("Main Camera");
+    EXPECT_EQ(cam->position(), engine::Vec3(104, 61, -40));
+    // No tool yet: no rows, no draw or confirm button, and no road built behind the editor.
+    for (const char* hidden : {"SatirX", "SatirY", "Ciz", "BuParcaTamam"})
+        EXPECT_EQ(game.object(hidden), nullptr) << hidden;
+    EXPECT_EQ(pieces(), 0);
+
+    ASSERT_TRUE(game.click("KameraSaga"));
+    ASSERT_TRUE(game.click("KameraYukari"));
+    EXPECT_EQ(cam->position(), engine::Vec3(114, 71, -40));
+}
+
+TEST_F(EditorScene, ChoosingAToolShowsItsRowsValuesAndLabelsAndColoursOnlyItsButton) {
+    ASSERT_TRUE(game.click("CemberUst"));
+    for (const char* row : {"SatirX", "SatirY", "SatirZ", "SatirAdim", "SatirEgim", "Ciz"})
+        EXPECT_NE(game.object(row), nullptr) << row;
+    EXPECT_EQ(game.object("BuParcaTamam"), nullptr);
+    EXPECT_EQ(game.text("InputFieldX"), "0");  // from "SonX" and "SonY" of an empty store
+    EXPECT_EQ(game.text("InputFieldY"), "100");
+    EXPECT_EQ(game.text("InputFieldZ"), "-24*35");
+    EXPECT_EQ(game.text("TextZ"), "FOR(baslangic,bitis)");
+    EXPECT_EQ(game.text("TextAdim"), "Karekök");
+    EXPECT_EQ(key(keys::AktifParca()), "CemberUst");
+    EXPECT_EQ(colour("CemberUst"), (engine::Color{0, 1, 0, 1}));
+
+    ASSERT_TRUE(game.click("BaslangicEgim"));
+    EXPECT_EQ(game.object("SatirZ"), nullptr);
+    EXPECT_EQ(game.text("TextX"), "BAŞLAGıÇX");
+    EXPECT_EQ(game.text("InputFieldAdim"), "0.2");
+    for (const char* tool : {"CemberUst", "DuzYol", "ArabaOlustur"})
+        EXPECT_EQ(colour(tool), (engine::Color{1, 1, 1, 1})) << tool;
+    EXPECT_EQ(colour("BaslangicEgim"), (engine::Color{0, 1, 0, 1}));
+
+    // The finish slope keeps the step it finds.
+    ASSERT_TRUE(game.type("InputFieldAdim", "0.5"));
+    ASSERT_TRUE(game.click("BitisEgim"));
+    EXPECT_EQ(game.text("InputFieldAdim"), "0.5");
+    EXPECT_EQ(game.text("InputFieldEgim"), "500");
+}
+
+// The typical use: start wall, start slope, a flat road and the finish slope make the catalogue's
+// first level, which is stored and reloaded.
+TEST_F(EditorScene, ComposePreviewConfirmStoreAndReload) {
+    draw("BaslangicDuvar", {});
+    EXPECT_EQ(key(keys::YolVeriAktifParca()), "Baslangic30,61.17,0BaslangicYol");
+    EXPECT_EQ(pieces(), 0);  // the start wall is not previewed
+    ASSERT_TRUE(game.click("BuParcaTamam"));
+    EXPECT_EQ(key(keys::YolVeriGecici()), "Baslangic30,61.17,0BaslangicYol");
+    EXPECT_EQ(key(keys::AktifParca()), "bos");
+    EXPECT_EQ(colour("BaslangicDuvar"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(game.object("SatirX"), nullptr);
+
+    draw("BaslangicEgim", {});
+    EXPECT_EQ(pieces(), 1);
+    EXPECT_TRUE(game.log().contains("Son Cikti=Baslangic30,61.17,0BaslangicYol-12|-11|"));
+    // The ground builder left the last point for the next tool and on "TextSonXY".
+    EXPECT_TRUE(keys::SonX().exists(e()));
+    EXPECT_EQ(game.text("TextSonXY").rfind("Sonxy=", 0), 0u);
+    ASSERT_TRUE(game.click("BuParcaTamam"));
+
+    ASSERT_TRUE(game.click("DuzYol"));
+    EXPECT_EQ(game.text("InputFieldX"), std::to_string(keys::SonX().read(e())));
+    ASSERT_TRUE(game.type("InputFieldX", "0"));
+    ASSERT_TRUE(game.type("InputFieldY", "290"));
+    ASSERT_TRUE(game.click("Ciz"));
+    game.runSeconds(kAfterPreview);
+    EXPECT_EQ(pieces(), 1);
+    EXPECT_GE(keys::SonX().read(e()), 280);
+    EXPECT_LT(keys::SonX().read(e()), 290);
+    ASSERT_TRUE(game.click("BuParcaTamam"));
+
+    draw("BitisEgim", {{"InputFieldX", "290"}, {"InputFieldEgim", "-500"}});
+    ASSERT_TRUE(game.click("BuParcaTamam"));
+    ASSERT_TRUE(game.type("InputFieldBitisX", "279"));
+    ASSERT_TRUE(game.type("InputFieldBitisY", "73"));
+    ASSERT_TRUE(game.click("YolVeriGoster"));
+    const std::string level1(fixedRoads(0, 1).at(0).text);
+    EXPECT_EQ(game.text("InputFieldYolVeriGecici"), level1);
+
+    ASSERT_TRUE(game.click("YoluKaydet"));
+    std::string work = key(keys::YolVeriGecici());
+    EXPECT_EQ(key(keys::YolVeri()), work);
+    EXPECT_EQ(work + "YolBitis279,73,0Bitis", level1);
+
+    // Hand edits replace the work text; the stored road brings it back.
+    ASSERT_TRUE(game.type("InputFieldYolVeriGecici", "x'); DROP TABLE settings; --"));
+    ASSERT_TRUE(game.click("YolVeriKaydet"));
+    EXPECT_EQ(key(keys::YolVeriGecici()), "x'); DROP TABLE settings; --");
+    ASSERT_TRUE(game.click("SonYoluYukle"));
+    EXPECT_EQ(key(keys::YolVeriGecici()), work);
+    ASSERT_TRUE(game.click("YolVeriGetir"));
+    EXPECT_EQ(game.text("InputFieldYolVeri"), work);
+    EXPECT_EQ(game.text("InputFieldYolVeriGecici"), work);
+
+    ASSERT_TRUE(game.click("LevelVerileriniSil"));
+    EXPECT_EQ(key(keys::YolVeri()), "");
+    EXPECT_EQ(key(keys::YolVeriGecici()), "");
+}
+
+TEST_F(EditorScene, AFieldWithoutAWholeNumberStopsStepAndDraw) {
+    draw("DuzYol", {{"InputFieldX", "0"}, {"InputFieldY", "50"}});
+    ASSERT_EQ(key(keys::YolVeriAktifParca()), ",0|50|0.2|yukseklikbos");
+    game.log().clear();
+
+    ASSERT_TRUE(game.click("BaslangicEgim"));
+    ASSERT_TRUE(game.type("InputFieldX", "abc"));
+    ASSERT_TRUE(game.click("Xileri"));
+    EXPECT_EQ(game.text("InputFieldX"), "abc");
+    ASSERT_TRUE(game.click("Ciz"));
+    game.runSeconds(kAfterPreview);
+    EXPECT_EQ(key(keys::YolVeriAktifParca()), ",0|50|0.2|yukseklikbos");
+    EXPECT_EQ(pieces(), 0);  // the old preview was cleared, no new one built
+    EXPECT_EQ(game.object("BuParcaTamam"), nullptr);
+    EXPECT_TRUE(game.log().contains("InputFieldX does not hold a whole number"));
+    EXPECT_NE(game.text("TextDurum").find("InputFieldX"), std::string::npos);
+
+    // A step of "0.2" cannot be stepped; whole numbers can.
+    ASSERT_TRUE(game.click("AdimGeri"));
+    EXPECT_EQ(game.text("InputFieldAdim"), "0.2");
+    ASSERT_TRUE(game.click("EgimGeri"));
+    EXPECT_EQ(game.text("InputFieldEgim"), "-501");
+}
+
+TEST_F(EditorScene, FinishButtonsStoreTheFinishAndRedraw) {
+    keys::YolVeriGecici().write(e(), "Baslangic30,61.17,0BaslangicYol0|10|0.2|yukseklikbos");
+    draw("DuzYol", {{"InputFieldX", "0"}, {"InputFieldY", "50"}});
+    ASSERT_TRUE(game.click("BXileri"));
+    EXPECT_EQ(game.text("InputFieldBitisX"), "214");
+    EXPECT_EQ(key(keys::YolBitisX()), "214");
+    ASSERT_TRUE(game.click("BYGeri"));
+    EXPECT_EQ(key(keys::YolBitisY()), "69");
+    game.runSeconds(kAfterPreview);
+    EXPECT_TRUE(game.log().contains(
+        "Son Cikti=Baslangic30,61.17,0BaslangicYol0|10|0.2|yukseklikbos,0|50|0.2|"
+        "yukseklikbos"
+        "YolBitis214,69,0Bitis"));
+    // Presses less than a second apart leave one preview, not one per press.
+    EXPECT_EQ(pieces(), 1);
+}
+
+TEST_F(EditorScene, AMalformedWorkTextIsReportedAndNothingStoredIsLost) {
+    keys::YolVeri().write(e(), "Baslangic30,61.17,0BaslangicYol0|290|0.2|yukseklikbos");
+    ASSERT_TRUE(game.type("InputFieldYolVeriGecici", "Baslangic30,61.17,0BaslangicYolabc|1|2"));
+    ASSERT_TRUE(game.click("YolVeriKaydet"));
+    draw("DuzYol", {});
+    EXPECT_EQ(pieces(), 0);
+    EXPECT_GE(game.log().errorCount(), 1);
+    EXPECT_NE(game.text("TextDurum").find("Yol okunamadı"), std::string::npos);
+    EXPECT_EQ(key(keys::YolVeri()), "Baslangic30,61.17,0BaslangicYol0|290|0.2|yukseklikbos");
+    EXPECT_EQ(key(keys::YolVeriGecici()), "Baslangic30,61.17,0BaslangicYolabc|1|2");
+    // The editor goes on: the stored road comes back and draws.
+    ASSERT_TRUE(game.click("SonYoluYukle"));
+    ASSERT_TRUE(game.click("Ciz"));
+    game.runSeconds(kAfterPreview);
+    EXPECT_EQ(pieces(), 1);
+}
+
+TEST_F(EditorScene, ShowingAndSavingTheTextPanelKeepsTheFinishTextInTheWork) {
+    ASSERT_TRUE(game.click("YolVeriGoster"));
+    ASSERT_TRUE(game.click("YolVeriKaydet"));
+    EXPECT_EQ(key(keys::YolVeriGecici()), "YolBitis213,70,0Bitis");
+    ASSERT_TRUE(game.click("YolVeriKapat"));
+    EXPECT_EQ(game.object("InputFieldYolVeriGecici"), nullptr);
+}
+
+TEST_F(EditorScene, DesignScreenButtonsWriteTheWorkTextAtOnce) {
+    ASSERT_EQ(game.object("TasarimEkrani"), nullptr);
+    ASSERT_TRUE(game.click("TasarimEkraniAc"));
+    ASSERT_TRUE(game.type("InputFieldBaslangicX", "40"));
+    ASSERT_TRUE(game.click("BaslangicOlustur"));
+    EXPECT_EQ(key(keys::YolVeriGecici()), "Baslangic40,40,40BaslangicYol");
+    ASSERT_TRUE(game.type("InputFieldIlkEgim", "-500"));
+    ASSERT_TRUE(game.click("BaslangicOvalKenar"));
+    ASSERT_TRUE(game.click("YeniParcaYolaBasla"));
+    ASSERT_TRUE(game.click("TasarimDuzYol"));
+    EXPECT_EQ(key(keys::YolVeriGecici()),
+              "Baslangic40,40,40BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|"
+              "bitisyuksekliksabitdegil|--500Yol#Yol,0|290|0.2|yukseklikbos");
+    EXPECT_EQ(pieces(), 0);  // no preview
+    ASSERT_TRUE(game.click("TasarimEkraniKapat"));
+    EXPECT_EQ(game.object("TasarimEkrani"), nullptr);
+}
+
+}  // namespace
