@@ -78,7 +78,11 @@ void buttonLine(SceneObject& w, LevelOlusturuCu& ed,
 
 void buildDesignScreen(SceneObject& canvas, LevelOlusturuCu& ed) {
     using E = LevelOlusturuCu;
-    SceneObject& w = editor_ui::window(canvas, "TasarimEkrani", {0.5f, 0.5f}, {0, 0}, {772, 470});
+    // A dimmed backdrop keeps the presses off the screen below while the design screen is open.
+    SceneObject& backdrop = engine::createStretched(canvas, "TasarimEkrani");
+    engine::addImage(backdrop, {0, 0, 0, 0.45f});
+    SceneObject& w =
+        editor_ui::window(backdrop, "TasarimPencere", {0.5f, 0.5f}, {0, 0}, {772, 470});
     label(w, "TasarimBaslik", "TASARIM EKRANI", {20, 12}, {732, 36}, 26,
           engine::TextAlignment::MiddleCenter, editor_ui::kTitle);
     label(w, "TasarimAciklama", "Bu düğmeler metni önizlemesiz, hemen çalışma metnine ekler.",
@@ -112,8 +116,8 @@ void buildDesignScreen(SceneObject& canvas, LevelOlusturuCu& ed) {
     button(
         w, "TasarimEkraniKapat", "Kapat", {620, 428}, {132, 34}, editor_ui::kDanger,
         [&ed] { ed.TasarimEkraniKapat(); }, 18);
-    ed.tasarimekrani = w.handle();
-    w.setActive(false);
+    ed.tasarimekrani = backdrop.handle();
+    backdrop.setActive(false);
 }
 
 }  // namespace yokus

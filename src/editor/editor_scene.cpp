@@ -45,15 +45,31 @@ void buildWorld(engine::Engine& e) {
     yol.setEnabled(false);
 }
 
-// The tool buttons, two to a line; each chooses its tool when pressed.
+// A tool button: a white card (green while its tool is chosen) with the picture of the ground
+// the tool builds and its name beside it.
+SceneObject& toolButton(SceneObject& panel, const editor::Tool& tool, Vec2 at,
+                        LevelOlusturuCu& editor) {
+    auto& b = button(
+        panel, std::string(tool.name), "", at, {150, 56}, {1, 1, 1, 1},
+        [&editor] { editor.AktifParcaSec(); }, 16);
+    SceneObject& o = b.gameObject();
+    SceneObject& picture = engine::createUiObject(o, "Resim", {0, 0.5f}, {4, 0}, {64, 43});
+    picture.getComponent<engine::RectTransform>()->setPivot({0, 0.5f});
+    engine::addImage(picture, {1, 1, 1, 1}, "Editor/" + std::string(tool.name))
+        .setRaycastTarget(false);
+    SceneObject* caption = o.findChild("Text");
+    caption->getComponent<engine::RectTransform>()->setOffsets({70, 2}, {-3, -2});
+    auto* text = caption->getComponent<engine::UiText>();
+    text->setText(std::string(tool.hint));
+    text->setBestFit(true, 10, 16);
+    return o;
+}
+
 void buildTools(SceneObject& panel, LevelOlusturuCu& editor) {
     int i = 0;
     for (const editor::Tool& tool : editor::tools()) {
         Vec2 at{12.0f + (i % 2) * 156.0f, 54.0f + (i / 2) * 64.0f};
-        auto& b = button(
-            panel, std::string(tool.name), std::string(tool.hint), at, {150, 56}, {1, 1, 1, 1},
-            [&editor] { editor.AktifParcaSec(); }, 19);
-        editor.addToolButton(b.gameObject());
+        editor.addToolButton(toolButton(panel, tool, at, editor));
         ++i;
     }
 }
@@ -65,7 +81,9 @@ SceneObject& valueRow(SceneObject& panel, LevelOlusturuCu& editor, int index,
     SceneObject& o = engine::createUiObject(panel, "Satir" + row, {0, 1},
                                             {12, -(404.0f + index * 46.0f)}, {306, 40});
     o.getComponent<engine::RectTransform>()->setPivot({0, 1});
-    label(o, "Text" + row, row, {0, 0}, {118, 40}, 18);
+    label(o, "Text" + row, row, {0, 0}, {118, 40}, 18)
+        .getComponent<engine::UiText>()
+        ->setBestFit(true, 10, 18);
     button(
         o, row + "Geri", "-", {120, 0}, {40, 40}, editor_ui::kStep,
         [&editor, down] { (editor.*down)(); }, 24);
@@ -170,15 +188,24 @@ void buildRoadPanel(SceneObject& canvas, LevelOlusturuCu& ed) {
     button(
         panel, "KameraSaga", "▶", {186, 496}, {60, 40}, editor_ui::kStep,
         [&ed] { ed.KameraSaga(); }, 22);
+    button(
+        panel, "KameraUzaklas", "Uzak", {20, 450}, {80, 40}, editor_ui::kStep,
+        [&ed] { ed.KameraUzaklas(); }, 18);
+    button(
+        panel, "KameraYaklas", "Yakın", {200, 450}, {80, 40}, editor_ui::kStep,
+        [&ed] { ed.KameraYaklas(); }, 18);
 }
 
 void buildStatusStrip(SceneObject& canvas, engine::Engine& e) {
-    SceneObject& strip = editor_ui::window(canvas, "DurumPaneli", {0, 1}, {350, -10}, {610, 70});
+    SceneObject& strip = editor_ui::window(canvas, "DurumPaneli", {0, 1}, {350, -10}, {610, 86});
     std::string last = "Sonxy=" + std::to_string(keys::SonX().read(e)) + "," +
                        std::to_string(keys::SonY().read(e));
-    label(strip, "TextSonXY", last, {12, 6}, {586, 26}, 18, engine::TextAlignment::MiddleCenter);
-    label(strip, "TextDurum", "Bir parça seçin, değerlerini girin ve ÇİZ'e basın", {12, 36},
-          {586, 28}, 17, engine::TextAlignment::MiddleCenter, {0.15f, 0.35f, 0.15f, 1});
+    label(strip, "TextSonXY", last, {12, 4}, {586, 26}, 18, engine::TextAlignment::MiddleCenter);
+    auto* status =
+        label(strip, "TextDurum", "Bir parça seçin, değerlerini girin ve ÇİZ'e basın", {12, 30},
+              {586, 52}, 17, engine::TextAlignment::MiddleCenter, {0.15f, 0.35f, 0.15f, 1})
+            .getComponent<engine::UiText>();
+    status->setBestFit(true, 11, 17);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ void LevelOlusturuCu::setLabel(std::string_view name, std::string_view text) {
 }
 
 // A line under the rows tells the designer what the last operation did or why it did nothing.
-void LevelOlusturuCu::showStatus(const std::string& text, bool problem) {
-    if (problem) log().error("LevelOlusturucu: " + text);
+void LevelOlusturuCu::showStatus(const std::string& text, bool problem, bool logged) {
+    if (problem && !logged) log().error("LevelOlusturucu: " + text);
     SceneObject* label = find("TextDurum");
     if (!label) return;
     SetLabelText(label, text);
@@ -105,6 +105,8 @@ void LevelOlusturuCu::start() {
     setFieldText("InputFieldBitisX", keys::YolBitisX().read(e));
     setFieldText("InputFieldBitisY", keys::YolBitisY().read(e));
     setFieldText("InputFieldBitisZ", "0");
+    // Reopened on earlier work, the editor shows where it left off.
+    if (std::string work = keys::YolVeriGecici().read(e); !work.empty()) LevelOlustur(work);
 }
 
 // ---- Tools ----
@@ -200,7 +202,7 @@ RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
     log().info("Son Cikti=" + text);
     RoadBuildResult result = runtime->LevelOlustur(text, RoadBuildParams::world0());
     if (!result.ok())
-        showStatus("Yol okunamadı: " + *result.error, false);  // the runtime logged it
+        showStatus("Yol okunamadı: " + *result.error, true, true);
     else
         showStatus("Önizleme: " + std::to_string(result.pieces.size()) + " parça", false);
     return result;

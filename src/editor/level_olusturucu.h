@@ -91,6 +91,9 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     void KameraSola() { moveCamera(-1, 0); }
     void KameraYukari() { moveCamera(0, 1); }
     void KameraAsagi() { moveCamera(0, -1); }
+    // Zooming, so a whole road fits the view: the camera steps away from or towards the road.
+    void KameraUzaklas();
+    void KameraYaklas();
 
     // The direct buttons of the design screen: they change the work text at once.
     void BaslangicOlustur() { direct("BaslangicOlustur", true); }
@@ -117,7 +120,8 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     void direct(std::string_view button, bool replaces);
     void moveCamera(float dx, float dy);
     void setLabel(std::string_view name, std::string_view text);
-    void showStatus(const std::string& text, bool problem);
+    // The status line; a problem also goes to the log unless the road builder logged it already.
+    void showStatus(const std::string& text, bool problem, bool logged = false);
     editor::RowTexts rowTexts() const;
     void prefill(const editor::Tool& tool);
     static void show(const engine::Handle<engine::SceneObject>& o, bool on);

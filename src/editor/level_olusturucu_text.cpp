@@ -1,5 +1,6 @@
 // The editor's road text panel, the stored texts, the camera buttons and the direct buttons of
 // the design screen.
+#include <algorithm>
 #include <string>
 
 #include "editor/level_olusturucu.h"
@@ -9,6 +10,10 @@
 namespace yokus {
 
 using engine::SceneObject;
+
+namespace {
+constexpr float kZoomStep = 20, kNearest = 10, kFarthest = 400;
+}
 
 std::string LevelOlusturuCu::finishText() const {
     return editor::finishText(fieldText("InputFieldBitisX"), fieldText("InputFieldBitisY"),
@@ -76,6 +81,20 @@ void LevelOlusturuCu::moveCamera(float dx, float dy) {
     if (!cam) return;
     float step = static_cast<float>(keys::KameraHareket().read(engine()));
     cam->translate(engine::Vec3(dx * step, dy * step, 0));
+}
+
+void LevelOlusturuCu::KameraUzaklas() {
+    SceneObject* cam = find("Main Camera");
+    if (!cam) return;
+    engine::Vec3 p = cam->position();
+    cam->setPosition(engine::Vec3(p.x, p.y, std::max(p.z - kZoomStep, -kFarthest)));
+}
+
+void LevelOlusturuCu::KameraYaklas() {
+    SceneObject* cam = find("Main Camera");
+    if (!cam) return;
+    engine::Vec3 p = cam->position();
+    cam->setPosition(engine::Vec3(p.x, p.y, std::min(p.z + kZoomStep, -kNearest)));
 }
 
 void LevelOlusturuCu::direct(std::string_view button, bool replaces) {

@@ -43,6 +43,7 @@ std::vector<std::function<void(Output&)>> allJobs() {
     jobs.push_back(drawUiPieces);
     jobs.push_back(drawUiIcons);
     jobs.push_back(drawMiniGames);
+    jobs.push_back(drawEditorIcons);
     return jobs;
 }
 
