@@ -28,7 +28,7 @@ constexpr engine::Color kGold{1, 0.93f, 0.55f, 1};
 SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
     SceneObject& canvas = engine::createCanvas(e, "MesafeGosterge", 20);
     SceneObject& plate =
-        engine::createUiObject(canvas, "MesafePanel", {0, 1}, {200, -48}, {380, 76});
+        engine::createUiObject(canvas, "MesafePanel", {0, 1}, {215, -48}, {410, 76});
     auto& back = engine::addImage(plate, kWhite, "Ui/panel_dark");
     back.setSliceBorder(40);
     back.setRaycastTarget(false);
@@ -44,11 +44,11 @@ SceneObject& distanceDisplay(engine::Engine& e, WayCreator& way) {
     };
     SceneObject& icon = engine::createUiObject(plate, "MesafeResmi", {0, 0.5f}, {40, 0}, {54, 54});
     engine::addImage(icon, kWhite, "Ui/icon_distance").setRaycastTarget(false);
-    SceneObject& now = text(plate, "MesafeText", {-60, 0}, {220, 64}, 44,
+    SceneObject& now = text(plate, "MesafeText", {-43, 0}, {180, 64}, 38,
                             engine::TextAlignment::MiddleRight, kWhite);
-    SceneObject& caption = text(plate, "MesafeBestBaslik", {110, 15}, {140, 26}, 20,
+    SceneObject& caption = text(plate, "MesafeBestBaslik", {117, 15}, {140, 26}, 20,
                                 engine::TextAlignment::MiddleCenter, kGold);
-    SceneObject& best = text(plate, "MesafeBestText", {110, -13}, {140, 34}, 28,
+    SceneObject& best = text(plate, "MesafeBestText", {117, -13}, {140, 34}, 26,
                              engine::TextAlignment::MiddleCenter, kGold);
     SetLabelText(&caption, "");
     way.mesafe = now.handle();

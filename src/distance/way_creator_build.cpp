@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kFloorLayer = "Floor";
 constexpr const char* kColliderName = "MeshPieceFizikyakup";
+// The road line lies 1.25 below the driving line. A can 4 above it would hang over the roof of
+// the low vehicles, and a run cannot go on without one: it stands where the body passes.
+constexpr float kFuelCanHeight = 2.5f;
 
 Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
     Vec2 size = m ? m->mainTextureSize() : Vec2();
@@ -124,7 +127,7 @@ void WayCreator::placeCoinsAndFuel(const std::vector<Vec2>& points, SceneObject*
         }
         if (p - lastFuelPosition.x > 300) {
             if (fuel) {
-                SceneObject& can = e.instantiate(*fuel, Vec3(x, y + 4, 0), 0, parent);
+                SceneObject& can = e.instantiate(*fuel, Vec3(x, y + kFuelCanHeight, 0), 0, parent);
                 can.setLocalScale(Vec3(1.2f, 1.2f, 1.2f));
                 if (auto* item = can.getComponent<ScoreItem>()) item->type = ScoreType::Fuel;
             }
