@@ -1,5 +1,6 @@
 #include "economy/economy_panels.h"
 
+#include "economy/coin_games.h"
 #include "economy/economy_links.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
@@ -11,8 +12,10 @@
 namespace yokus {
 
 engine::SceneObject& buildEconomyPanels(engine::Engine& engine) {
-    engine::SceneObject& canvas = engine::createCanvas(engine, "EkonomiPanelleri", 20);
+    engine::SceneObject& canvas = engine::createCanvas(engine, "EkonomiPanelleri", 15);
     buildGaragePanel(engine, canvas);
+    buildCarkPanel(engine, canvas);
+    buildSlotPanel(engine, canvas);
     return canvas;
 }
 

@@ -11,7 +11,8 @@ class SceneObject;
 namespace yokus {
 
 // The garage, wheel-of-fortune and slot-machine panels ("Garage", "Cark", "Slot"), hidden, on
-// a canvas of their own ("EkonomiPanelleri"). Returns the canvas.
+// a canvas of their own ("EkonomiPanelleri", above the pedals and below the coin counter).
+// Returns the canvas.
 engine::SceneObject& buildEconomyPanels(engine::Engine& engine);
 
 // Shows the panel as its menu button would ("Garage": the garage state, the garage objects and

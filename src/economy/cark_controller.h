@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
+
+namespace engine {
+class UiText;
+}
+
+namespace yokus {
+
+class tamekranreklam;
+
+// The wheel of fortune: the stake is paid, the wheel speeds up at a randomly drawn rate to about
+// 5 degrees a frame, slows down by 0.7 a second until it stands, and the slot that last passed
+// under the pointer pays (or not) by the slot table.
+//
+// The slots' colliders (tag "CarkSlot", named by slot number) and the pointer's trigger live in
+// the world, under `fizik`: its first child holds the slots and turns with the picture, the
+// pointer stays put beside it. The interface only draws.
+class CarkController : public engine::Behaviour<CarkController> {
+  public:
+    static inline CarkController* instance = nullptr;
+
+    engine::Handle<engine::SceneObject> cark;                      // the turning picture
+    std::vector<engine::Handle<engine::SceneObject>> carkObjects;  // slots; child 0 is the label
+    engine::Handle<engine::SceneObject> fizik;  // the colliders; child 0 turns with the picture
+    int winSlot = 0;
+    bool carkdondur = false;
+    float carkdonmehizi = 0;  // the wheel's angle, degrees
+    float carkkatsayi = 0;    // degrees per frame
+    float carkbitissayi = 0;
+    bool carkhizyon = false;  // slowing down
+    float carkhizartiskatsayi = 0;
+    int32_t bahismiktari = 100;
+    engine::Handle<engine::UiText> bahisMiktari, odul;
+    engine::Handle<engine::SceneObject> spinButton;
+    int reklamIcinSay = 0;
+    engine::Handle<tamekranreklam> reklam;
+
+    void awake() override { instance = this; }
+    void start() override { carkAyarla(); }
+    void update() override;
+    // The colliders take part only while the wheel's panel is open.
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    void carkAyarla();
+    void bahismiktarartir();
+    void bahismiktarazalt();
+    void carkicevir();
+    void CarkWin(int slot);
+
+  private:
+    void turnTo(float degrees);
+    tamekranreklam* ads() const;
+};
+
+// On the pointer: the slot whose collider enters its trigger is the one under it.
+class CarkTrigger : public engine::Behaviour<CarkTrigger> {
+  public:
+    void onTriggerEnter(const engine::Contact& contact) override;
+};
+
+// A decorative wheel that swings back and forth on its own: it counts a step every frame, its
+// swing speed rises and falls between 0.02 and 4, and after each full count it rests 7 seconds.
+class carkifeleksabit : public engine::Behaviour<carkifeleksabit> {
+  public:
+    float derece = 0;
+    float donushizi = 0.5f;
+    bool hizyon = false;
+    bool herseybeklesinmi = false;
+
+    void update() override;
+
+  private:
+    engine::Routine bekle();
+};
+
+}  // namespace yokus
