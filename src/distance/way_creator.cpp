@@ -79,6 +79,11 @@ void WayCreator::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void WayCreator::onDisable() {
+    show(backWall, false);
+    show(menu.distanceDisplay, false);
+}
+
 void WayCreator::visitReferences(engine::CloneMap& map) {
     map(levelParent);
     map(MeshObject);

@@ -92,6 +92,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
 
     void awake() override;
     void onDestroy() override;
+    // Switched off (the other distance worlds), the wall and the distance display go too.
+    void onDisable() override;
     void visitReferences(engine::CloneMap& map) override;
 
     // Unlocks or starts road `value`. A road whose file could not be read logs an error and
@@ -138,7 +140,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     void loadPath(int value);
     void startRun(int value);
     void applyRoadLook(int value);
-    // True while a stored road is being driven ("hangidunya" 50); the wall is there only then.
+    // True while a stored road is being driven ("hangidunya" 50); the wall and the distance
+    // display are there only then.
     bool drivingRoad();
     void buildNextPiece();
     void showDistance(engine::SceneObject* label, int metres);

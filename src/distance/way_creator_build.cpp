@@ -42,7 +42,8 @@ Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
 
 bool WayCreator::drivingRoad() {
     const bool on = keys::hangidunya().read(engine()) == world::DistanceRoad;
-    if (SceneObject* wall = backWall.get(); wall && wall->activeSelf() != on) wall->setActive(on);
+    for (SceneObject* o : {backWall.get(), menu.distanceDisplay.get()})
+        if (o && o->activeSelf() != on) o->setActive(on);
     return on;
 }
 

@@ -205,10 +205,15 @@ TEST(DistanceRun, LevelRunsAfterwardsLeaveTheStoredRoadAlone) {
     startDistanceRoad(s.e(), 0);
     s.steps(3);
     EXPECT_TRUE(s.e().find("BackWall"));
+    EXPECT_TRUE(s.e().find("MesafeGosterge"));
     const int built = s.way->saygenelparca;
+    s.way->setEnabled(false);  // as the menus do for the other distance worlds
+    EXPECT_FALSE(s.e().find("BackWall"));
+    s.way->setEnabled(true);
     playLevel(s.e(), 0, 1);
     s.game.runSeconds(3);
     EXPECT_EQ(s.way->saygenelparca, built);
     EXPECT_FALSE(s.e().find("BackWall"));
+    EXPECT_FALSE(s.e().find("MesafeGosterge")) << "the distance display goes with the road";
     EXPECT_EQ(keys::WorldBest("SinglePlayer2", "Dunya0").read(s.e()), 0);
 }
