@@ -71,6 +71,23 @@ TEST_F(EditorScene, OpensOnAnEmptyStoreWithTheFinishTextOnly) {
     EXPECT_EQ(cam->position(), engine::Vec3(114, 71, -40));
 }
 
+TEST(EditorReopen, DrawsTheStoredWorkAndContinuesFromItsEnd) {
+    testing_support::TestGame game;
+    registerScenes(game.engine());
+    std::string level1(fixedRoads(0, 1).at(0).text);
+    std::string work = level1.substr(0, level1.find("YolBitis"));
+    keys::YolVeriGecici().write(game.engine(), work);
+    keys::YolBitisX().write(game.engine(), "279");
+    keys::YolBitisY().write(game.engine(), "73");
+    game.engine().loadSceneNow("LevelOlusturucu");
+    game.runFrames(2);
+    EXPECT_EQ(game.text("InputFieldBitisX"), "279");
+    EXPECT_NE(game.object("AnaParca0"), nullptr);
+    EXPECT_GT(keys::SonX().read(game.engine()), 290);
+    ASSERT_TRUE(game.click("DuzYol"));
+    EXPECT_EQ(game.text("InputFieldX"), std::to_string(keys::SonX().read(game.engine())));
+}
+
 TEST_F(EditorScene, ChoosingAToolShowsItsRowsValuesAndLabelsAndColoursOnlyItsButton) {
     ASSERT_TRUE(game.click("CemberUst"));
     for (const char* row : {"SatirX", "SatirY", "SatirZ", "SatirAdim", "SatirEgim", "Ciz"})
