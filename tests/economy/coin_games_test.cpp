@@ -190,3 +190,29 @@ TEST(SlotMachine, ShortOfTheStakeNothingRuns) {
     EXPECT_FALSE(SlotController::instance->slotCevir);
     EXPECT_TRUE(g.game.log().contains("not enough coins, 1 more needed"));
 }
+
+TEST(Wheel, DecorativeWheelSwingsThenRestsAfterEachCount) {
+    TestGame game;
+    SceneObject& o = game.engine().createObject("SusCarki");
+    auto& w = o.addComponent<yokus::carkifeleksabit>();
+    const float step = TestGame::kFrame * 0.01f * 70;
+    bool rose = false;
+    for (int frame = 1; frame <= 361; ++frame) {
+        float before = w.donushizi;
+        game.runFrames(1);
+        EXPECT_GE(w.donushizi, 0.02f - step);
+        EXPECT_LE(w.donushizi, 4 + step);
+        rose = rose || w.donushizi > before;
+        EXPECT_FLOAT_EQ(o.localRotation(), w.derece * w.donushizi);
+    }
+    EXPECT_TRUE(rose) << "the swing turns back up from its lowest speed";
+    EXPECT_EQ(w.derece, 0);
+    EXPECT_TRUE(w.herseybeklesinmi);
+    float speed = w.donushizi;
+    game.runSeconds(6.9);
+    EXPECT_EQ(w.derece, 0);
+    EXPECT_EQ(w.donushizi, speed);
+    game.runSeconds(0.2);
+    EXPECT_FALSE(w.herseybeklesinmi);
+    EXPECT_GT(w.derece, 0);
+}

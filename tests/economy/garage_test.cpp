@@ -7,6 +7,7 @@
 #include "economy/economy_panels.h"
 #include "economy/garage_scene.h"
 #include "level/level_scene.h"
+#include "platform/sprite.h"
 #include "platform/ui_button.h"
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
@@ -131,6 +132,32 @@ TEST(Garage, BuyingTakesTheCoinsAndASecondPressSelects) {
     s.game.runSeconds(0.5);
     ASSERT_NE(yokus::CarController::instance, nullptr);
     EXPECT_EQ(&yokus::CarController::instance->vehicleRoot(), s.g().selectedVehicle.get());
+}
+
+TEST(Garage, ABoughtTireIsShownOnTheVehicleAndSelectedOnTheSecondPress) {
+    Garage s(2500);
+    auto wheelShows = [&](int tire) {
+        SceneObject* wheel = s.g().selectedVehicle->child(1)->child(0);
+        auto* r = wheel->getComponentInChildren<engine::SpriteRenderer>(true);
+        return r && r->sprite == engine::Sprite::load(s.game.engine().resources(),
+                                                      "Tires/" + std::to_string(tire));
+    };
+    EXPECT_TRUE(wheelShows(0));
+    s.game.click("TiresButton");
+    ASSERT_TRUE(s.game.click("TekerButon1"));
+    EXPECT_EQ(s.coins(), 0);
+    EXPECT_EQ(keys::Tire_Buy(1).read(s.game.store()), 1);
+    EXPECT_EQ(keys::Tire_Selected().read(s.game.store()), 0);
+    EXPECT_TRUE(s.game.log().contains("analytics: TekerSatinAl 1 "));
+    EXPECT_TRUE(wheelShows(1)) << "tried on, not yet selected";
+    EXPECT_EQ(s.shows(s.entry("tires", 1), 1), "button SELECT");
+    ASSERT_TRUE(s.game.click("TekerButon1"));
+    EXPECT_EQ(keys::Tire_Selected().read(s.game.store()), 1);
+    EXPECT_EQ(s.shows(s.entry("tires", 1), 1), "selected");
+    EXPECT_EQ(s.shows(s.entry("tires", 0), 1), "button SELECT");
+    // A run's vehicle wears the selected tire.
+    s.g().LoadVehicle();
+    EXPECT_TRUE(wheelShows(1));
 }
 
 TEST(Garage, ShortOfCoinsNothingChangesAndTheNoticeSaysWhatIsMissing) {
