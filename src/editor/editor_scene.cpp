@@ -5,6 +5,7 @@
 #include "editor/editor_tools.h"
 #include "editor/editor_widgets.h"
 #include "editor/level_olusturucu.h"
+#include "level/level_art.h"
 #include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "platform/camera.h"
@@ -36,7 +37,19 @@ void buildWorld(engine::Engine& e) {
 
     SceneObject& road = e.createObject("_Yol");
     e.createObject("_Dunya3Gecici");
-    e.createObject("StartCollider");
+    // Markers of the start and finish points, their poles' feet on the points: the road's start
+    // block moves "StartCollider", the editor moves the finish marker to the finish fields.
+    SceneObject& start = e.createObject("StartCollider");
+    SceneObject& startFlag = e.createObject("BaslangicBayragi", &start);
+    // Twice their size in a level, so they show when the camera is zoomed out over a road.
+    startFlag.setLocalPosition(engine::Vec3(0, 3, 0));
+    startFlag.setLocalScale(engine::Vec3(2, 2, 1));
+    attachPicture(startFlag, "Editor/baslangic_bayragi", 8);
+    SceneObject& finish = e.createObject("BitisIsareti");
+    SceneObject& finishFlag = e.createObject("BitisBayragi", &finish);
+    finishFlag.setLocalPosition(engine::Vec3(0.96f, 3, 0));
+    finishFlag.setLocalScale(engine::Vec3(2, 2, 1));
+    attachPicture(finishFlag, "Finish/flag", 8);
     registerParkedVehicleTemplates(e.resources());
     SceneObject& o = e.createObject("_YolCiz");
     auto& yol = o.addComponent<YolCiz>();
@@ -134,6 +147,7 @@ void finishRow(SceneObject& panel, LevelOlusturuCu& ed, const std::string& axis,
             [&ed, down] { (ed.*down)(); }, 24);
     auto& f = field(panel, "InputFieldBitis" + axis, {142, y}, {102, 40});
     f.setText(value);
+    f.onEndEdit.add([&ed](const std::string&) { ed.placeFinishMarker(); });
     ed.addField(f);
     if (up)
         button(
@@ -214,6 +228,7 @@ LevelOlusturuCu& buildLevelOlusturucu(engine::Engine& e) {
     buildWorld(e);
     SceneObject& canvas = engine::createCanvas(e, "EditorCanvas", 10);
     auto& ed = e.createObject("_LevelOlusturucu").addComponent<LevelOlusturuCu>();
+    ed.bitisIsareti = e.find("BitisIsareti")->handle();
     buildToolPanel(canvas, ed);
     buildRoadPanel(canvas, ed);
     buildStatusStrip(canvas, e);

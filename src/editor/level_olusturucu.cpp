@@ -44,7 +44,8 @@ void LevelOlusturuCu::addToolButton(SceneObject& button) {
 
 void LevelOlusturuCu::visitReferences(engine::CloneMap& map) {
     map(yc);
-    for (auto* h : {&tasarimekrani, &x, &y, &z, &adim, &egim, &ciz, &kaydet, &yolveripanel, &ipucu})
+    for (auto* h : {&tasarimekrani, &x, &y, &z, &adim, &egim, &ciz, &kaydet, &yolveripanel, &ipucu,
+                    &bitisIsareti})
         map(*h);
     for (auto& [name, field] : fields_)
         map(field);
@@ -105,6 +106,7 @@ void LevelOlusturuCu::start() {
     setFieldText("InputFieldBitisX", keys::YolBitisX().read(e));
     setFieldText("InputFieldBitisY", keys::YolBitisY().read(e));
     setFieldText("InputFieldBitisZ", "0");
+    placeFinishMarker();
     // Reopened on earlier work, the editor shows where it left off.
     if (std::string work = keys::YolVeriGecici().read(e); !work.empty()) LevelOlustur(work);
 }
@@ -198,6 +200,7 @@ RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
         return {};
     }
     runtime->saygenelparca = 0;
+    placeFinishMarker();
     std::string text = std::string(gelen) + finishText();
     log().info("Son Cikti=" + text);
     RoadBuildResult result = runtime->LevelOlustur(text, RoadBuildParams::world0());
@@ -206,6 +209,16 @@ RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
     else
         showStatus("Önizleme: " + std::to_string(result.pieces.size()) + " parça", false);
     return result;
+}
+
+// The marker stands on the finish point while the finish fields hold numbers.
+void LevelOlusturuCu::placeFinishMarker() {
+    SceneObject* marker = bitisIsareti.get();
+    if (!marker) return;
+    std::optional<float> fx = editor::readSingle(fieldText("InputFieldBitisX"));
+    std::optional<float> fy = editor::readSingle(fieldText("InputFieldBitisY"));
+    marker->setActive(fx && fy);
+    if (fx && fy) marker->setPosition(engine::Vec3(*fx, *fy, 0));
 }
 
 void LevelOlusturuCu::LevelSil() {
@@ -240,6 +253,7 @@ void LevelOlusturuCu::stepRow(std::string_view field, int by) {
 void LevelOlusturuCu::stepFinish(std::string_view field, int by, bool isX) {
     if (!stepField(field, by)) return;
     (isX ? keys::YolBitisX() : keys::YolBitisY()).write(engine(), fieldText(field));
+    placeFinishMarker();
     ParcayiCiz();
 }
 

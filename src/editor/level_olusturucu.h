@@ -36,6 +36,8 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     engine::Handle<engine::SceneObject> yolveripanel;
     // The hint that stands where the rows go while no tool is chosen.
     engine::Handle<engine::SceneObject> ipucu;
+    // The finish marker of the preview, moved to the finish fields' point.
+    engine::Handle<engine::SceneObject> bitisIsareti;
 
     // Seconds between a press and the preview it draws.
     float previewDelay = 1;
@@ -109,6 +111,8 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     // The text of a field ("InputFieldX"); empty when there is no such field.
     std::string fieldText(std::string_view name) const;
     void setFieldText(std::string_view name, std::string text);
+    // Moves the finish marker to the finish fields' point (hidden while they hold no numbers).
+    void placeFinishMarker();
     // "YolBitis" + the finish fields + "Bitis".
     std::string finishText() const;
 

@@ -130,6 +130,7 @@ TEST_F(EditorScene, ComposePreviewConfirmStoreAndReload) {
 
     draw("BaslangicEgim", {});
     EXPECT_EQ(pieces(), 1);
+    EXPECT_EQ(game.object("StartCollider")->position(), engine::Vec3(30, 61.17f, 0));
     EXPECT_TRUE(game.log().contains("Son Cikti=Baslangic30,61.17,0BaslangicYol-12|-11|"));
     // The ground builder left the last point for the next tool and on "TextSonXY".
     EXPECT_TRUE(keys::SonX().exists(e()));
@@ -207,6 +208,7 @@ TEST_F(EditorScene, FinishButtonsStoreTheFinishAndRedraw) {
     EXPECT_EQ(key(keys::YolBitisX()), "214");
     ASSERT_TRUE(game.click("BYGeri"));
     EXPECT_EQ(key(keys::YolBitisY()), "69");
+    EXPECT_EQ(game.object("BitisIsareti")->position(), engine::Vec3(214, 69, 0));
     game.runSeconds(kAfterPreview);
     EXPECT_TRUE(game.log().contains(
         "Son Cikti=Baslangic30,61.17,0BaslangicYol0|10|0.2|yukseklikbos,0|50|0.2|"

@@ -135,6 +135,20 @@ void drawEditorIcons(Output& out) {
         draw(c.cr());
         out.picture(std::string("Editor/") + name, c);
     }
+    // The start marker of the preview: a green pennant on a pole, 1.2 x 3.0 units like the
+    // finish flag, its pole's foot at the bottom centre.
+    Canvas start(120, 300);
+    cairo_t* cr = start.cr();
+    roundedRect(cr, 56, 20, 8, 276, 4);
+    shade(cr, pal::metal, 3);
+    cairo_move_to(cr, 64, 26);
+    cairo_line_to(cr, 116, 52);
+    cairo_line_to(cr, 64, 78);
+    cairo_close_path(cr);
+    shade(cr, pal::green, 3);
+    circle(cr, 60, 18, 9);
+    shade(cr, pal::gold, 3);
+    out.picture("Editor/baslangic_bayragi", start);
 }
 
 }  // namespace assetgen
