@@ -85,6 +85,7 @@ CarkController& buildCarkPanel(engine::Engine& e, SceneObject& canvas) {
     controls.lower->onClick.add([&c] { c.bahismiktarazalt(); });
     controls.spin->onClick.add([&c] { c.carkicevir(); });
     controls.stake->setText("100");
+    controls.prize->setText("0");  // no spin yet
     panel.setActive(false);
     return c;
 }

@@ -28,7 +28,7 @@ GarageController& buildGarageLoader(engine::Engine& e) {
     for (size_t t = 0; t < g.tiresMoney.size(); ++t)
         g.Tires.push_back("Tires/" + std::to_string(t));
     g.selectUi = "Ui/garage_select";
-    g.buyUi = "Ui/garage_buy";
+    g.buyUi = "Ui/button_orange";  // the price tag beside it already shows the coin
     return g;
 }
 

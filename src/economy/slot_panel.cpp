@@ -79,6 +79,7 @@ SlotController& buildSlotPanel(engine::Engine&, SceneObject& canvas) {
     controls.lower->onClick.add([&s] { s.bahismiktarazalt(); });
     controls.spin->onClick.add([&s] { s.SlotCevir(); });
     controls.stake->setText("100");
+    controls.prize->setText("0");  // no spin yet
     panel.setActive(false);
     return s;
 }
