@@ -104,10 +104,11 @@ const std::vector<Flag>& flags() {
          [](GameOptions& o, const std::string&) { return o.autopilot = true; }},
         {"--exit-on-end", nullptr, "print 'run: completed|failed ...' when the run ends, then exit",
          [](GameOptions& o, const std::string&) { return o.exitOnEnd = true; }},
-        {"--open-panel", "NAME", "open the garage or a coin game (Garage, Cark, Slot) at start",
+        {"--open-panel", "NAME",
+         "open the garage, a coin game or the settings (Garage, Cark, Slot, Ayarlar)",
          [](GameOptions& o, const std::string& v) {
              o.openPanel = v;
-             return v == "Garage" || v == "Cark" || v == "Slot";
+             return v == "Garage" || v == "Cark" || v == "Slot" || v == "Ayarlar";
          }},
         {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
          [](GameOptions& o, const std::string&) { return o.editor = true; }},

@@ -40,7 +40,7 @@ struct GameOptions {
     std::optional<int> playRoad;
     bool autopilot = false;  // the driving bot works the pedals
     bool exitOnEnd = false;  // print the run's result line and exit when the run ends
-    std::string openPanel;   // --open-panel: "Garage", "Cark" or "Slot" shown from the start
+    std::string openPanel;   // --open-panel: "Garage", "Cark", "Slot" or "Ayarlar" at the start
     bool editor = false;     // open the level editor scene instead of the main scene
 };
 

@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
+#include "ui/settings_panel.h"
 #include "vehicle/driving_options.h"
 
 namespace {
@@ -116,7 +117,10 @@ int main(int argc, char** argv) {
             yokus::startDistanceRoadAtFirstFrame(game, *opt.playRoad);
         else if (opt.playTestRoad)
             yokus::playLevelAtFirstFrame(game, 0, 1);  // the road of world 0, level 1
-        if (!opt.openPanel.empty()) yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
+        if (opt.openPanel == "Ayarlar")
+            yokus::openSettingsAtFirstFrame(game);
+        else if (!opt.openPanel.empty())
+            yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
     }
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
 

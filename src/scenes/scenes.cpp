@@ -8,6 +8,9 @@
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "ui/in_level_display.h"
+#include "ui/loading_screen.h"
+#include "ui/ses_yoneticisi.h"
+#include "ui/settings_panel.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/vehicle_scene.h"
 
@@ -28,7 +31,11 @@ void registerScenes(engine::Engine& engine) {
         road._MalzemeIcon = display.cargo->handle();
         road._HedefIcon = display.target->handle();
         buildEconomyPanels(e);
+        buildSoundManager(e);
+        buildSettingsPanel(e);
     });
+    // The start scene: the loading text, then the main scene.
+    engine.registerScene("LoadFirst", buildLoadingScene);
     // The level editor, a designer's tool of its own (`yokus --editor`).
     engine.registerScene("LevelOlusturucu", [](engine::Engine& e) { buildLevelOlusturucu(e); });
 }

@@ -1,6 +1,7 @@
 #include "ui/dil_ayarla.h"
 
 #include "platform/engine.h"
+#include "ui/label.h"
 #include "ui/settings_keys.h"
 
 namespace yokus {
@@ -30,6 +31,7 @@ void DilAyarla::DilDegistir(const std::string& language) {
     keys::Ayarlar_Dil().write(e, language);
     currentLang = language;
     LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
+    RelabelTranslatedLabels(e);
 }
 
 }  // namespace yokus

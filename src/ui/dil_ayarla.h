@@ -28,7 +28,8 @@ class DilAyarla : public engine::Behaviour<DilAyarla> {
 
     // The translation of key in the active language; empty when there is none.
     std::string g(std::string_view key) const;
-    // Switches to the language, stores the choice and loads its table.
+    // Switches to the language, stores the choice, loads its table and relabels the labels
+    // set from language keys (see label.h).
     void DilDegistir(const std::string& language);
 
     // Resources/CokluDil/DilDosyasi/lang.xml of the running game.

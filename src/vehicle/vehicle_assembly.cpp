@@ -117,7 +117,9 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     addSmokeEmitter(smoke);
     smoke.setActive(false);
     picture(e, body, b.bodyPicture, 3);
+    // The sound manager starts the engine sound in a run while sound effects are on.
     auto& sound = body.addComponent<engine::AudioSource>();
+    sound.playOnAwake = false;
     sound.setClip("Muzik/motor");
     sound.setLoop(true);
     sound.setVolume(0.6f);

@@ -29,12 +29,15 @@ TempDir::~TempDir() {
     if (path_ != std::filesystem::temp_directory_path()) std::filesystem::remove_all(path_, ec);
 }
 
-TestGame::TestGame(uint64_t seed) {
+TestGame::TestGame(uint64_t seed) : TestGame(std::filesystem::path(), seed) {}
+
+TestGame::TestGame(const std::filesystem::path& dataDir, uint64_t seed)
+    : dataDir_(dataDir.empty() ? data_.path() : dataDir) {
     engine::EngineOptions o;
     o.seed = seed;
     o.headless = true;
     o.resourcesDir = YOKUS_TEST_RESOURCES;
-    o.dataDir = data_.path();
+    o.dataDir = dataDir_;
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->log().setEchoLevel(engine::LogLevel::Warning);
 }

@@ -32,9 +32,11 @@ class TestGame {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit TestGame(uint64_t seed = 1);
+    // A game on an existing data folder, as a restart of the game that used it.
+    explicit TestGame(const std::filesystem::path& dataDir, uint64_t seed = 1);
     engine::Engine& engine() { return *engine_; }
     engine::Log& log() { return engine_->log(); }
-    const std::filesystem::path& dataDir() const { return data_.path(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     // The game's settings store (opened in dataDir() on first use).
     engine::SettingsStore& store();
 
@@ -71,6 +73,7 @@ class TestGame {
 
   private:
     TempDir data_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
     struct Held {
         SDL_FingerID finger;

@@ -122,7 +122,7 @@ void drawUiPieces(Output& out) {
         Rgb color;
     } buttons[] = {{"green", pal::green},   {"blue", pal::blue},     {"red", pal::red},
                    {"orange", pal::orange}, {"yellow", pal::yellow}, {"purple", pal::purple},
-                   {"grey", pal::stone}};
+                   {"grey", pal::stone},    {"white", pal::white}};
     for (const auto& b : buttons) {
         Canvas c(256, 96);
         raised(c.cr(), 4, 4, 248, 88, 30, b.color);

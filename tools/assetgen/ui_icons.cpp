@@ -122,6 +122,25 @@ void drawUiIcons(Output& out) {
              thick(cr, 14);
          }},
         {"settings", [](cairo_t* cr) { gear(cr, 48, 48, 40, pal::metal); }},
+        {"language",
+         [](cairo_t* cr) {  // a globe: meridians and parallels on a blue ball
+             circle(cr, 48, 48, 38);
+             shade(cr, pal::sky, 4, 0.15);
+             cairo_save(cr);
+             circle(cr, 48, 48, 36);
+             cairo_clip(cr);
+             ellipse(cr, 48, 48, 16, 38);
+             for (double y : {30.0, 48.0, 66.0}) {
+                 cairo_move_to(cr, 8, y);
+                 cairo_line_to(cr, 88, y);
+             }
+             cairo_move_to(cr, 48, 8);
+             cairo_line_to(cr, 48, 88);
+             setColor(cr, pal::white);
+             cairo_set_line_width(cr, 4);
+             cairo_stroke(cr);
+             cairo_restore(cr);
+         }},
         {"music",
          [](cairo_t* cr) {
              cairo_move_to(cr, 36, 70);
