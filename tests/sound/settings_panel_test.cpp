@@ -138,11 +138,11 @@ TEST(SettingsPanel, LanguageArrowsSwitchAndRelabelWhatIsOnScreen) {
     MainScene s;
     // A first-menu label and a pedal label set from the language, and one set otherwise.
     engine::SceneObject& canvas = engine::createCanvas(s.e(), "TestMenu");
-    for (const char* name : {"PlayText", "GarageText", "ShopText", "SettingsText", "CoinText"})
+    for (const char* name : {"PlayText", "GarageText", "ShopText", "SettingsText", "TestCoinText"})
         engine::addText(engine::createUiObject(canvas, name), "");
     SetTranslatedLabel(s.e(), "GarageText", "ilkmenu_garage");
-    SetTranslatedLabel(s.e(), "CoinText", "ilkmenu_shop");
-    SetLabelText(s.e(), "CoinText", "1,250");  // later set to a number: no longer a key's text
+    SetTranslatedLabel(s.e(), "TestCoinText", "ilkmenu_shop");
+    SetLabelText(s.e(), "TestCoinText", "1,250");  // later set to a number: no longer a key's text
     ASSERT_EQ(s.game.text("GazText"), "GAZ");
     s.openSettings();
 
@@ -160,7 +160,7 @@ TEST(SettingsPanel, LanguageArrowsSwitchAndRelabelWhatIsOnScreen) {
         EXPECT_EQ(s.game.text("ShopText"), english ? "SHOP" : "MAĞAZA");
         EXPECT_EQ(s.game.text("SettingsText"), english ? "SETTINGS" : "AYARLAR");
         EXPECT_EQ(s.game.text("GazText"), english ? "GAS" : "GAZ");
-        EXPECT_EQ(s.game.text("CoinText"), "1,250");
+        EXPECT_EQ(s.game.text("TestCoinText"), "1,250");
     }
 }
 
