@@ -46,8 +46,10 @@ void buildLoadingScene(engine::Engine& e) {
     picture.addComponent<oynat>();
     SceneObject& text =
         engine::createUiObject(canvas, "YukleniyorText", {0.5f, 0.5f}, {0, -130}, {600, 70});
-    engine::addText(text, "", 44, engine::TextAlignment::MiddleCenter, {1, 0.99f, 0.96f, 1})
-        .setBold(true);
+    auto& label =
+        engine::addText(text, "", 44, engine::TextAlignment::MiddleCenter, {1, 0.99f, 0.96f, 1});
+    label.setBold(true);
+    label.setShadow({0, 0, 0, 0.45f});
     canvas.addComponent<Yukleniyor>();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/ui_button.h"
 #include "platform/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
@@ -110,6 +111,29 @@ bool toggle(engine::Engine& e, SceneObject* panel, const Switch& s) {
 
 void AyarlarPaneli::visitReferences(engine::CloneMap& map) {
     map(ayarlar);
+}
+
+namespace {
+
+// The object of that name, shown or not.
+SceneObject* findAnywhere(engine::Engine& e, std::string_view name) {
+    for (SceneObject* root : e.roots()) {
+        if (root->name() == name) return root;
+        if (SceneObject* o = root->findDescendant(name)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AyarlarPaneli::hookOpener() {
+    SceneObject* opener = findAnywhere(engine(), "SettingsButton");
+    auto* button = opener ? opener->getComponent<engine::UiButton>() : nullptr;
+    if (!button) return;
+    auto self = handle<AyarlarPaneli>();
+    button->onClick.add([self] {
+        if (self) self->AyarlarAc();
+    });
 }
 
 bool AyarlarPaneli::isOpen() const {

@@ -25,6 +25,9 @@ class AyarlarPaneli : public engine::Behaviour<AyarlarPaneli> {
     engine::Handle<engine::SceneObject> ayarlar;  // the panel
 
     void visitReferences(engine::CloneMap& map) override;
+    // At the first frame the first menu's "SettingsButton" is made to open the panel.
+    void start() override { hookOpener(); }
+    void hookOpener();
 
     // Shows the panel with its opening animation and labels it for the stored settings.
     void AyarlarAc();

@@ -75,7 +75,14 @@ TEST(SettingsPanel, OpensLabelledForTheStoredSwitches) {
 
 TEST(SettingsPanel, SwitchesFlipStoreAndRecolour) {
     MainScene s;
-    s.openSettings();
+    if (!s.game.object("SettingsButton")) {  // a first menu's button, unless the scene has one
+        engine::SceneObject& menu = engine::createCanvas(s.e(), "TestMenu", 30);
+        engine::createButton(menu, "SettingsButton", "", {0.5f, 0.5f}, {}, {100, 60});
+        s.settings().hookOpener();
+    }
+    ASSERT_TRUE(s.game.click("SettingsButton"));
+    s.game.runSeconds(0.4);
+    ASSERT_TRUE(s.settings().isOpen());
     ASSERT_TRUE(s.game.click("SesButon"));
     EXPECT_EQ(s.stored(keys::uyeses()), "kapali");
     EXPECT_EQ(s.colour("SesButon"), kGreen);
