@@ -53,8 +53,8 @@ void updateCoinText(engine::Engine& engine) {
     SetLabelText(engine, "CoinText", Ayarlar::MoneyFormat(CoinController::instace->GetCoin()));
 }
 
-void showNotEnoughMoney(engine::Engine& engine, int missing) {
-    if (auto& f = EconomyLinks::of(engine).showNotEnoughMoney) return f(missing);
+void showNotEnoughMoney(engine::Engine& engine, int missing, bool loadLabels) {
+    if (auto& f = EconomyLinks::of(engine).showNotEnoughMoney) return f(missing, loadLabels);
     engine.log().info("economy: not enough coins, " + std::to_string(missing) + " more needed");
     engine::SceneObject* panel = findIncludingHidden(engine, "NotEnoughMoney");
     if (!panel) return;
@@ -63,6 +63,12 @@ void showNotEnoughMoney(engine::Engine& engine, int missing) {
     for (int i : {1, 3})
         amount = amount ? amount->child(i) : nullptr;
     SetLabelText(amount, Ayarlar::MoneyFormat(missing));
+    if (!loadLabels) return;
+    for (auto [name, key] : {std::pair{"NotEnoughText", "garage_notenoughmoney"},
+                             {"NotEnoughPanelText", "garage_notenoughmoneycontent"},
+                             {"SatinAlText", "garage_buy"},
+                             {"VazgecText", "garage_cancel"}})
+        SetTranslatedLabel(engine, name, key);
 }
 
 std::string effectClip(std::string_view effect) {

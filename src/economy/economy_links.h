@@ -19,7 +19,9 @@ struct EconomyLinks : engine::EngineSystem {
     static EconomyLinks& of(engine::Engine& engine);
 
     std::function<void()> updateCoinText;
-    std::function<void(int missing)> showNotEnoughMoney;
+    // With `loadLabels` the notice's own labels are set from the language too (the garage asks
+    // for that; the coin games show the notice with the labels it last had).
+    std::function<void(int missing, bool loadLabels)> showNotEnoughMoney;
     // Effects by the sound manager's names: "SlotDurma", "SlotKazanma", "CarkDonme",
     // "CarkKazanma", "CarkKaybetme", "ParaEkleme".
     std::function<void(std::string_view effect)> playEffect;
@@ -29,7 +31,7 @@ struct EconomyLinks : engine::EngineSystem {
 namespace economy {
 
 void updateCoinText(engine::Engine& engine);
-void showNotEnoughMoney(engine::Engine& engine, int missing);
+void showNotEnoughMoney(engine::Engine& engine, int missing, bool loadLabels = false);
 void playEffect(engine::Engine& engine, std::string_view effect);
 void stopEffect(engine::Engine& engine);
 

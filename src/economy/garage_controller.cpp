@@ -171,7 +171,7 @@ bool GarageController::pay(int price) {
     CoinController* coins = CoinController::instace;
     if (!coins) return false;
     if (!coins->CanBuy(price)) {
-        economy::showNotEnoughMoney(engine(), coins->NeedMoney(price));
+        economy::showNotEnoughMoney(engine(), coins->NeedMoney(price), true);
         return false;
     }
     coins->Purchase(price);

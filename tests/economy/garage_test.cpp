@@ -172,6 +172,7 @@ TEST(Garage, ShortOfCoinsNothingChangesAndTheNoticeSaysWhatIsMissing) {
         for (const char* name : {"A", "B", "C"})
             e.createObject(name, &body);
         e.createObject("Miktar", &body).addComponent<engine::UiText>();
+        e.createObject("VazgecText", &window).addComponent<engine::UiText>();
         panel.setActive(false);
     }
     s.game.click("TiresButton");
@@ -181,6 +182,7 @@ TEST(Garage, ShortOfCoinsNothingChangesAndTheNoticeSaysWhatIsMissing) {
     EXPECT_TRUE(s.game.log().contains("not enough coins, 1 more needed"));
     EXPECT_TRUE(s.game.object("NotEnoughMoney"));
     EXPECT_EQ(s.game.text("Miktar"), "1");
+    EXPECT_EQ(s.game.text("VazgecText"), "CANCEL") << "the garage has the notice's labels loaded";
 }
 
 TEST(Garage, UpgradingToTheLastLevelClosesTheRow) {
