@@ -101,6 +101,9 @@ void LevelOlusturuCu::start() {
     if (SceneObject* runtime = find("_YolCiz"))
         if (auto* builder = runtime->getComponent<YolCiz>()) yc = builder->handle<YolCiz>();
     DegiskenleriGizle();
+    // The screen opens with no tool chosen, so the stored tool says so too: a redraw must not
+    // compose a record from rows nobody sees.
+    keys::AktifParca().write(e, editor::kNoTool);
     YolVeriGoster();
     if (SceneObject* cam = find("Main Camera")) cam->setPosition(engine::Vec3(104, 61, -40));
     setFieldText("InputFieldBitisX", keys::YolBitisX().read(e));

@@ -79,11 +79,17 @@ TEST(EditorReopen, DrawsTheStoredWorkAndContinuesFromItsEnd) {
     keys::YolVeriGecici().write(game.engine(), work);
     keys::YolBitisX().write(game.engine(), "279");
     keys::YolBitisY().write(game.engine(), "73");
+    keys::AktifParca().write(game.engine(), "DuzYol");
     game.engine().loadSceneNow("LevelOlusturucu");
     game.runFrames(2);
     EXPECT_EQ(game.text("InputFieldBitisX"), "279");
     EXPECT_NE(game.object("AnaParca0"), nullptr);
     EXPECT_GT(keys::SonX().read(game.engine()), 290);
+    // No tool shows as chosen, and a redraw adds no record of the tool chosen last time.
+    EXPECT_EQ(keys::AktifParca().read(game.engine()), "bos");
+    ASSERT_TRUE(game.click("BXileri"));
+    game.runSeconds(kAfterPreview);
+    EXPECT_TRUE(game.log().contains("Son Cikti=" + work + "YolBitis280,73,0Bitis"));
     ASSERT_TRUE(game.click("DuzYol"));
     EXPECT_EQ(game.text("InputFieldX"), std::to_string(keys::SonX().read(game.engine())));
 }
