@@ -217,3 +217,14 @@ TEST(DistanceRun, LevelRunsAfterwardsLeaveTheStoredRoadAlone) {
     EXPECT_FALSE(s.e().find("MesafeGosterge")) << "the distance display goes with the road";
     EXPECT_EQ(keys::WorldBest("SinglePlayer2", "Dunya0").read(s.e()), 0);
 }
+
+TEST(DistanceRun, DrivingOnPicksUpTheFuelCansAlongTheRoad) {
+    DistanceScene s;
+    startDistanceRoad(s.e(), 0);
+    s.game.runFrames(1);
+    ASSERT_TRUE(s.game.press("GasButton"));
+    s.game.runSeconds(60);
+    EXPECT_TRUE(s.game.log().contains("fuel refilled"));
+    EXPECT_EQ(GameMManager::state(), GameState::Play) << "the tank lasts from can to can";
+    EXPECT_GT(s.way->dist, 400);
+}
