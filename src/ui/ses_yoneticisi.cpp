@@ -78,6 +78,9 @@ void SesYoneticisi::lateUpdate() {
         }
     } else if (music) {
         selectMusic(e, *music, kMenuMusic);
+        // The end of a run mutes the music under the result; back in the menus it sounds again.
+        if (GameMManager::state() != GameState::Over && music->mute() && musicOn(e))
+            music->setMute(false);
         if (!music->isPlaying() && musicOn(e)) music->play();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "level/game_manager.h"
 #include "level/level_scene.h"
+#include "level/yol_ciz.h"
 #include "sound_scene.h"
 #include "ui/ses_yoneticisi.h"
 
@@ -57,15 +58,20 @@ TEST(SesYoneticisi, MusicAndEngineFollowTheGameState) {
     }
 }
 
-TEST(SesYoneticisi, RunEndAndMenuSwitchTheMusicBack) {
+TEST(SesYoneticisi, MusicIsQuietUnderTheResultAndBackInTheMenus) {
     MainScene s;
     playLevel(s.e(), 0, 1);
     s.game.runSeconds(0.5);
     ASSERT_TRUE(s.musicIs("Muzik/yarissonsuz"));
-    GameMManager::instance->gameState = GameState::FirstMenu;
+    YolCiz::instance->levelfailedgetir("fuel");
+    s.game.runSeconds(0.5);
+    ASSERT_EQ(GameMManager::state(), GameState::Over);
+    EXPECT_TRUE(s.music().mute()) << "the failure sound plays alone";
+    GameMManager::instance->gameState = GameState::FirstMenu;  // back to the menus
     s.game.runFrames(1);
     EXPECT_TRUE(s.musicIs("Muzik/acilisintro"));
     EXPECT_TRUE(s.music().isPlaying());
+    EXPECT_FALSE(s.music().mute());
 }
 
 TEST(SesYoneticisi, EffectsPlayOneAtATimeAndOnlyWithSoundOn) {
