@@ -112,6 +112,8 @@ const std::vector<Flag>& flags() {
          }},
         {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
          [](GameOptions& o, const std::string&) { return o.editor = true; }},
+        {"--fill-trailer", nullptr, "press the fill-trailer control when a cargo run shows it",
+         [](GameOptions& o, const std::string&) { return o.fillTrailer = true; }},
     };
     return table;
 }

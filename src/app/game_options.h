@@ -38,10 +38,11 @@ struct GameOptions {
     std::optional<LevelChoice> dumpLevel;
     // --play-road N: start stored road N of the distance mode as its road button would.
     std::optional<int> playRoad;
-    bool autopilot = false;  // the driving bot works the pedals
-    bool exitOnEnd = false;  // print the run's result line and exit when the run ends
-    std::string openPanel;   // --open-panel: "Garage", "Cark", "Slot" or "Ayarlar" at the start
-    bool editor = false;     // open the level editor scene instead of the main scene
+    bool autopilot = false;    // the driving bot works the pedals
+    bool exitOnEnd = false;    // print the run's result line and exit when the run ends
+    std::string openPanel;     // --open-panel: "Garage", "Cark", "Slot" or "Ayarlar" at the start
+    bool editor = false;       // open the level editor scene instead of the main scene
+    bool fillTrailer = false;  // press the fill-trailer control as soon as a cargo run shows it
 };
 
 struct ParseResult {

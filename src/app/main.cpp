@@ -15,6 +15,7 @@
 #include "level/autopilot.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
+#include "level/special_modes_scene.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
 #include "platform/video_system.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
             yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
     }
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
+    if (opt.fillTrailer) yokus::fillTrailerWhenShown(game);
 
     if (video.hasWindow()) {
         runWindowed(game, video, opt);

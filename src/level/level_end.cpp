@@ -81,7 +81,8 @@ void LevelEnd::stopRunSounds(bool stopMusic) {
 }
 
 void LevelEnd::hideTireSpawners() {
-    for (const char* name : {"_TekerOlustur", "_TekerOlusturSabit"})
+    for (const char* name :
+         {"_TekerOlustur", "_TekerOlusturSabit", "_TekerOlusturLevel", "_TekerSabitDusus"})
         if (SceneObject* o = game().find(name)) o->setActive(false);
 }
 

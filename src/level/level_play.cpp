@@ -9,10 +9,13 @@
 #include "level/road_dump.h"
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
+#include "objects/tire_rain.h"
 #include "platform/engine.h"
 #include "platform/video_system.h"
+#include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
 #include "vehicle/background_controller.h"
+#include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 #include "vehicle/vehicle_scene.h"
 
@@ -47,6 +50,8 @@ WorldStart worldStart(int world) {
             return {{55.5f, 73, 0}, 5, "toz"};
         case 3:
             return {{55.5f, 13, 0}, 6, "tozkar"};
+        case 4:
+            return {{20, 73, 0}, 1, ""};
         case 5:
             return {{55.5f, 13, 0}, 6, "toz"};
         default:
@@ -62,6 +67,24 @@ void followVehicle(engine::Engine& e) {
         follow->setEnabled(true);
     }
     if (auto* fixed = camera->getComponent<SabitKameraOdakla>()) fixed->setEnabled(false);
+}
+
+// The tire world stays under the fixed camera while the two spawners rain; its best score is
+// kept under the world button "Dunya3".
+void startTireRain(engine::Engine& e, YolCiz& yol) {
+    if (CameraController::instance) {
+        CameraController::instance->camState = CamState::ProtectHead;
+        CameraController::instance->initCamera();
+    }
+    for (const char* name : {"_TekerSabitDusus", "_TekerOlusturLevel"}) {
+        SceneObject* o = e.find(name);
+        if (!o) continue;
+        if (auto* s = o->getComponent<TekerOlusturSabit>()) s->TekerYap();
+        if (auto* s = o->getComponent<TekerOlusturLevel>()) s->TekerYap();
+    }
+    keys::GameType().write(e, "Single2Player");
+    if (Ayarlar::instance) Ayarlar::instance->SetLevel("Dunya3");
+    yol.CanveSkorGuncelle();
 }
 
 // Waits for the first update, after every first-frame step of the scene has run.
@@ -99,6 +122,11 @@ void playLevel(engine::Engine& e, int world, int level) {
     keys::Anasayfami().write(e, "hayir");
     const WorldStart start = worldStart(world);
     if (world == 3 || world == 5) yol->arabakonumx = 0;
+    if (world == 4 || world == 5) {
+        yol->skor = 0;
+        yol->can = 10;
+    }
+    if (world == 5) yol->DusenNesneSaniye = 0;
     SceneObject* startPoint = e.find("StartPoint");
     if (startPoint) startPoint->setPosition(start.startPoint);
     if (*start.patinaj) keys::PatinajName().write(e, start.patinaj);
@@ -106,10 +134,14 @@ void playLevel(engine::Engine& e, int world, int level) {
     yol->startStep();
     Vec3 at = startPoint ? startPoint->position() : start.startPoint;
     loadVehicleAt(e, at);
-    followVehicle(e);
     keys::GameType().write(e, "SinglePlayer");
     // The world list the menus would have chosen: it picks the result panel of a failed run.
     keys::WorldList().write(e, world >= 4 && world <= 6 ? "SinglePlayer2" : "SinglePlayer");
+    if (world == 4) {
+        startTireRain(e, *yol);
+    } else {
+        followVehicle(e);
+    }
 }
 
 json dumpLevel(engine::Engine& e, int world, int level) {

@@ -4,6 +4,7 @@
 #include "level/level_art.h"
 #include "level/level_objects.h"
 #include "level/run_flow_scene.h"
+#include "level/special_modes_scene.h"
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"
@@ -77,6 +78,7 @@ YolCiz& buildLevelRuntime(engine::Engine& e) {
     yol.fuel = fuelTemplate(e).handle();
     yol._artibir = plusOneTemplate(e).handle();
     buildRunFlowObjects(e, yol);
+    buildSpecialModeObjects(e, yol);
     return yol;
 }
 

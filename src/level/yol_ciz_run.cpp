@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
+#include "objects/falling_items.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -272,14 +273,15 @@ void YolCiz::changeTestEngine(int by) {
     SetLabelText(engine(), "TextArabaMotor", "Güç:" + std::to_string(key.read(engine())));
 }
 
-// The operations of other parts of the run that are connected here once they exist: the level
-// end (failure) and the falling-part spawner.
+// The level end's failure, and the falling-part spawner of the endless fuel world.
 void YolCiz::failRun(std::string_view reason) {
     if (!GameMManager::playing()) return;
     log().info("level failed (" + std::string(reason) + ")");
     levelfailedgetir(reason);
 }
 
-void YolCiz::dropFallingPart(SceneObject&) {}
+void YolCiz::dropFallingPart(SceneObject& spawner) {
+    if (auto* dropper = spawner.getComponent<Level5ParcaDus>()) dropper->Olustur();
+}
 
 }  // namespace yokus

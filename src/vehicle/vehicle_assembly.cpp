@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "objects/cargo.h"
 #include "objects/hazards.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -86,7 +87,10 @@ void trailer(engine::Engine& e, SceneObject& group, engine::RigidBody& body, con
     t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{-1.3f, 0.2f});
     t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{1.3f, 0.2f});
     picture(e, t, b.trailerPicture, 0);
-    child(e, t, "MalzemePoint", {0, 1.6f});
+    // The cargo lies between the box and its front wall.
+    if (!b.trailerPicture.empty())
+        picture(e, child(e, t, "OnDuvar", {}), b.trailerPicture + "_front", 2);
+    addLoadingPoint(e, child(e, t, "MalzemePoint", {0, 1.6f}));
     auto& hinge = t.addComponent<engine::HingeJoint>();
     hinge.setAnchor(bar);
     hinge.setConnectedBody(&body);

@@ -45,6 +45,48 @@ void pumpkin(cairo_t* cr, double w, double h, Rgb c) {
     gloss(cr, cx - w * 0.3, cy - h * 0.32, w * 0.3, h * 0.25);
 }
 
+// The loading chute that hangs over the trailer at the start of a cargo level: a ribbed tube
+// coming down from above the screen, a flared mouth with a warning band (1.4 x 9 units).
+void loadingChute(Output& out) {
+    Canvas c(140, 900);
+    cairo_t* cr = c.cr();
+    const Rgb steel = hex(0x8fa3b8);
+    roundedRect(cr, 46, -10, 48, 850, 6);
+    shade(cr, steel, 3, 0.35);
+    for (double y = 20; y < 820; y += 34) {
+        roundedRect(cr, 42, y, 56, 10, 4);
+        shade(cr, darker(steel, 0.2), 2);
+    }
+    gloss(cr, 52, 0, 10, 830, 0.3);
+    // Mouth with hazard stripes.
+    cairo_move_to(cr, 42, 832);
+    cairo_line_to(cr, 98, 832);
+    cairo_line_to(cr, 114, 892);
+    cairo_line_to(cr, 26, 892);
+    cairo_close_path(cr);
+    cairo_path_t* mouth = cairo_copy_path(cr);
+    shade(cr, pal::yellow, 3);
+    cairo_save(cr);
+    cairo_append_path(cr, mouth);
+    cairo_clip(cr);
+    for (double x = 6; x < 140; x += 22) {
+        cairo_move_to(cr, x, 892);
+        cairo_line_to(cr, x + 11, 892);
+        cairo_line_to(cr, x + 30, 832);
+        cairo_line_to(cr, x + 19, 832);
+        cairo_close_path(cr);
+    }
+    setColor(cr, pal::ink, 0.85);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_append_path(cr, mouth);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_path_destroy(mouth);
+    out.picture("Objects/malzeme_borusu", c);
+}
+
 }  // namespace
 
 void drawCargo(Output& out) {
@@ -142,6 +184,7 @@ void drawCargo(Output& out) {
         }
         out.picture(snow ? "bg/tozkar" : "bg/toz", c);
     }
+    loadingChute(out);
 }
 
 }  // namespace assetgen

@@ -16,6 +16,8 @@ void paintTire(cairo_t* cr, int style, double cx, double cy, double r);
 // cage: the layer behind the driver (roll bar or cage); otherwise the body in front of it.
 void paintBody(cairo_t* cr, int v, bool cage);
 void paintTrailer(cairo_t* cr, int v);
+// The trailer's front wall alone (the same pixels as in the whole trailer).
+void paintTrailerFront(cairo_t* cr, int v);
 void paintDriverBody(cairo_t* cr);  // in a 90x84 frame
 void paintDriverHead(cairo_t* cr);  // in a 72x72 frame
 // The head picture's centre relative to the driver body picture's centre, pixels.

@@ -333,6 +333,13 @@ void paintTrailer(cairo_t* cr, int v) {
     roundedRect(cr, 22, 50, 216, 30, 6);
     setColor(cr, darker(p.body, 0.55), 0.8);
     cairo_fill(cr);
+    paintTrailerFront(cr, v);
+}
+
+// The front wall, the mudguard and the light: drawn again over the cargo lying in the box.
+void paintTrailerFront(cairo_t* cr, int v) {
+    const Paint& p = kPaints[v % kVehicleCount];
+    const TrailerLayout& t = kTrailer;
     roundedRect(cr, 10, 70, 240, 48, 10);
     cairo_path_t* path = cairo_copy_path(cr);
     shade(cr, p.body, 3.5);
@@ -429,6 +436,11 @@ void drawVehicles(Output& out) {
             Canvas c(kTrailer.width, kTrailer.height);
             paintTrailer(c.cr(), v);
             out.picture(dir + "trailer", c);
+        }
+        {
+            Canvas c(kTrailer.width, kTrailer.height);
+            paintTrailerFront(c.cr(), v);
+            out.picture(dir + "trailer_front", c);
         }
         // Garage thumbnail: the whole vehicle with the driver and tire 0.
         Canvas c(420, 280);

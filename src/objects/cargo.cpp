@@ -1,0 +1,169 @@
+// The cargo world's trailer loading and the item remover shared with the endless fuel world's
+// falling items.
+#include "objects/cargo.h"
+
+#include <cmath>
+
+#include "level/yol_ciz.h"
+#include "objects/mode_templates.h"
+#include "objects/run_receivers.h"
+#include "objects/score_item.h"
+#include "platform/audio_source.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/names.h"
+#include "platform/physics.h"
+#include "platform/resources.h"
+#include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+namespace {
+
+constexpr int kFallingItemWorld = 5;
+constexpr float kLeaveDistance = 100;
+
+}  // namespace
+
+void MalzemePoint::start() {
+    if (SceneObject* runtime = find("_YolCiz"))
+        if (auto* yol = runtime->getComponent<YolCiz>()) _yolciz = yol->handle<YolCiz>();
+    source = addPickupSound(*this, sound);
+}
+
+void MalzemePoint::visitReferences(engine::CloneMap& map) {
+    for (auto& t : malzemeler)
+        map(t);
+    map(_yolciz);
+    map(source);
+}
+
+void MalzemePoint::Basla() {
+    if (SceneObject* control = find("FillTrailer")) control->setActive(false);
+    if (filling_) return;
+    filling_ = true;
+    startRoutine(fill());
+}
+
+engine::Routine MalzemePoint::fill() {
+    for (int i = 0; _yolciz && i < _yolciz->_malzemesayisi; ++i) {
+        if (source && soundEffectsOn(engine())) source->play();
+        _yolciz->_malzemesayisisabit += 1;
+        const int kind = _yolciz->_malzemetipi;
+        if (kind < 0 || kind >= static_cast<int>(malzemeler.size()) || !malzemeler[kind]) {
+            log().error("cargo: no item template for kind " + std::to_string(kind));
+            co_return;
+        }
+        SceneObject& item = engine().instantiate(*malzemeler[kind], gameObject().position(),
+                                                 gameObject().rotation());
+        // Cleared with the level, and never a part of the trailer it lies in.
+        if (SceneObject* parent = _yolciz->levelParent.get()) item.setParent(parent);
+        co_await engine::WaitSeconds{0.5f};
+    }
+}
+
+MalzemePoint& addLoadingPoint(engine::Engine& e, SceneObject& point) {
+    auto& loader = point.addComponent<MalzemePoint>();
+    std::vector<std::string> paths;
+    for (int k = 0; k < kCargoKinds; ++k)
+        paths.push_back(cargoItemPath(k));
+    loader.malzemeler = loadTemplates(e, paths);
+    return loader;
+}
+
+void fillTrailer(engine::Engine& e) {
+    if (auto* point = e.findComponent<MalzemePoint>()) point->Basla();
+}
+
+void EsyaSil::start() {
+    sound = addPickupSound(*this, clip);
+    if (SceneObject* burst = resources().loadTemplate(kBurstPath)) _particle = burst->handle();
+}
+
+void EsyaSil::visitReferences(engine::CloneMap& map) {
+    map(sound);
+    map(_particle);
+}
+
+bool EsyaSil::isLifeItem() const {
+    return engine::sameName(gameObject().name(), "can5level");
+}
+
+void EsyaSil::onCollisionEnter(const engine::Contact& contact) {
+    if (gone_ || !contact.other || !contact.other->object()) return;
+    const std::string& other = contact.other->gameObject().name();
+    if (keys::hangidunya().read(engine(), 0) == kFallingItemWorld)
+        fallingItemTouch(other);
+    else
+        cargoTouch(other);
+}
+
+void EsyaSil::onTriggerEnter(const engine::Contact& contact) {
+    if (!contact.other || contact.other->isTrigger()) return;
+    for (auto* c : gameObject().getComponents<engine::Collider>())
+        c->setTrigger(false);
+    onCollisionEnter(contact);
+}
+
+void EsyaSil::fallingItemTouch(std::string_view other) {
+    YolCiz* yol = YolCiz::instance;
+    if (engine::sameName(other, "Collider")) {
+        silmesay += 1;
+        if (silmesay == 2 && !isLifeItem()) {
+            gone_ = true;
+            startRoutine(breakApart());
+        }
+    } else if (engine::sameName(other, "Kafa")) {
+        if (!yol) return;
+        if (isLifeItem()) {
+            yol->can += 1;
+        } else {
+            remove();
+            yol->can -= 1;
+            if (yol->can <= 0)
+                yol->levelfailedgetir("esyasil");
+            else
+                yol->UzakYildizlariAc();
+        }
+        yol->CanveSkorGuncelle();
+    }
+}
+
+void EsyaSil::cargoTouch(std::string_view other) {
+    if (engine::sameName(other, "Kafa")) {
+        if (YolCiz::instance) YolCiz::instance->UzakYildizlariAc();
+    } else if (engine::pieceName(other) == "MeshPieceFizikyakup") {
+        remove();
+        YolCiz* yol = YolCiz::instance;
+        if (!yol) return;
+        yol->_gmalzemesayisi -= 1;
+        if (yol->_gmalzemesayisi < yol->_hedef) yol->levelfailedgetir("esyasil");
+    }
+}
+
+void EsyaSil::remove() {
+    gone_ = true;
+    engine().destroy(gameObject());
+}
+
+engine::Routine EsyaSil::breakApart() {
+    if (sound && soundEffectsOn(engine())) sound->play();
+    co_await engine::WaitSeconds{0.3f};
+    if (_particle)
+        engine().instantiate(*_particle, gameObject().position(), gameObject().rotation());
+    engine().destroy(gameObject());
+}
+
+void EsyaSil::lateUpdate() {
+    CarController* car = CarController::instance;
+    if (!car ||
+        std::abs(gameObject().position().x - car->gameObject().position().x) > kLeaveDistance) {
+        gone_ = true;
+        engine().destroy(gameObject());
+    }
+}
+
+}  // namespace yokus

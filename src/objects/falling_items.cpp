@@ -1,0 +1,65 @@
+// What falls on the road of the endless fuel world.
+#include "objects/falling_items.h"
+
+#include "level/yol_ciz.h"
+#include "objects/cargo.h"
+#include "objects/tire_rain.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+float Level5ParcaDus::delayAfter(int n) {
+    struct Step {
+        int upTo;
+        float delay;
+    };
+    static constexpr Step kSteps[] = {{4, 2},     {9, 1.5f},  {14, 1},    {29, 0.9f},  {39, 0.8f},
+                                      {49, 0.7f}, {59, 0.6f}, {69, 0.5f}, {149, 0.4f}, {199, 2}};
+    for (const Step& s : kSteps)
+        if (n <= s.upTo) return s.delay;
+    return 0.4f;
+}
+
+void Level5ParcaDus::visitReferences(engine::CloneMap& map) {
+    for (auto& t : malzemeler)
+        map(t);
+}
+
+void Level5ParcaDus::Olustur() {
+    if (bekle) return;
+    startRoutine(drop());
+}
+
+engine::Routine Level5ParcaDus::drop() {
+    bekle = true;
+    const int count = static_cast<int>(malzemeler.size());
+    const int index = random().range(0, count);
+    YolCiz* yol = YolCiz::instance;
+    float delay = 0.4f;
+    if (yol && yol->DusenNesneSaniye < 200) {
+        const int n = yol->DusenNesneSaniye;
+        yol->DusenNesneSaniye = n + 1;
+        dnesne = n;
+        delay = delayAfter(n);
+    }
+    if (index < count && malzemeler[index]) {
+        SceneObject& item = engine().instantiate(*malzemeler[index], gameObject().position(),
+                                                 gameObject().rotation());
+        if (yol && yol->levelParent) item.setParent(yol->levelParent.get());
+        // A tire of the rain falls here as a plain item: it neither scores nor hurts by itself.
+        if (auto* tire = item.getComponent<TekerSil>()) tire->setEnabled(false);
+        if (auto* hurt = item.getComponent<TekerOyunuBitir>()) hurt->setEnabled(false);
+        for (auto* c : item.getComponents<engine::Collider>())
+            c->setTrigger(true);
+        if (!item.getComponent<EsyaSil>()) item.addComponent<EsyaSil>().clip = "Muzik/tekerartibir";
+    }
+    co_await engine::WaitSeconds{delay};
+    bekle = false;
+}
+
+}  // namespace yokus
