@@ -120,15 +120,17 @@ void EsyaSil::fallingItemTouch(std::string_view other) {
         if (!yol) return;
         if (isLifeItem()) {
             yol->can += 1;
-        } else {
-            remove();
-            yol->can -= 1;
-            if (yol->can <= 0)
-                yol->levelfailedgetir("esyasil");
-            else
-                yol->UzakYildizlariAc();
+            yol->CanveSkorGuncelle();
+            return;
         }
+        remove();
+        yol->can -= 1;
+        // Shown before the run ends, so the last life lost reads 0.
         yol->CanveSkorGuncelle();
+        if (yol->can <= 0)
+            yol->levelfailedgetir("esyasil");
+        else
+            yol->UzakYildizlariAc();
     }
 }
 

@@ -1,0 +1,99 @@
+// The cargo world: loading the trailer, items lost on the ground, items left behind.
+#include <gtest/gtest.h>
+
+#include "level/level_end.h"
+#include "mode_scene.h"
+#include "objects/cargo.h"
+#include "objects/mode_templates.h"
+
+using namespace modes_test;
+using namespace yokus;
+
+namespace {
+
+SceneObject* shownObject(MainScene& s, const char* name) {
+    SceneObject* o = s.game.object(name);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+}  // namespace
+
+// Level 1 loads five crates: the control hides at the first tap, the items come one every
+// 0.5 s from the point above the trailer and all of them stay in it while the vehicle stands.
+TEST(Cargo, FillControlLoadsTheTrailerOnce) {
+    MainScene s;
+    s.play(3, 1);
+    ASSERT_NE(shownObject(s, "FillTrailer"), nullptr);
+    EXPECT_EQ(s.game.text("TrailerText"), "Fill up the container!");
+    ASSERT_TRUE(s.game.click("FillTrailer"));
+    EXPECT_EQ(shownObject(s, "FillTrailer"), nullptr);
+    s.game.runSeconds(1.1);
+    EXPECT_EQ(s.yol->_malzemesayisisabit, 3);
+    s.game.runSeconds(4);
+    EXPECT_EQ(s.yol->_malzemesayisisabit, 5);
+    fillTrailer(s.e());  // as a second press would: nothing more is loaded
+    s.game.runSeconds(1);
+    EXPECT_EQ(s.countNamed("Malzeme0"), 5);
+    EXPECT_EQ(s.yol->_gmalzemesayisi, 5);
+    EXPECT_EQ(s.game.text("MalzemeTXT"), "5 / 5");
+    auto* trailer = CarController::instance->vehicleRoot().findDescendant("Trailer");
+    for (SceneObject* o : s.allObjects()) {
+        if (o->name().rfind("Malzeme0", 0) != 0) continue;
+        EXPECT_NEAR(o->position().x, trailer->position().x, 1.4f) << "in the box";
+        EXPECT_EQ(o->parent(), s.yol->levelParent.get()) << "cleared with the level";
+    }
+    EXPECT_EQ(s.state(), GameState::Play);
+}
+
+// An item reaching the ground is one item less on board; below the target the level fails.
+TEST(Cargo, ItemOnTheGroundIsLostAndBelowTheTargetTheLevelFails) {
+    struct Case {
+        int target;
+        GameState after;
+    };
+    for (Case c : {Case{5, GameState::Over}, Case{1, GameState::Play}}) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        MainScene s;
+        s.play(3, 1);
+        s.yol->_hedef = c.target;
+        Vec3 car = CarController::instance->gameObject().position();
+        auto item = s.spawn(cargoItemPath(0), car + Vec3(8, 3, 0)).handle();
+        s.game.runSeconds(2);
+        EXPECT_FALSE(item) << "removed on landing";
+        EXPECT_EQ(s.yol->_gmalzemesayisi, 4) << "counted once";
+        EXPECT_EQ(s.state(), c.after);
+        if (c.after == GameState::Over) {
+            EXPECT_EQ(LevelEnd::of(s.e())->endReason, "esyasil");
+        }
+    }
+}
+
+// Items more than 100 units from the vehicle, or without a vehicle, leave without a count.
+TEST(Cargo, ItemsFarFromTheVehicleLeaveWithoutCounting) {
+    MainScene s;
+    s.play(3, 1);
+    Vec3 car = CarController::instance->gameObject().position();
+    s.spawn(cargoItemPath(2), car + Vec3(-101, 40, 0));
+    s.spawn(cargoItemPath(2), car + Vec3(99, 40, 0));
+    s.game.runFrames(1);
+    EXPECT_EQ(s.countNamed("Malzeme2"), 1);
+    s.e().destroyImmediate(CarController::instance->vehicleRoot());
+    s.game.runFrames(1);
+    EXPECT_EQ(s.countNamed("Malzeme2"), 0);
+    EXPECT_EQ(s.yol->_gmalzemesayisi, 5);
+}
+
+// The head touched by cargo spins the stars; the run goes on.
+TEST(Cargo, CargoOnTheHeadOnlyDizzies) {
+    MainScene s;
+    s.play(3, 1);
+    SceneObject& item = s.spawn(cargoItemPath(3), {50, 200, 0});
+    SceneObject& head = s.part("Kafa", {52, 200, 0});
+    auto alive = item.handle();
+    s.game.runFrames(1);
+    s.touch<EsyaSil>(item, head);
+    s.game.runFrames(1);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(s.yol->_gmalzemesayisi, 5);
+    EXPECT_EQ(s.state(), GameState::Play);
+}
