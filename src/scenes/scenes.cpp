@@ -7,7 +7,6 @@
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
-#include "ui/ayarlar.h"
 #include "ui/in_level_display.h"
 #include "ui/loading_screen.h"
 #include "ui/ses_yoneticisi.h"
@@ -32,13 +31,8 @@ void registerScenes(engine::Engine& engine) {
         road._MalzemeIcon = display.cargo->handle();
         road._HedefIcon = display.target->handle();
         buildEconomyPanels(e);
-<<<<<<< HEAD
         buildSoundManager(e);
         buildSettingsPanel(e);
-=======
-        // The settings helper keeps the best scores of the distance worlds.
-        if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
->>>>>>> 74e682c (Cargo loading with a fill control and chute, the items on the trailer and their loss, falling items of the endless fuel world, the tire rain with its spawners, scoring and lives; run displays of these worlds; world 4 starts under the fixed camera)
     });
     // The start scene: the loading text, then the main scene.
     engine.registerScene("LoadFirst", buildLoadingScene);
