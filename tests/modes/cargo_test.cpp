@@ -45,6 +45,21 @@ TEST(Cargo, FillControlLoadsTheTrailerOnce) {
     EXPECT_EQ(s.state(), GameState::Play);
 }
 
+// A filled trailer driven along the flat first level keeps its load to the finish flag, which
+// completes the level.
+TEST(Cargo, LoadRidesToTheFinishFlag) {
+    MainScene s;
+    s.play(3, 1);
+    ASSERT_TRUE(s.game.click("FillTrailer"));
+    s.game.runSeconds(3.5);
+    ASSERT_TRUE(s.game.press("GasButton"));
+    for (int i = 0; i < 90 && s.state() == GameState::Play; ++i)
+        s.game.runSeconds(1);
+    EXPECT_EQ(LevelEnd::of(s.e())->endReason, "completed");
+    EXPECT_GE(s.yol->_gmalzemesayisi, s.yol->_hedef);
+    EXPECT_EQ(s.yol->_malzemesayisisabit, 5);
+}
+
 // An item reaching the ground is one item less on board; below the target the level fails.
 TEST(Cargo, ItemOnTheGroundIsLostAndBelowTheTargetTheLevelFails) {
     struct Case {
