@@ -1,6 +1,7 @@
 #include "level/level_end_widgets.h"
 
 #include "platform/ui_builder.h"
+#include "ui/buton_ses.h"
 
 namespace yokus::panel_parts {
 
@@ -92,6 +93,7 @@ engine::UiButton& button(SceneObject& window, const char* name, const char* labe
     engine::addImage(o, {1, 1, 1, 1}, face).setSliceBorder(kButtonBorder);
     engine::UiButton& b = o.addComponent<engine::UiButton>();
     b.disabledColor = kDisabledFace;
+    o.addComponent<ButonSes>();
     float iconSize = size.y * 0.62f;
     float left = iconPicture ? iconSize + 22 : 16;
     SceneObject& text = engine::createStretched(o, labelName);
@@ -107,6 +109,7 @@ engine::UiButton& videoButton(SceneObject& window, Vec2 at) {
     engine::addImage(o, {1, 1, 1, 1}, kGreen).setSliceBorder(kButtonBorder);
     engine::UiButton& b = o.addComponent<engine::UiButton>();
     b.disabledColor = kDisabledFace;
+    o.addComponent<ButonSes>();
     icon(o, "Ikon", "Ui/icon_play", {0, 0.5f}, {50, 2}, 56);
     SceneObject& caption = engine::createStretched(o, "RewardVideoText");
     caption.getComponent<engine::RectTransform>()->setOffsets({90, 8}, {-170, -8});

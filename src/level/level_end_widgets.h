@@ -35,7 +35,8 @@ void row(engine::SceneObject& window, const char* nameLabel, const char* valueLa
 // A coin amount: the coin picture, then the amount, roughly centred together.
 engine::SceneObject& coinAmount(engine::SceneObject& window, const char* name, float y);
 
-// A button with a face picture, an icon on its left (none for null) and its label `labelName`.
+// A button with a face picture, an icon on its left (none for null) and its label `labelName`;
+// it clicks when pressed while sound is on.
 engine::UiButton& button(engine::SceneObject& window, const char* name, const char* labelName,
                          engine::Vec2 at, engine::Vec2 size, const char* face,
                          const char* icon = nullptr);

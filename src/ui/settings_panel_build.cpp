@@ -4,7 +4,6 @@
 #include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
-#include "ui/buton_ses.h"
 #include "ui/settings_panel.h"
 
 namespace yokus {
@@ -12,6 +11,7 @@ namespace yokus {
 using engine::SceneObject;
 using engine::TextAlignment;
 using engine::Vec2;
+using panel_parts::button;
 
 namespace {
 
@@ -27,13 +27,6 @@ constexpr float kIconX = -255, kLabelX = -60, kButtonX = 160;
 constexpr Vec2 kBandSize{610, 80};
 constexpr Vec2 kButtonSize{270, 64};
 constexpr Vec2 kArrowSize{64, 64};
-
-engine::UiButton& button(SceneObject& parent, const char* name, const char* labelName, Vec2 at,
-                         Vec2 size, const char* face, const char* icon = nullptr) {
-    engine::UiButton& b = panel_parts::button(parent, name, labelName, at, size, face, icon);
-    b.gameObject().addComponent<ButonSes>();
-    return b;
-}
 
 // A band with its icon on a round blue base and its state label.
 SceneObject& band(SceneObject& window, const char* name, float y, const char* icon,
