@@ -11,9 +11,9 @@ using namespace yokus;
 TEST(LoadFirst, ShowsTheLoadingTextThenLoadsTheMainScene) {
     struct Case {
         const char* system;
-        const char* text;
+        const char* gas;  // a label of the main scene, in the same language
     };
-    for (const Case& c : {Case{"tr", "Yükleniyor..."}, Case{"de", "Loading..."}}) {
+    for (const Case& c : {Case{"tr", "GAZ"}, Case{"de", "GAS"}}) {
         SCOPED_TRACE(c.system);
         testing_support::TestGame g;
         g.engine().application().setSystemLanguage(c.system);
@@ -24,6 +24,8 @@ TEST(LoadFirst, ShowsTheLoadingTextThenLoadsTheMainScene) {
         EXPECT_EQ(g.engine().activeScene(), "Level0");
         EXPECT_NE(g.engine().find("_SesYoneticisi"), nullptr) << "the music carries on";
         EXPECT_EQ(g.engine().find("YukleniyorText"), nullptr);
+        g.runFrames(1);
+        EXPECT_EQ(g.text("GazText"), c.gas) << "the main scene has its own language component";
         EXPECT_EQ(g.log().errorCount(), 0);
     }
 }
