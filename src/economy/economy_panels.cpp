@@ -1,5 +1,8 @@
 #include "economy/economy_panels.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "economy/coin_games.h"
 #include "economy/economy_links.h"
 #include "economy/garage_controller.h"

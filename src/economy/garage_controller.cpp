@@ -300,7 +300,8 @@ void GarageController::RefreshUpgrades() {
                      full ? "-" : Ayarlar::MoneyFormat(upgradePrice(*table, level)));
         SetLabelText(childOf(button, 0), full ? "" : translate("garage_upgrade"));
         setInteractable(button, !full);
-        if (auto* bar = childOf(row, 4) ? row->child(4)->getComponent<engine::UiImage>() : nullptr)
+        SceneObject* barObject = row->child(4);
+        if (auto* bar = barObject ? barObject->getComponent<engine::UiImage>() : nullptr)
             bar->setFillAmount(static_cast<float>(level) / static_cast<float>(steps));
         SetLabelText(row->child(6), std::to_string(level) + "/" + std::to_string(steps));
     }

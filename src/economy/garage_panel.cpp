@@ -94,10 +94,9 @@ GarageController& buildGaragePanel(engine::Engine& e, SceneObject& canvas) {
     GarageController& g = existing ? *existing : buildGarageLoader(e);
 
     SceneObject& panel = engine::createStretched(canvas, "Garage");
-    SceneObject& back = ui::button(panel, "GarageGeriButton", "GeriText", "Ui/button_red", kTopLeft,
-                                   {92, -52}, {150, 66}, 26)
-                            .gameObject();
-    (void)back;
+    // The back button is the menus' to bind (it closes the garage).
+    ui::button(panel, "GarageGeriButton", "GeriText", "Ui/button_red", kTopLeft, {92, -52},
+               {150, 66}, 26);
     engine::UiButton& vehiclesTab = tab(panel, "VehiclesButton", "VehiclesText", 310);
     engine::UiButton& tiresTab = tab(panel, "TiresButton", "TiresText", 576);
     bind(vehiclesTab, g, &GarageController::ClickMenuButton, 0);
