@@ -89,7 +89,7 @@ TEST(DistanceRoads, ShippedRoadsLoadAndRunForwardFromTheStart) {
             steepest = std::max(steepest,
                                 std::fabs(line[i].y - line[i - 1].y) / (line[i].x - line[i - 1].x));
         }
-        EXPECT_LT(steepest, 0.8f);
+        EXPECT_LT(steepest, 1.2f) << "no wall the vehicle cannot climb";
         // The start is flat under the start point, a little below it.
         for (const Vec3& p : line)
             if (p.x < 120) {

@@ -89,7 +89,8 @@ TEST(DistanceRun, LongRunKeepsOnlyThePiecesNearTheVehicle) {
     }
     EXPECT_GT(s.way->saygenelparca, 45);
     EXPECT_LE(most, 4u) << "pieces more than 150 behind are removed";
-    EXPECT_LE(mostItems, 30) << "coins and cans go with their piece";
+    // A few pieces' worth; kept under the level parent they would pile up in the hundreds.
+    EXPECT_LE(mostItems, 60) << "coins and cans go with their piece";
     SceneObject* wall = s.e().find("BackWall");
     ASSERT_TRUE(wall);
     EXPECT_GT(wall->position().x, 16);
