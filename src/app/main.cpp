@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
 
     yokus::registerScenes(game);
     yokus::applyDrivingOptions(game, opt);
-    game.loadSceneNow(opt.editor ? "LevelOlusturucu" : "Level0");
+    // A run or panel from the command line starts in the main scene; otherwise the game opens
+    // with the start scene, which goes on to the first menu.
+    const bool direct = opt.play || opt.playRoad || opt.playTestRoad || !opt.openPanel.empty();
+    game.loadSceneNow(opt.editor ? "LevelOlusturucu" : direct ? "Level0" : "LoadFirst");
     if (!opt.editor) {  // the editor drives no run
         if (opt.play)
             yokus::playLevelAtFirstFrame(game, opt.play->world, opt.play->level);

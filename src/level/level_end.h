@@ -15,6 +15,8 @@ class SceneObject;
 
 namespace yokus {
 
+class UiYonetimi;
+
 // How a run ends, as part of the level runtime on "_YolCiz": completion and failure with their
 // sounds, unlocking, result panels, coin count-ups, the rewarded-video offer, the rating prompt
 // and the ad waits, plus the panel buttons the runtime implements itself.
@@ -71,6 +73,7 @@ class LevelEnd {
 
   private:
     engine::Component& host();
+    static UiYonetimi* menus();
     engine::Engine& game();
     engine::Routine BirazBekleZamaniDurdur();
     engine::Routine BirazBekleReklamYukle();

@@ -11,6 +11,7 @@
 #include "services/ads.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -20,6 +21,13 @@ namespace {
 constexpr const char* kAndroidStorePage = "market://details?id=com.yokus.game";
 constexpr const char* kIosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
 }  // namespace
+
+// In a scene with the menus the panel buttons start runs and return to the level grid in the
+// same scene; elsewhere they reload scenes.
+UiYonetimi* LevelEnd::menus() {
+    UiYonetimi* ui = UiYonetimi::instance;
+    return ui && ui->hasMenus() ? ui : nullptr;
+}
 
 engine::Routine LevelEnd::BirazBekleZamaniDurdur() {
     co_await engine::WaitSeconds{0.3f};
@@ -114,6 +122,10 @@ void LevelEnd::SkipLevel() {
     int world = keys::hangidunya().read(e);
     unlockAfter(e, world, keys::hangilevel(world).read(e, 1));
     if (levelfailed) levelfailed->setActive(false);
+    if (UiYonetimi* ui = menus()) {
+        ui->NextLevel();
+        return;
+    }
     SonrakiLevel();
 }
 
@@ -121,6 +133,10 @@ void LevelEnd::TekrarOyna() {
     engine::Engine& e = game();
     oyundurdumu = false;
     e.time().setTimeScale(1);
+    if (UiYonetimi* ui = menus()) {
+        ui->RetryButton();
+        return;
+    }
     if (keys::hangidunya().read(e) == 4) {
         keys::hangidunya().write(e, 4);
         keys::hangilevel(4).write(e, 1);
@@ -132,6 +148,10 @@ void LevelEnd::TekrarOyna() {
 void LevelEnd::SonrakiLevel() {
     engine::Engine& e = game();
     e.time().setTimeScale(1);
+    if (UiYonetimi* ui = menus()) {
+        ui->NextLevel();
+        return;
+    }
     int world = keys::hangidunya().read(e);
     keys::hangilevel(world).write(e, keys::hangilevel(world).read(e, 0) + 1);
     e.loadScene(e.activeScene());
@@ -140,6 +160,13 @@ void LevelEnd::SonrakiLevel() {
 void LevelEnd::GeriDon() {
     engine::Engine& e = game();
     e.time().setTimeScale(1);
+    if (UiYonetimi* ui = menus()) {
+        if (levelbitti && levelbitti->activeSelf())
+            ui->LevelCompletedBackButton();
+        else
+            ui->LevelFailedBackButton();
+        return;
+    }
     e.loadScene("DunyaSec");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/video_system.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"
@@ -92,7 +93,10 @@ class PlayLevelAtStart : public engine::Behaviour<PlayLevelAtStart> {
   public:
     PlayLevelAtStart(int world, int level) : world_(world), level_(level) {}
     void update() override {
-        playLevel(engine(), world_, level_);
+        if (UiYonetimi* ui = UiYonetimi::instance; ui && ui->hasMenus())
+            ui->PlayLevel(world_, level_);
+        else
+            playLevel(engine(), world_, level_);
         engine().destroy(gameObject());
     }
 
@@ -107,7 +111,7 @@ void playLevelAtFirstFrame(engine::Engine& e, int world, int level) {
     e.createObject("_PlayLevel").addComponent<PlayLevelAtStart>(world, level);
 }
 
-void playLevel(engine::Engine& e, int world, int level) {
+void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) {
     YolCiz* yol = YolCiz::instance;
     if (!yol) {
         e.log().error("--play: the scene has no level runtime");
@@ -120,7 +124,9 @@ void playLevel(engine::Engine& e, int world, int level) {
     keys::hangidunya().write(e, world);
     keys::hangilevel(world).write(e, level);
     keys::Anasayfami().write(e, "hayir");
-    const WorldStart start = worldStart(world);
+    WorldStart start = worldStart(world);
+    if (given.startPoint) start.startPoint = *given.startPoint;
+    if (given.background) start.background = *given.background;
     if (world == 3 || world == 5) yol->arabakonumx = 0;
     if (world == 4 || world == 5) {
         yol->skor = 0;

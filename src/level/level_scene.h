@@ -1,9 +1,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/math.h"
 
 namespace engine {
 class Engine;
@@ -21,10 +24,15 @@ YolCiz& buildLevelRuntime(engine::Engine& engine);
 // Starts level `level` of world `world` in the main scene as its level button does: game state
 // `Play`, the previous road cleared, the world and level handed over through the settings store,
 // the selected vehicle, start point and background of the world, the level start step, and the
-// camera on the vehicle.
-void playLevel(engine::Engine& engine, int world, int level);
+// camera on the vehicle. The start point and the background of the world can be given instead.
+struct PlayStart {
+    std::optional<engine::Vec3> startPoint;
+    std::optional<int> background;
+};
+void playLevel(engine::Engine& engine, int world, int level, const PlayStart& start = {});
 
-// Starts a level (playLevel) at its first frame, once the scene's own first-frame steps ran.
+// Starts a level at its first frame, once the scene's own first-frame steps ran: through the
+// menus when the scene has them (they step aside), else with playLevel.
 void playLevelAtFirstFrame(engine::Engine& engine, int world, int level);
 
 // What a level build placed: one road dump per road, every level object and parked vehicle

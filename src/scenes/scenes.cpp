@@ -2,13 +2,16 @@
 
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
+#include "economy/economy_links.h"
 #include "economy/economy_panels.h"
 #include "editor/editor_scene.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
+#include "platform/ui_button.h"
 #include "ui/in_level_display.h"
 #include "ui/loading_screen.h"
+#include "ui/menu_panels.h"
 #include "ui/ses_yoneticisi.h"
 #include "ui/settings_panel.h"
 #include "ui/ui_yonetimi.h"
@@ -16,26 +19,90 @@
 
 namespace yokus {
 
+namespace {
+
+using Ref = engine::Handle<engine::SceneObject>;
+
+// Panels wait hidden, so they are looked for among hidden objects too.
+Ref named(engine::Engine& e, const char* name) {
+    engine::SceneObject* o = economy::findIncludingHidden(e, name);
+    return o ? o->handle() : Ref();
+}
+
+void onClick(engine::Engine& e, const char* button, std::function<void()> f) {
+    if (engine::SceneObject* o = economy::findIncludingHidden(e, button))
+        if (auto* b = o->getComponent<engine::UiButton>()) b->onClick.add(std::move(f));
+}
+
+// The menus take over what the shop, the coin games and the distance mode ask of them. The links
+// outlive the scene, so they go through the controller of the scene that is running.
+void linkMenus(engine::Engine& e, WayCreator& distance, UiYonetimi& ui) {
+    // The menus' notice always comes with its labels in the current language.
+    auto notEnough = [](int missing) {
+        if (UiYonetimi* u = UiYonetimi::instance) u->NotEnoughMoney(missing);
+    };
+    EconomyLinks::of(e).showNotEnoughMoney = [notEnough](int missing, bool) { notEnough(missing); };
+    distance.menuCalls.notEnoughMoney = notEnough;
+    distance.menuCalls.reopenWorldList = [] {
+        if (UiYonetimi* u = UiYonetimi::instance) u->SinglePlayer2();
+    };
+    auto& m = distance.menu;
+    m.fuelGauge = ui.benzin;
+    m.backdrop = ui.background;
+    m.pauseButton = ui.pauseButton;
+    m.levelGrid = ui.Leveller;
+    m.worldButtons = ui.Dunyalar;
+    m.distanceWorldList = ui.single2SelectPanel;
+    m.levelWorldList = ui.singleSelectPanel;
+    m.distanceDisplay = ui.mesafe;
+    m.finishCounter = ui.bitisSay;
+}
+
+// The main scene: the road and its runs behind the menus, which hand every run over to the
+// level runtime (or the distance mode) in the same scene.
+void buildMainScene(engine::Engine& e) {
+    buildVehicleSceneObjects(e);
+    YolCiz& road = buildLevelRuntime(e);
+    WayCreator& distance = buildDistanceMode(e, road);
+    InLevelDisplay display = buildInLevelDisplay(e);
+    road._LevelIcon = display.level->handle();
+    road._SkorIcon = display.score->handle();
+    road._CanIcon = display.lives->handle();
+    road._MesafeIcon = display.distance->handle();
+    road._MalzemeIcon = display.cargo->handle();
+    road._HedefIcon = display.target->handle();
+    buildEconomyPanels(e);
+    buildSoundManager(e);
+    buildSettingsPanel(e);
+
+    UiYonetimi& ui = *display.controller;
+    buildMenus(e, ui);
+    ui.finish = road.finishOwner;
+    ui.background = named(e, "Backgrounds");
+    ui.levelFailedEndless = road.levelFailedEndless;
+    ui.mesafe = named(e, "MesafeGosterge");
+    ui.garage = named(e, "Garage");
+    ui.garageObjects = named(e, "GarageObjects");
+    onClick(e, "GarageGeriButton", [&ui] { ui.CloseGarage(); });
+    // Panels of other parts of the game join when the scene has them.
+    for (auto [ref, name] :
+         {std::pair{&ui.pauseButton, "PauseButton"}, std::pair{&ui.pausePanel, "PausePanel"},
+          std::pair{&ui.shopPanel, "ShopPanel"}, std::pair{&ui.ayarlar, "AyarlarPanel"},
+          std::pair{&ui.slot, "Slot"}, std::pair{&ui.cark, "Cark"}})
+        if (!*ref) *ref = named(e, name);
+    linkMenus(e, distance, ui);
+}
+
+}  // namespace
+
 void registerScenes(engine::Engine& engine) {
-    // The main scene; its menus and runs are built by the subsystems as they arrive.
-    engine.registerScene("Level0", [](engine::Engine& e) {
-        buildVehicleSceneObjects(e);
-        YolCiz& road = buildLevelRuntime(e);
-        WayCreator& distance = buildDistanceMode(e, road);
-        InLevelDisplay display = buildInLevelDisplay(e);
-        distance.menu.fuelGauge = display.controller->benzin;
-        road._LevelIcon = display.level->handle();
-        road._SkorIcon = display.score->handle();
-        road._CanIcon = display.lives->handle();
-        road._MesafeIcon = display.distance->handle();
-        road._MalzemeIcon = display.cargo->handle();
-        road._HedefIcon = display.target->handle();
-        buildEconomyPanels(e);
-        buildSoundManager(e);
-        buildSettingsPanel(e);
-    });
     // The start scene: the loading text, then the main scene.
     engine.registerScene("LoadFirst", buildLoadingScene);
+    engine.registerScene("Level0", buildMainScene);
+    // The first-menu and world-select scenes are the main scene opening on another screen
+    // (the screen controller tells them apart by the scene's name).
+    engine.registerScene("IlkMenu", buildMainScene);
+    engine.registerScene("DunyaSec", buildMainScene);
     // The level editor, a designer's tool of its own (`yokus --editor`).
     engine.registerScene("LevelOlusturucu", [](engine::Engine& e) { buildLevelOlusturucu(e); });
 }

@@ -29,12 +29,14 @@ void UiYonetimi::visitReferences(engine::CloneMap& map) {
     map(fuelText);
     map(fuelLow);
     map(bestCaption);
+    visitMenuReferences(map);
 }
 
 void UiYonetimi::start() {
     showBalance();
     if (bestCaption && DilAyarla::instace)
         bestCaption->setText(DilAyarla::instace->g("oyun_skorbest"));
+    startMenus();
 }
 
 void UiYonetimi::UpdateCoinText() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -13,28 +16,48 @@ class UiText;
 
 namespace yokus {
 
-// The screen controller. So far it keeps the in-level display current: "CoinText" shows the
-// coin balance in the money format and pulses when it changes; the fuel bar shows the tank and
-// the distance to the next fuel can; the low-fuel warning blinks. The menus' panels join it
-// later.
+// The screen controller: switches the menu panels on and off, turns a choice on the world list
+// into a running level and brings the player back afterwards, and keeps the in-level display
+// current: "CoinText" shows the coin balance in the money format and pulses when it changes; the
+// fuel bar shows the tank and the distance to the next fuel can; the low-fuel warning blinks. Its
+// public operations are bound to buttons of the scenes. Which panels are active is the state of the
+// menus. Every panel reference is optional: an operation skips what the scene does not hold.
 class UiYonetimi : public engine::Behaviour<UiYonetimi> {
   public:
     static inline UiYonetimi* instance = nullptr;
+    using ObjectRef = engine::Handle<engine::SceneObject>;
 
-    engine::Handle<engine::SceneObject> benzin;   // the fuel gauge (shown in worlds 5 and 6)
-    engine::Handle<engine::UiImage> fuelBar;      // filled by the tank
-    engine::Handle<engine::UiText> fuelText;      // metres to the next can, or nothing
-    engine::Handle<engine::SceneObject> fuelLow;  // the low-fuel warning
-    engine::Handle<engine::UiText> bestCaption;   // beside the best score of the run's world
+    // Panels and objects, set by the scene.
+    ObjectRef ilkui, ilkuiObjects;                           // first menu and its decorations
+    ObjectRef ayarlar, oyver, Oyla, reklamyok, UyariEkrani;  // small panels, exit prompt
+    ObjectRef garage, garageObjects;
+    ObjectRef gameTypePanel;
+    ObjectRef singleSelectPanel, single2SelectPanel, multiSelectPanel;  // world lists
+    ObjectRef singlePlayerPanel, singlePlayer2Panel, multiPlayerPanel;  // game-type entries
+    ObjectRef shopPanel, notEnoughMoney;
+    std::array<ObjectRef, 24> levelObjeler;  // the level grid's buttons
+    ObjectRef Leveller, Dunyalar;            // level grid, world buttons
+    ObjectRef background, mesafe, bitisSay, finish, pauseButton;
+    ObjectRef pausePanel, levelFailedEndless;
+    ObjectRef benzin;                            // the fuel gauge (shown in worlds 5 and 6)
+    engine::Handle<engine::UiImage> fuelBar;     // filled by the tank
+    engine::Handle<engine::UiText> fuelText;     // metres to the next can, or nothing
+    ObjectRef fuelLow;                           // the low-fuel warning
+    engine::Handle<engine::UiText> bestCaption;  // beside the best score of the run's world
+    ObjectRef slot, cark;
+    ObjectRef rewardButton1, rewardButton2, rewardButton3;
+    uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
     void awake() override { instance = this; }
     void onDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void visitReferences(engine::CloneMap& map) override;
     // The counter starts out showing the balance, without a pulse; the best score's caption is
-    // labelled.
+    // labelled; the menus show the screen the scene opens on.
     void start() override;
+    // The exit prompt: the back key in the first menu.
+    void update() override;
+    void visitReferences(engine::CloneMap& map) override;
 
     // The balance changed: "CoinText" shows it and pulses once.
     void UpdateCoinText();
@@ -45,10 +68,77 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void SetFuelBarOld(float fill, const std::string& count);
     void ShowFuelLow(bool on);
 
+    // The first menu, the game-type panel and the world lists.
+    void IlkMenu();
+    void OpenGameTypePanel();
+    void CloseGameTypePanel();
+    void SinglePlayer();
+    void SinglePlayer2();
+    void MultiPlayer();
+    void CloseSinglePlayer();
+    void CloseSingle2Player();
+    void OpenGarage();
+    void CloseGarage();
+    void SlotAc();
+    void SlotKapat();
+    void CarkAc();
+    void CarkKapat();
+    // The not-enough-money notice with the amount still needed, and its labels.
+    void NotEnoughMoney(int32_t missing);
+    void NotEnoughMoneTextLoad();
+    void CloseNotEnoughPanel();
+    void UyariEkraniAc();
+    void UyariEkraniKapat();
+    void OyunuKapat();
+
+    // Level selection, start and return.
+    // A world button: fills the level grid, or starts or buys a distance world. "-1" stands for
+    // the pressed button.
+    void LevelSec(std::string value);
+    // A stored road of the distance list: bought, or started by the distance mode.
+    void YolSec(int road);
+    // A level button (the pressed one): starts its level; a locked one does nothing more.
+    void LevelOyna();
+    // Starts level `level` of world `world` as its level button would.
+    void PlayLevel(int world, int level);
+    void NextLevel();
+    void RetryButton();
+    void LevelFailedBackButton();
+    void LevelCompletedBackButton();
+    void ClearWay();
+    void ClearVehicle();
+    void OdulluButonlariPasifYap();
+    void RewardedSkip() {}
+    void CoinSkip() {}
+
+    // True when the scene holds the menus (its level end buttons come back here).
+    bool hasMenus() const { return static_cast<bool>(Leveller); }
+
+    // The last level of a world; what follows it is itself.
+    static constexpr int kLastLevel = 24;
+
   private:
     void showBalance();
     void showFuel(float fill, bool hasNextCan, float nextCanX);
     engine::Routine CoinPulse();
+    void startMenus();
+    void visitMenuReferences(engine::CloneMap& map);
+    void setLabel(engine::SceneObject* panel, std::string_view name, std::string text);
+    void setKey(engine::SceneObject* panel, std::string_view name, std::string_view key);
+    void firstMenuLabels();
+    void levelWorldCounters(engine::SceneObject* panel);
+    void distanceBests(engine::SceneObject* panel, bool levelList);
+    void distanceLocks(engine::SceneObject* panel);
+    void fillLevelGrid(int world, int unlocked);
+    void startDistanceWorld(const std::string& button);
+    void buyDistanceWorld(const std::string& button, int32_t price);
+    void runStarted();
+    void resetRunFields();
+    void backToMenus();
+    void openPanel(engine::SceneObject* panel);
+    void showPedals(bool on);
+    std::string pressedName();
+    bool inLevelList() const;
 };
 
 }  // namespace yokus

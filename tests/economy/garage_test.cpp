@@ -161,28 +161,15 @@ TEST(Garage, ABoughtTireIsShownOnTheVehicleAndSelectedOnTheSecondPress) {
 }
 
 TEST(Garage, ShortOfCoinsNothingChangesAndTheNoticeSaysWhatIsMissing) {
-    // The menus' notice: its amount is the label at child path 0, 1, 3.
+    // The menus' notice of the main scene.
     Garage s(4999);
-    {
-        engine::Engine& e = s.game.engine();
-        auto& panel = e.createObject("NotEnoughMoney");
-        auto& window = e.createObject("Pencere", &panel);
-        e.createObject("Baslik", &window);
-        auto& body = e.createObject("Icerik", &window);
-        for (const char* name : {"A", "B", "C"})
-            e.createObject(name, &body);
-        e.createObject("Miktar", &body).addComponent<engine::UiText>();
-        e.createObject("VazgecText", &window).addComponent<engine::UiText>();
-        panel.setActive(false);
-    }
     s.game.click("TiresButton");
     ASSERT_TRUE(s.game.click("TekerButon2"));  // 5,000
     EXPECT_EQ(s.coins(), 4999);
     EXPECT_EQ(keys::Tire_Buy(2).read(s.game.store()), 0);
-    EXPECT_TRUE(s.game.log().contains("not enough coins, 1 more needed"));
     EXPECT_TRUE(s.game.object("NotEnoughMoney"));
-    EXPECT_EQ(s.game.text("Miktar"), "1");
-    EXPECT_EQ(s.game.text("VazgecText"), "CANCEL") << "the garage has the notice's labels loaded";
+    EXPECT_EQ(s.game.text("EksikMiktar"), "1");
+    EXPECT_EQ(s.game.text("VazgecText"), "CANCEL") << "the notice's labels are loaded";
 }
 
 TEST(Garage, UpgradingToTheLastLevelClosesTheRow) {

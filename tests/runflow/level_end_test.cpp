@@ -157,31 +157,29 @@ TEST(LevelEnd, VehicleFreezesShortlyAfterTheEnd) {
     EXPECT_EQ(body.bodyType(), engine::BodyType::Static);
 }
 
-// The back button asks for the world-select scene; while no such scene exists the press logs one
-// error naming it and the result panel stays up with the run's state intact, so retry still works.
-TEST(LevelEnd, BackToAMissingSceneKeepsTheMainSceneRunning) {
+// In the main scene the result panel's buttons stay in the scene: back shows the level grid of the
+// world with the run's unlock kept, and retry from there starts a level again.
+TEST(LevelEnd, BackInTheMainSceneReturnsToTheGridWithoutALoad) {
     testing_support::TestGame game;
     engine::Engine& e = game.engine();
     registerScenes(e);
     e.loadSceneNow("Level0");
     playLevelAtFirstFrame(e, 0, 3);
     game.runFrames(2);
-    game.log().setEcho(false);
     LevelEnd::of(e)->levelbittigetir();
     game.runSeconds(0.6);
     auto unlocked = keys::HangiLeveldeyizDunya1().read(e);
     ASSERT_TRUE(game.click("KapatButton"));
     game.runFrames(3);
-    EXPECT_EQ(game.log().count("Unknown scene 'DunyaSec'"), 1);
-    EXPECT_TRUE(game.log().contains("'Level0' keeps running"));
     EXPECT_EQ(e.activeScene(), "Level0");
-    EXPECT_NE(game.object("LevelBitti"), nullptr) << "the panel is still up";
-    EXPECT_NE(e.findWithTag("TempVehicle"), nullptr);
+    EXPECT_FALSE(game.log().contains("Unknown scene"));
+    EXPECT_EQ(game.object("LevelBitti"), nullptr) << "the panel is down";
+    EXPECT_EQ(e.findWithTag("TempVehicle"), nullptr);
     EXPECT_EQ(keys::HangiLeveldeyizDunya1().read(e), unlocked);
-    ASSERT_TRUE(game.click("RetryButton"));
+    ASSERT_TRUE(game.click("0|4"));
     game.runFrames(2);
-    EXPECT_EQ(e.activeScene(), "Level0");
-    EXPECT_EQ(game.object("LevelBitti"), nullptr) << "the reloaded scene starts without it";
+    EXPECT_EQ(GameMManager::state(), GameState::Play);
+    EXPECT_NE(e.findWithTag("TempVehicle"), nullptr);
 }
 
 // While no rewarded video is ready the offer on both level-world panels cannot be pressed and

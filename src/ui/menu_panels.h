@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/math.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+namespace yokus {
+
+class UiYonetimi;
+
+// The menus of the main scene, on the canvases "Menuler" (first menu, game-type panel, world
+// lists with the level grid) and "MenuUyarilari" (the not-enough-money notice and the exit
+// prompt, above every other panel), wired to the screen controller's operations and stored in
+// its panel references:
+// - first menu "IlkMenuPanel": "PlayButton", "GarageButton", "ShopButton", "SettingsButton",
+//   "CarkButton", "SlotButton" (labels "PlayText", "GarageText", "ShopText", "SettingsText");
+//   its decorations "IlkMenuObjeler";
+// - "GameTypePanel": entries "SinglePlayerPanel", "SinglePlayer2Panel" (child 7 its lock cover),
+//   "MultiPlayerPanel" (children 5 and 6 its lock cover and price), "GeriButton";
+// - "SingleSelectPanel": the title "WorldText", "Dunyalar" with the level worlds "Dunya1",
+//   "Dunya2", "Dunya4", "Leveller" with the 24 level buttons, "GeriButton";
+// - "Single2SelectPanel": the distance worlds "Dunya3", "Dunya5", "Dunya6", each with its lock
+//   cover "Kilit", "GeriButton";
+// - "NotEnoughMoney" (the amount at child 0, 1, 3) and the exit prompt "UyariEkrani".
+// The settings and shop buttons open nothing by themselves: the panels' owners add their
+// handlers to them.
+void buildMenus(engine::Engine& engine, UiYonetimi& ui);
+
+// Parts shared by the menu builders.
+namespace menu_parts {
+// The world lists and the level grid under `canvas`.
+void buildWorldLists(engine::SceneObject& canvas, UiYonetimi& ui);
+// A dark cover `name` with a padlock and the price over the picture well of a card (the
+// rectangle at `at` of the given size), for a world or game type still for sale.
+engine::SceneObject& lockCover(engine::SceneObject& card, const char* name, int price,
+                               engine::Vec2 at, engine::Vec2 size);
+}  // namespace menu_parts
+
+}  // namespace yokus
