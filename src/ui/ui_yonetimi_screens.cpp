@@ -2,6 +2,7 @@
 // labels, the panel pop-in, the not-enough-money notice.
 #include <cctype>
 
+#include "level/game_manager.h"
 #include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/clone_map.h"
@@ -46,8 +47,17 @@ void UiYonetimi::startMenus() {
 }
 
 void UiYonetimi::update() {
-    // The exit prompt: the back key while the first menu is the screen.
     engine::Engine& e = engine();
+    // A run or the garage opened from outside the menus (the command line) puts the first menu
+    // away as the menus' own buttons would.
+    if (ilkui && ilkui->activeSelf()) {
+        if (GameMManager::playing()) runStarted();
+        if (garage && garage->activeSelf()) {
+            ilkui->setActive(false);
+            if (ilkuiObjects) ilkuiObjects->setActive(false);
+        }
+    }
+    // The exit prompt: the back key while the first menu is the screen.
     if (!UyariEkrani || UyariEkrani->activeSelf()) return;
     if (!engine::Input::of(e).back()) return;
     bool firstMenu = sceneIs(e, "ilkmenu") || (ilkui && ilkui->activeInHierarchy());
