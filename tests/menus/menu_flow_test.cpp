@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_scene.h"
+#include "platform/ui_system.h"
 #include "support/events.h"
 
 using namespace menus_test;
@@ -280,4 +281,37 @@ TEST(MenuFlow, DistanceListStartsAStoredRoad) {
     EXPECT_EQ(s.state(), GameState::Play);
     EXPECT_FALSE(s.shown("Single2SelectPanel"));
     EXPECT_TRUE(s.pedalsTakePresses());
+}
+
+TEST(MenuFlow, WorldButtonMinusOneActsOnThePressedButton) {
+    MenuScene s;
+    s.openLevelWorlds();
+    engine::UiSystem::of(s.e()).setSelectedObject(s.game.object("Dunya2"));
+    UiYonetimi::instance->LevelSec("-1");
+    EXPECT_TRUE(s.shown("Leveller"));
+    EXPECT_NE(s.game.object("1|1"), nullptr);
+    EXPECT_EQ(keys::WorldLevel(values::SinglePlayer).read(s.e()), "Dunya2");
+}
+
+// A bought distance world starts at once; its retry starts it again without a second purchase.
+TEST(MenuFlow, DistanceWorldStartsAndRetriesWithoutPayingAgain) {
+    MenuScene s([](engine::Engine& e) {
+        keys::Single_Player2().write(e, 1);
+        keys::Single_Player2_DunyaActive(6).write(e, 1);
+        keys::Coin_Coin().write(e, 300000);
+    });
+    s.game.click("PlayButton");
+    s.game.click("SinglePlayer2Panel");
+    ASSERT_TRUE(s.game.click("Dunya6"));
+    EXPECT_EQ(s.state(), GameState::Play);
+    EXPECT_EQ(keys::hangidunya().read(s.e()), 6);
+    EXPECT_EQ(keys::GameType().read(s.e()), values::Single2Player);
+    EXPECT_EQ(keys::WorldLevel(values::SinglePlayer2).read(s.e()), "Dunya6");
+    EXPECT_EQ(keys::FuelActive().read(s.e()), 1);
+    EXPECT_FALSE(s.shown("Single2SelectPanel"));
+    s.game.runSeconds(0.5);
+    UiYonetimi::instance->RetryButton();
+    EXPECT_EQ(s.state(), GameState::Play);
+    EXPECT_EQ(keys::hangidunya().read(s.e()), 6);
+    EXPECT_EQ(keys::Coin_Coin().read(s.e()), 300000);
 }
