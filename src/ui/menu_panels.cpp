@@ -201,8 +201,9 @@ void buildExitPrompt(SceneObject& canvas, UiYonetimi& ui) {
 
 void buildMenus(engine::Engine& e, UiYonetimi& ui) {
     if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
-    // Under the in-level display, so the coin counter stays bright over the menus.
-    SceneObject& canvas = engine::createCanvas(e, "Menuler", 15);
+    // Above the pedals, under the shop and coin-game panels that open over the first menu and
+    // under the in-level display, so the coin counter stays bright over the menus.
+    SceneObject& canvas = engine::createCanvas(e, "Menuler", 12);
     buildFirstMenu(canvas, ui);
     buildGameTypePanel(canvas, ui);
     menu_parts::buildWorldLists(canvas, ui);

@@ -95,7 +95,8 @@ TEST(Wheel, ShortOfTheStakeNothingTurns) {
     ASSERT_TRUE(g.game.click("CarkCevirButon"));
     EXPECT_EQ(g.coins(), 50);
     EXPECT_FALSE(CarkController::instance->carkdondur);
-    EXPECT_TRUE(g.game.log().contains("not enough coins, 50 more needed"));
+    EXPECT_TRUE(g.game.object("NotEnoughMoney")) << "the menus' notice";
+    EXPECT_EQ(g.game.text("EksikMiktar"), "50");
 }
 
 TEST(Wheel, EveryTenthSpinEndsWithAnInterstitial) {
@@ -188,7 +189,8 @@ TEST(SlotMachine, ShortOfTheStakeNothingRuns) {
     ASSERT_TRUE(g.game.click("SlotCevirButon"));
     EXPECT_EQ(g.coins(), 99);
     EXPECT_FALSE(SlotController::instance->slotCevir);
-    EXPECT_TRUE(g.game.log().contains("not enough coins, 1 more needed"));
+    EXPECT_TRUE(g.game.object("NotEnoughMoney")) << "the menus' notice";
+    EXPECT_EQ(g.game.text("EksikMiktar"), "1");
 }
 
 TEST(Wheel, DecorativeWheelSwingsThenRestsAfterEachCount) {
