@@ -37,13 +37,14 @@ void picture(SceneObject& parent, const char* name, const char* path, Vec2 ancho
 // A dark plate at `x` from the left edge (or the right edge when negative) with an icon at
 // its left end and a label beside it.
 SceneObject& plate(SceneObject& canvas, const char* name, float x, float width, const char* icon,
-                   const char* labelName, engine::Color color = kWhite) {
+                   const char* labelName, engine::Color color = kWhite,
+                   const char* iconName = "Ikon") {
     Vec2 anchor{x < 0 ? 1.0f : 0.0f, 1};
     SceneObject& o = engine::createUiObject(canvas, name, anchor, {x, kTop}, {width, 70});
     auto& back = engine::addImage(o, {1, 1, 1, 1}, "Ui/panel_dark");
     back.setSliceBorder(40);
     back.setRaycastTarget(false);
-    picture(o, "Ikon", icon, {0, 0.5f}, {40, 0}, {54, 54});
+    picture(o, iconName, icon, {0, 0.5f}, {40, 0}, {54, 54});
     float textWidth = width - 90;
     label(o, labelName, {76 + textWidth / 2, 0}, {textWidth, 56}, 34, color);
     return o;
@@ -97,7 +98,8 @@ InLevelDisplay buildInLevelDisplay(engine::Engine& e) {
     d.controller->bestCaption = caption.handle<engine::UiText>();
     d.lives = &hidden(plate(canvas, "_CanIcon", 330, 160, "Ui/icon_lives", "CanTXT"));
     d.distance = &hidden(plate(canvas, "_MesafeIcon", 360, 260, "Ui/icon_distance", "MesafeTXT"));
-    d.cargo = &hidden(plate(canvas, "_MalzemeIcon", 590, 170, "Ui/icon_cargo", "MalzemeTXT"));
+    d.cargo = &hidden(plate(canvas, "_MalzemeIcon", 590, 170, "Ui/icon_cargo", "MalzemeTXT", kWhite,
+                            "MalzemeIcon"));
     d.target = &hidden(plate(canvas, "_HedefIcon", 790, 200, "Ui/icon_target", "MalzemeHedef"));
     fuelBar(canvas, *d.controller);
     return d;

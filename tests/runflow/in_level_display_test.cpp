@@ -5,6 +5,7 @@
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
+#include "platform/ui_graphics.h"
 #include "run_scene.h"
 #include "scenes/scenes.h"
 #include "ui/in_level_display.h"
@@ -94,6 +95,11 @@ TEST(InLevelDisplay, EachWorldShowsItsGroups) {
         }
         if (c.world == 4) {
             EXPECT_EQ(s.game.text("CanTXT"), "10");
+        }
+        if (c.world == 3) {  // the cargo plate shows the kind loaded: crates in level 1
+            auto* icon = s.game.object("MalzemeIcon");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->getComponent<engine::UiImage>()->picture(), "kutu");
         }
     }
 }
