@@ -126,7 +126,7 @@ SceneObject* findAnywhere(engine::Engine& e, std::string_view name) {
 
 }  // namespace
 
-void AyarlarPaneli::hookOpener() {
+void AyarlarPaneli::start() {
     SceneObject* opener = findAnywhere(engine(), "SettingsButton");
     auto* button = opener ? opener->getComponent<engine::UiButton>() : nullptr;
     if (!button) return;

@@ -26,8 +26,7 @@ class AyarlarPaneli : public engine::Behaviour<AyarlarPaneli> {
 
     void visitReferences(engine::CloneMap& map) override;
     // At the first frame the first menu's "SettingsButton" is made to open the panel.
-    void start() override { hookOpener(); }
-    void hookOpener();
+    void start() override;
 
     // Shows the panel with its opening animation and labels it for the stored settings.
     void AyarlarAc();

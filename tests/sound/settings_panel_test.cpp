@@ -75,12 +75,7 @@ TEST(SettingsPanel, OpensLabelledForTheStoredSwitches) {
 
 TEST(SettingsPanel, SwitchesFlipStoreAndRecolour) {
     MainScene s;
-    if (!s.game.object("SettingsButton")) {  // a first menu's button, unless the scene has one
-        engine::SceneObject& menu = engine::createCanvas(s.e(), "TestMenu", 30);
-        engine::createButton(menu, "SettingsButton", "", {0.5f, 0.5f}, {}, {100, 60});
-        s.settings().hookOpener();
-    }
-    ASSERT_TRUE(s.game.click("SettingsButton"));
+    ASSERT_TRUE(s.game.click("SettingsButton"));  // on the first menu
     s.game.runSeconds(0.4);
     ASSERT_TRUE(s.settings().isOpen());
     ASSERT_TRUE(s.game.click("SesButon"));
@@ -143,11 +138,9 @@ TEST(SettingsPanel, SoundOffSilencesTheEngineAndTheClicks) {
 
 TEST(SettingsPanel, LanguageArrowsSwitchAndRelabelWhatIsOnScreen) {
     MainScene s;
-    // A first-menu label and a pedal label set from the language, and one set otherwise.
+    // Beside the first menu's and the pedals' labels: one set from the language, then otherwise.
     engine::SceneObject& canvas = engine::createCanvas(s.e(), "TestMenu");
-    for (const char* name : {"PlayText", "GarageText", "ShopText", "SettingsText", "TestCoinText"})
-        engine::addText(engine::createUiObject(canvas, name), "");
-    SetTranslatedLabel(s.e(), "GarageText", "ilkmenu_garage");
+    engine::addText(engine::createUiObject(canvas, "TestCoinText"), "");
     SetTranslatedLabel(s.e(), "TestCoinText", "ilkmenu_shop");
     SetLabelText(s.e(), "TestCoinText", "1,250");  // later set to a number: no longer a key's text
     ASSERT_EQ(s.game.text("GazText"), "GAZ");
