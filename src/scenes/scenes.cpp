@@ -84,6 +84,8 @@ void buildMainScene(engine::Engine& e) {
     ui.garage = named(e, "Garage");
     ui.garageObjects = named(e, "GarageObjects");
     onClick(e, "GarageGeriButton", [&ui] { ui.CloseGarage(); });
+    onClick(e, "CarkKapatButon", [&ui] { ui.CarkKapat(); });
+    onClick(e, "SlotKapatButon", [&ui] { ui.SlotKapat(); });
     // Panels of other parts of the game join when the scene has them.
     for (auto [ref, name] :
          {std::pair{&ui.pauseButton, "PauseButton"}, std::pair{&ui.pausePanel, "PausePanel"},

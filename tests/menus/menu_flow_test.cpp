@@ -315,3 +315,15 @@ TEST(MenuFlow, DistanceWorldStartsAndRetriesWithoutPayingAgain) {
     EXPECT_EQ(keys::hangidunya().read(s.e()), 6);
     EXPECT_EQ(keys::Coin_Coin().read(s.e()), 300000);
 }
+
+TEST(MenuFlow, CoinGamesOpenFromTheFirstMenuAndClose) {
+    for (const char* game : {"Cark", "Slot"}) {
+        MenuScene s;
+        ASSERT_TRUE(s.game.click(std::string(game) + "Button")) << game;
+        EXPECT_TRUE(s.shown(game));
+        EXPECT_EQ(s.game.text("SlotSpinText"), s.tr("slot_cevir"));
+        ASSERT_TRUE(s.game.click(std::string(game) + "KapatButon")) << game;
+        EXPECT_FALSE(s.shown(game));
+        EXPECT_TRUE(s.shown("IlkMenuPanel"));
+    }
+}
