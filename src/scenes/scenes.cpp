@@ -12,6 +12,7 @@
 #include "ui/in_level_display.h"
 #include "ui/loading_screen.h"
 #include "ui/menu_panels.h"
+#include "ui/pause.h"
 #include "ui/ses_yoneticisi.h"
 #include "ui/settings_panel.h"
 #include "ui/ui_yonetimi.h"
@@ -77,6 +78,7 @@ void buildMainScene(engine::Engine& e) {
 
     UiYonetimi& ui = *display.controller;
     buildMenus(e, ui);
+    buildPausePanel(e, ui);
     ui.finish = road.finishOwner;
     ui.background = named(e, "Backgrounds");
     ui.levelFailedEndless = road.levelFailedEndless;

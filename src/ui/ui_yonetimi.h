@@ -91,6 +91,12 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void UyariEkraniKapat();
     void OyunuKapat();
 
+    // The pause panel of a run.
+    void OpenPausePanel();
+    void Resume();
+    void Retry();
+    void Exit();
+
     // Level selection, start and return.
     // A world button: fills the level grid, or starts or buys a distance world. "-1" stands for
     // the pressed button.
@@ -139,6 +145,9 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void showPedals(bool on);
     std::string pressedName();
     bool inLevelList() const;
+    void pauseKeys();
+
+    engine::RoutineId pauseFreeze_ = 0;  // the pending freeze of a panel just opened
 };
 
 }  // namespace yokus

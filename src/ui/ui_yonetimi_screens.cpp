@@ -57,6 +57,7 @@ void UiYonetimi::update() {
             if (ilkuiObjects) ilkuiObjects->setActive(false);
         }
     }
+    pauseKeys();
     // The exit prompt: the back key while the first menu is the screen.
     if (!UyariEkrani || UyariEkrani->activeSelf()) return;
     if (!engine::Input::of(e).back()) return;

@@ -1,0 +1,55 @@
+// The pause button and the pause panel of a run, laid out like the result panels.
+#include "level/level_end_widgets.h"
+#include "platform/engine.h"
+#include "platform/ui_builder.h"
+#include "platform/ui_button.h"
+#include "ui/buton_ses.h"
+#include "ui/pause.h"
+#include "ui/ui_yonetimi.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+using namespace panel_parts;
+
+// A round button with the pause sign, in the top right corner left of the coin counter (which
+// ends 260 px from the right edge), level with the display's row.
+SceneObject& pauseButton(SceneObject& canvas, UiYonetimi& controller) {
+    SceneObject& o = engine::createUiObject(canvas, "PauseButton", {1, 1}, {-310, -48}, {80, 80});
+    engine::addImage(o, {1, 1, 1, 1}, "Ui/button_round");
+    o.addComponent<engine::UiButton>().onClick.add([&controller] { controller.OpenPausePanel(); });
+    o.addComponent<ButonSes>();
+    SceneObject& sign = engine::createUiObject(o, "Ikon", {0.5f, 0.5f}, {0, 2}, {46, 46});
+    engine::addImage(sign, {1, 1, 1, 1}, "Ui/icon_pause").setRaycastTarget(false);
+    o.setActive(false);
+    return o;
+}
+
+SceneObject& pausePanel(SceneObject& canvas, UiYonetimi& controller) {
+    SceneObject& panel = backdrop(canvas, "PausePanel", {640, 460});
+    SceneObject& w = *panel.child(0);
+    title(w, "PauseBaslik");
+    label(w, "PanelText", {0, 95}, 30).getComponent<engine::RectTransform>()->setSize({540, 90});
+    button(w, "ResumeButton", "ResumeText", {0, -30}, {400, 84}, kGreen, "Ui/icon_play")
+        .onClick.add([&controller] { controller.Resume(); });
+    button(w, "RetryButton", "RetryText", {-110, -150}, {200, 72}, kOrange, "Ui/icon_retry")
+        .onClick.add([&controller] { controller.Retry(); });
+    button(w, "KapatButton", "KapatText", {110, -150}, {200, 72}, kBlue, "Ui/icon_home")
+        .onClick.add([&controller] { controller.Exit(); });
+    return panel;
+}
+
+}  // namespace
+
+void buildPausePanel(engine::Engine& e, UiYonetimi& controller) {
+    // Above the display of the run, below the result panels.
+    SceneObject& canvas = engine::createCanvas(e, "DuraklatEkrani", 40);
+    controller.pauseButton = pauseButton(canvas, controller).handle();
+    controller.pausePanel = pausePanel(canvas, controller).handle();
+}
+
+}  // namespace yokus

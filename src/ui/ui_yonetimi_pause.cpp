@@ -1,0 +1,60 @@
+// The screen controller's pause panel: the pause button (or the back key during a run) opens
+// it, and resume, retry and back leave it with time running again.
+#include "level/game_manager.h"
+#include "level/level_end.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "ui/dil_ayarla.h"
+#include "ui/pause.h"
+#include "ui/ui_yonetimi.h"
+
+namespace yokus {
+
+void UiYonetimi::OpenPausePanel() {
+    engine::SceneObject* panel = pausePanel.get();
+    if (!panel) return;
+    openPanel(panel);
+    pause_panel::label(panel, DilAyarla::instace);
+    stopRoutine(pauseFreeze_);
+    pauseFreeze_ = startRoutine(pause_panel::freezeAfterOpening(engine()));
+}
+
+void UiYonetimi::Resume() {
+    stopRoutine(pauseFreeze_);
+    pauseFreeze_ = 0;
+    engine().time().setTimeScale(1);
+    if (pausePanel) pausePanel->setActive(false);
+}
+
+// The main scene would come back on its first menu if reloaded, so with the menus the run
+// starts again in place, as the result panels' retry does.
+void UiYonetimi::Retry() {
+    if (!hasMenus()) {
+        pause_panel::retry(engine());
+        return;
+    }
+    pause_panel::prepareRetry(engine());
+    stopRoutine(pauseFreeze_);
+    if (pausePanel) pausePanel->setActive(false);
+    RetryButton();
+}
+
+void UiYonetimi::Exit() {
+    pause_panel::exit(engine());
+}
+
+void UiYonetimi::pauseKeys() {
+    engine::Engine& e = engine();
+    // A run that has ended shows its result panel instead of the pause button.
+    LevelEnd* end = LevelEnd::of(e);
+    if (pauseButton && pauseButton->activeSelf() && end && end->oyundurdumu)
+        pauseButton->setActive(false);
+    if (!pausePanel || !engine::Input::of(e).back()) return;
+    // The back key pauses a run and resumes it from the panel.
+    if (pausePanel->activeSelf())
+        Resume();
+    else if (GameMManager::playing() && pauseButton && pauseButton->activeInHierarchy())
+        OpenPausePanel();
+}
+
+}  // namespace yokus
