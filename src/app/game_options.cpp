@@ -50,6 +50,13 @@ bool parseLevelChoice(const std::string& text, std::optional<GameOptions::LevelC
     return true;
 }
 
+bool isServiceScreen(const std::string& v) {
+    for (const char* s :
+         {"shop", "noads", "interstitial", "rewarded", "purchase", "review", "rating"})
+        if (v == s) return true;
+    return false;
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
@@ -114,6 +121,13 @@ const std::vector<Flag>& flags() {
          [](GameOptions& o, const std::string&) { return o.editor = true; }},
         {"--fill-trailer", nullptr, "press the fill-trailer control when a cargo run shows it",
          [](GameOptions& o, const std::string&) { return o.fillTrailer = true; }},
+        {"--show-service", "SCREEN",
+         "open a service screen once it is ready: shop, noads, interstitial, rewarded, "
+         "purchase, review, rating",
+         [](GameOptions& o, const std::string& v) {
+             o.showService = v;
+             return isServiceScreen(v);
+         }},
     };
     return table;
 }

@@ -43,6 +43,7 @@ struct GameOptions {
     std::string openPanel;     // --open-panel: "Garage", "Cark", "Slot" or "Ayarlar" at the start
     bool editor = false;       // open the level editor scene instead of the main scene
     bool fillTrailer = false;  // press the fill-trailer control as soon as a cargo run shows it
+    std::string showService;   // --show-service: a service screen to open once it is ready
 };
 
 struct ParseResult {

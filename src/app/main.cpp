@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
+#include "services/service_demo.h"
 #include "ui/settings_panel.h"
 #include "vehicle/driving_options.h"
 
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
             yokus::openSettingsAtFirstFrame(game);
         else if (!opt.openPanel.empty())
             yokus::openEconomyPanelAtFirstFrame(game, opt.openPanel);
+        if (!opt.showService.empty()) yokus::showServiceScreen(game, opt.showService);
     }
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
     if (opt.fillTrailer) yokus::fillTrailerWhenShown(game);

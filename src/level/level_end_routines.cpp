@@ -10,17 +10,14 @@
 #include "platform/physics.h"
 #include "services/ads.h"
 #include "ui/ayarlar.h"
+#include "ui/review_request.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
+#include "ui/store_links.h"
 
 namespace yokus {
 
 using engine::SceneObject;
-
-namespace {
-constexpr const char* kAndroidStorePage = "market://details?id=com.yokus.game";
-constexpr const char* kIosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
-}  // namespace
 
 // In a scene with the menus the panel buttons start runs and return to the level grid in the
 // same scene; elsewhere they reload scenes.
@@ -61,7 +58,7 @@ engine::Routine LevelEnd::BirazBekleReklamGetir() {
     } else {
         // The first ad occasion of the installation asks for a review instead.
         keys::IsRateFirst().write(e, 1);
-        e.log().info("review requested");
+        GetReview(host());
     }
 }
 
@@ -88,7 +85,8 @@ void LevelEnd::OyverEkraniAc() {
 
 void LevelEnd::Oyver() {
     auto& app = game().application();
-    app.openUrl(app.platform() == "iPhone" ? kIosStorePage : kAndroidStorePage);
+    StoreLinks links = storeLinks(game());
+    app.openUrl(app.platform() == "iPhone" ? links.iosStorePage : links.androidStorePage);
 }
 
 void LevelEnd::OyverEkraniKapat() {

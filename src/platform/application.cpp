@@ -16,15 +16,31 @@ std::string Application::systemLanguage() const {
         const char* v = std::getenv(var);
         if (!v || !*v || std::string(v) == "C" || std::string(v) == "POSIX") continue;
         std::string code;
-        for (const char* p = v; *p && std::isalpha(static_cast<unsigned char>(*p)) && code.size() < 3; ++p)
+        for (const char* p = v;
+             *p && std::isalpha(static_cast<unsigned char>(*p)) && code.size() < 3; ++p)
             code += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
         if (code.size() >= 2) return code.substr(0, 2);
     }
     return "en";
 }
 
+namespace {
+
+// Web pages and the two stores' app links; nothing else (no files, no scripts), and no blanks or
+// control characters that an opener could read as more than one address.
+bool openableUrl(const std::string& url) {
+    bool known = false;
+    for (const char* scheme : {"https://", "http://", "market://", "itms-apps://"})
+        if (url.rfind(scheme, 0) == 0) known = true;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7f) return false;
+    return known;
+}
+
+}  // namespace
+
 bool Application::openUrl(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (!openableUrl(url)) return false;
     lastUrl_ = url;
     if (!openUrls_) return true;
     // The address goes to the opener as one argument; no shell sees it.

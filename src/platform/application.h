@@ -6,7 +6,7 @@ namespace engine {
 
 // What the game may ask of the platform it runs on.
 class Application {
-public:
+  public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool screenNeverSleeps() const { return neverSleep_; }
@@ -21,7 +21,8 @@ public:
     std::string systemLanguage() const;
     void setSystemLanguage(std::string code) { languageOverride_ = std::move(code); }
 
-    // Opens a web address with the desktop's opener, without a shell. Only http(s) addresses.
+    // Opens a web address or a store link (http, https, market, itms-apps) with the desktop's
+    // opener, without a shell; false for anything else.
     bool openUrl(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     void setUrlOpening(bool on) { openUrls_ = on; }
@@ -29,7 +30,7 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     int targetFrameRate_ = 60;
     bool neverSleep_ = false;
     std::string platform_ = "other";

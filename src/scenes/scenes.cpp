@@ -9,6 +9,7 @@
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/ui_button.h"
+#include "services/service_objects.h"
 #include "ui/in_level_display.h"
 #include "ui/loading_screen.h"
 #include "ui/menu_panels.h"
@@ -75,6 +76,7 @@ void buildMainScene(engine::Engine& e) {
     buildEconomyPanels(e);
     buildSoundManager(e);
     buildSettingsPanel(e);
+    buildServiceObjects(e);
 
     UiYonetimi& ui = *display.controller;
     buildMenus(e, ui);
@@ -92,7 +94,8 @@ void buildMainScene(engine::Engine& e) {
     for (auto [ref, name] :
          {std::pair{&ui.pauseButton, "PauseButton"}, std::pair{&ui.pausePanel, "PausePanel"},
           std::pair{&ui.shopPanel, "ShopPanel"}, std::pair{&ui.ayarlar, "AyarlarPanel"},
-          std::pair{&ui.slot, "Slot"}, std::pair{&ui.cark, "Cark"}})
+          std::pair{&ui.slot, "Slot"}, std::pair{&ui.cark, "Cark"},
+          std::pair{&ui.reklamyok, "ReklamYok"}, std::pair{&ui.oyver, "OyverMenu"}})
         if (!*ref) *ref = named(e, name);
     linkMenus(e, distance, ui);
 }

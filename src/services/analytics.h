@@ -1,7 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "platform/analytics_service.h"
+#include "platform/component.h"
 
 namespace engine {
 class Engine;
@@ -9,14 +11,21 @@ class Engine;
 
 namespace yokus {
 
-enum class ProgressionStatus { Start, Fail, Complete };
+using ProgressionStatus = engine::ProgressionStatus;
 
-// The analytics service is not connected: progression events and log events go to the game's
-// log as "analytics: ..." lines only.
+// A progression event to the analytics service (a JSON line in the data folder's
+// "analytics.jsonl" on the desktop).
 void reportProgression(engine::Engine& engine, ProgressionStatus status, std::string_view first,
                        std::string_view second, std::string_view third);
 
-// The event-log hook.
+// Starts the analytics service when it is created.
+class SdkManager : public engine::Behaviour<SdkManager> {
+  public:
+    void awake() override;
+};
+
+// The event-log hook: the game calls it at its milestones; nothing is sent or kept (it leaves
+// a line in the game's log).
 class Analystic {
   public:
     static void Log(engine::Engine& engine, std::string_view eventName,

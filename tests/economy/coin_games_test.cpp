@@ -8,6 +8,7 @@
 #include "economy/economy_panels.h"
 #include "economy/payouts.h"
 #include "economy/slot_controller.h"
+#include "platform/local_ad_service.h"
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "services/ads.h"
@@ -110,13 +111,16 @@ TEST(Wheel, EveryTenthSpinEndsWithAnInterstitial) {
         SCOPED_TRACE(k.spins);
         CoinGame g("Cark", 0);
         ASSERT_NE(yokus::AdManager::Instance, nullptr);
-        yokus::AdManager::Instance->interstitialLoaded = true;
+        g.game.runSeconds(2.5);  // the ad service starts and loads an interstitial
+        ASSERT_TRUE(yokus::AdManager::Instance->IsInterstitialReady());
         yokus::AdManager::Instance->CanShowInterstitial = true;
         keys::reklamolacakmi().write(g.game.store(), k.ads);
         CarkController& c = *CarkController::instance;
         c.reklamIcinSay = k.spins;
         c.CarkWin(2);
-        EXPECT_EQ(yokus::AdManager::Instance->interstitialsShown, k.shown);
+        g.game.runFrames(1);
+        auto& ads = engine::LocalAdService::of(g.game.engine());
+        EXPECT_EQ(ads.shownCount(engine::AdFormat::Interstitial), k.shown);
         EXPECT_EQ(g.game.text("CarkOdul"), "0");
     }
 }

@@ -50,14 +50,14 @@ TEST(LevelEnd, FirstAdOccasionAsksForAReviewThenInterstitials) {
     s.runtime->levelfailedgetir("head");
     s.game.runSeconds(0.3);
     EXPECT_TRUE(keys::IsRateFirst().exists(s.e()));
-    EXPECT_TRUE(s.game.log().contains("review requested"));
-    EXPECT_FALSE(s.game.log().contains("Ad not ready"));
+    EXPECT_EQ(engine::LocalReview::of(s.e()).launches(), 1);
+    EXPECT_EQ(s.adService().shownCount(engine::AdFormat::Interstitial), 0);
 
     s.play(0, 4);
-    s.ads->interstitialLoaded = s.ads->CanShowInterstitial = true;
+    s.ads->CanShowInterstitial = true;
     s.runtime->levelfailedgetir("fuel");
     s.game.runSeconds(0.3);
-    EXPECT_EQ(s.ads->interstitialsShown, 1);
+    EXPECT_EQ(s.adService().shownCount(engine::AdFormat::Interstitial), 1);
 }
 
 TEST(LevelEnd, NoAdWaitWhenAdsAreOff) {
@@ -84,7 +84,7 @@ TEST(LevelEnd, FailureOnlyWhilePlaying) {
 TEST(LevelEnd, FailurePanelOffersTheSkipWhenAVideoIsReady) {
     RunScene s(1, 7);
     CoinController::instace->tempCoin = 40;
-    s.ads->rewardedLoaded = true;
+    s.game.runFrames(3);  // the rewarded video loads
     s.runtime->levelfailedgetir("head");
     s.game.runSeconds(2.0);
     EXPECT_TRUE(s.shown("LevelFailed"));
@@ -100,7 +100,8 @@ TEST(LevelEnd, CompletionCountsCoinsAndOffersTheirMultiple) {
     for (bool ready : {false, true}) {
         RunScene s(0, 3);
         CoinController::instace->tempCoin = 250;
-        s.ads->rewardedLoaded = ready;
+        if (!ready) s.adService().failLoads(engine::AdFormat::Rewarded, 100);
+        s.game.runFrames(3);
         s.runtime->levelbittigetir();
         s.game.runSeconds(3.0);
         EXPECT_EQ(s.game.text("FinishCoinText"), "250");
@@ -166,6 +167,7 @@ TEST(LevelEnd, BackInTheMainSceneReturnsToTheGridWithoutALoad) {
     e.loadSceneNow("Level0");
     playLevelAtFirstFrame(e, 0, 3);
     game.runFrames(2);
+    keys::IsRateFirst().write(e, 1);  // no review prompt over the panel
     LevelEnd::of(e)->levelbittigetir();
     game.runSeconds(0.6);
     auto unlocked = keys::HangiLeveldeyizDunya1().read(e);
@@ -187,6 +189,7 @@ TEST(LevelEnd, BackInTheMainSceneReturnsToTheGridWithoutALoad) {
 TEST(LevelEnd, VideoOfferThatIsNotReadyIsGreyedButLabelled) {
     for (bool completed : {true, false}) {
         RunScene s(0, 2);
+        s.adService().failLoads(engine::AdFormat::Rewarded, 100);  // no video loads
         s.e().createObject("_CokluDil").addComponent<DilAyarla>();
         s.game.runFrames(1);
         if (completed)

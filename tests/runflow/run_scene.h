@@ -6,6 +6,8 @@
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
+#include "platform/local_ad_service.h"
+#include "platform/local_review.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
 #include "services/ads.h"
@@ -35,6 +37,9 @@ struct RunScene {
     engine::Engine& e() { return game.engine(); }
 
     explicit RunScene(int world = 0, int level = 1, std::string_view list = values::SinglePlayer) {
+        // Ads answer on the next frames, so a few frames in both kinds are loaded.
+        adService().settings = {0, 0, 0, 1, 1};
+        engine::LocalReview::of(e()).settings = {0, 0};
         e().createObject("_GameMManager").addComponent<GameMManager>();
         runtime = &e().createObject("_YolCiz").addComponent<TestRuntime>();
         e().createObject("_CoinController").addComponent<CoinController>();
@@ -53,6 +58,8 @@ struct RunScene {
         keys::WorldList().write(e(), list);
         GameMManager::instance->gameState = GameState::Play;
     }
+
+    engine::LocalAdService& adService() { return engine::LocalAdService::of(e()); }
 
     GameState state() const { return GameMManager::instance->gameState; }
     bool shown(const char* name) {

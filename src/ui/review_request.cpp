@@ -1,0 +1,76 @@
+#include "ui/review_request.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "economy/coin_controller.h"
+#include "platform/application.h"
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/review_service.h"
+#include "objects/run_receivers.h"
+#include "ui/store_links.h"
+
+namespace yokus {
+
+namespace {
+
+struct Answer {
+    bool done = false;
+    engine::ReviewError error = engine::ReviewError::None;
+    std::optional<engine::ReviewInfo> info;
+};
+
+}  // namespace
+
+engine::Routine reviewRequestRoutine(engine::Engine& engine) {
+    // Shared with the service's answers, which may come after this routine has been stopped.
+    std::shared_ptr<engine::ReviewManager> manager = engine::createReviewManager(engine);
+    auto request = std::make_shared<Answer>();
+    manager->requestReviewFlow(
+        [request](engine::ReviewError error, std::optional<engine::ReviewInfo> info) {
+            *request = {true, error, info};
+        });
+    while (!request->done)
+        co_await engine::WaitFrame{};
+    if (request->error != engine::ReviewError::None || !request->info) {
+        engine.log().info(std::string("Ilkhata=") + engine::reviewErrorName(request->error));
+        co_return;
+    }
+    auto launch = std::make_shared<Answer>();
+    manager->launchReviewFlow(*request->info, [launch](engine::ReviewError error) {
+        launch->done = true;
+        launch->error = error;
+    });
+    while (!launch->done)
+        co_await engine::WaitFrame{};
+    if (launch->error != engine::ReviewError::None)
+        engine.log().info(std::string("ikinciHata=") + engine::reviewErrorName(launch->error));
+}
+
+void GetReview(engine::Component& host) {
+    host.startRoutine(reviewRequestRoutine(host.engine()));
+}
+
+void rateGame(engine::Component& host) {
+    engine::Engine& e = host.engine();
+    if (e.application().platform() == "iPhone")
+        e.application().openUrl(storeLinks(e).iosStoreDeepLink);
+    else
+        GetReview(host);
+}
+
+void rateForReward(engine::Component& host) {
+    engine::Engine& e = host.engine();
+    const std::string& platform = e.application().platform();
+    if (platform == "Android")
+        GetReview(host);
+    else if (platform == "iPhone")
+        e.application().openUrl(storeLinks(e).iosStoreDeepLink);
+    if (CoinController::instace) CoinController::instace->AddCoin(kRatingReward);
+    refreshCoinText(e);
+}
+
+}  // namespace yokus
