@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/ui_button.h"
 #include "services/service_objects.h"
+#include "services/shop_panels.h"
 #include "ui/in_level_display.h"
 #include "ui/loading_screen.h"
 #include "ui/menu_panels.h"
@@ -90,6 +91,7 @@ void buildMainScene(engine::Engine& e) {
     onClick(e, "GarageGeriButton", [&ui] { ui.CloseGarage(); });
     onClick(e, "CarkKapatButon", [&ui] { ui.CarkKapat(); });
     onClick(e, "SlotKapatButon", [&ui] { ui.SlotKapat(); });
+    onClick(e, "ShopButton", [&e] { OpenShopPanel(e); });
     // Panels of other parts of the game join when the scene has them.
     for (auto [ref, name] :
          {std::pair{&ui.pauseButton, "PauseButton"}, std::pair{&ui.pausePanel, "PausePanel"},

@@ -160,8 +160,9 @@ void OyunIciUrunler::OnPurchaseFailed(const engine::StoreProduct& product,
                engine::failureName(reason));
 }
 
-void OyunIciUrun::setLabels(engine::Engine& e) {
-    engine::SceneObject* head = e.find("toplistbaslik");
+void OyunIciUrun::setLabels(engine::Engine& e, engine::SceneObject* root) {
+    engine::SceneObject* head =
+        root ? root->findDescendant("toplistbaslik") : e.find("toplistbaslik");
     if (!head || !DilAyarla::instace) return;
     SetLabelText(head->findChild("TextBaslik"), DilAyarla::instace->g("satinal_baslik"));
     SetLabelText(head->findChild("TextPopuler"), DilAyarla::instace->g("satinal_populer"));

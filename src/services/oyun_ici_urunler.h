@@ -6,6 +6,10 @@
 #include "platform/routine.h"
 #include "platform/store_service.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace yokus {
 
 // The in-game products: registers them with the store, starts purchases, gives prices and grants
@@ -63,8 +67,9 @@ class OyunIciUrun : public engine::Behaviour<OyunIciUrun> {
   public:
     void start() override;
     void geri();
-    // "TextBaslik", "TextPopuler" and "TextDogrutercih" under "toplistbaslik".
-    static void setLabels(engine::Engine& engine);
+    // "TextBaslik", "TextPopuler" and "TextDogrutercih" under "toplistbaslik" (the one below
+    // `root` when given).
+    static void setLabels(engine::Engine& engine, engine::SceneObject* root = nullptr);
 
   private:
     engine::Routine backToStart();

@@ -44,6 +44,15 @@ engine::UiText& text(SceneObject& parent, const char* name, Vec2 at, Vec2 size, 
     return t;
 }
 
+// Whoever shows the shop (its own operation, or the menus' notice), it shows the store's prices.
+class ShopPrices : public engine::Behaviour<ShopPrices> {
+  public:
+    engine::Handle<MagazaPanelleri> holder;
+    void onEnable() override {
+        if (holder) holder->fillShop();
+    }
+};
+
 void buy(int n) {
     if (OyunIciUrunler::instance) OyunIciUrunler::instance->BuyConsumable(n);
 }
@@ -93,6 +102,7 @@ void buildShop(SceneObject& canvas, MagazaPanelleri& holder) {
     button(w, "GeriButton", "GeriText", {330, -240}, {240, 76}, kBlue, "Ui/icon_back")
         .onClick.add([&holder] { holder.CloseShopPanel(); });
     holder.shopPanel = panel.handle();
+    panel.addComponent<ShopPrices>().holder = holder.handle<MagazaPanelleri>();
 }
 
 void buildNoAds(SceneObject& canvas, MagazaPanelleri& holder) {
@@ -122,7 +132,12 @@ void MagazaPanelleri::OpenShopPanel() {
     if (SceneObject* notice = engine().find("NotEnoughMoney")) notice->setActive(false);
     SceneObject* panel = shopPanel.get();
     if (!panel) return;
-    panel->setActive(true);
+    panel->setActive(true);  // its prices and labels fill in as it shows
+}
+
+void MagazaPanelleri::fillShop() {
+    SceneObject* panel = shopPanel.get();
+    if (!panel) return;
     auto* store = OyunIciUrunler::instance;
     const char* ids[] = {"oyun_parasi4", "oyun_parasi5", "oyun_parasi6",
                          "oyun_parasi7", "oyun_parasi8", "oyun_parasi9"};
@@ -133,7 +148,7 @@ void MagazaPanelleri::OpenShopPanel() {
     }
     setBelow(panel, "RemoveAdsText", tr("reklamyok_baslik"));
     setBelow(panel, "GeriText", tr("pause_geri"));
-    OyunIciUrun::setLabels(engine());
+    OyunIciUrun::setLabels(engine(), panel);
 }
 
 void MagazaPanelleri::CloseShopPanel() {

@@ -20,6 +20,8 @@ class MagazaPanelleri : public engine::Behaviour<MagazaPanelleri> {
     engine::Handle<engine::SceneObject> shopPanel, reklamyok;
 
     void OpenShopPanel();
+    // The prices of the store and the shop's labels in the current language.
+    void fillShop();
     void CloseShopPanel();
     void ReklamYokAc();
     void ReklamYokKapat();

@@ -149,7 +149,10 @@ TEST(MenuFlow, BackButtonsLeadBackToTheFirstMenu) {
 
 // The result panels' buttons: next level, retry and back to the grid, all in the same scene.
 TEST(MenuFlow, ResultPanelsStartTheNextLevelRetryAndReturnToTheGrid) {
-    MenuScene s([](engine::Engine& e) { keys::HangiLeveldeyizDunya1().write(e, 5); });
+    MenuScene s([](engine::Engine& e) {
+        keys::HangiLeveldeyizDunya1().write(e, 5);
+        keys::IsRateFirst().write(e, 1);  // no review prompt over the result panels
+    });
     s.openGrid("Dunya1");
     s.game.click("0|3");
     s.game.runFrames(2);
