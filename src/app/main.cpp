@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     yokus::applyDrivingOptions(game, opt);
     // A run or panel from the command line starts in the main scene; otherwise the game opens
     // with the start scene, which goes on to the first menu.
-    const bool direct = opt.play || opt.playRoad || opt.playTestRoad || !opt.openPanel.empty();
+    const bool direct = opt.play || opt.playRoad || opt.playTestRoad || !opt.openPanel.empty() ||
+                        !opt.showService.empty();
     game.loadSceneNow(opt.editor ? "LevelOlusturucu" : direct ? "Level0" : "LoadFirst");
     if (!opt.editor) {  // the editor drives no run
         if (opt.play)
