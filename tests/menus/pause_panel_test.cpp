@@ -106,6 +106,45 @@ TEST(PausePanel, RetryInALevelWorldStartsTheSameLevelAgain) {
     EXPECT_EQ(s.timeScale(), 1) << "no freeze left pending";
 }
 
+// With ads on, retrying asks the level runtime for its delayed ad: the first occasion of the
+// installation asks for a review instead.
+TEST(PausePanel, RetryAsksForTheDelayedAdOnlyWithAdsOn) {
+    for (std::string_view ads : {values::evet, values::hayir}) {
+        RunningLevel s;
+        keys::reklamolacakmi().write(s.e(), std::string(ads));
+        ASSERT_TRUE(s.game.click("PauseButton"));
+        ASSERT_TRUE(s.game.click("RetryButton"));
+        s.game.runFrames(30);
+        EXPECT_EQ(s.game.log().contains("review requested"), ads == values::evet) << ads;
+    }
+}
+
+// A distance world starts again from its first stretch, without a second purchase.
+TEST(PausePanel, RetryInADistanceWorldStartsItAgain) {
+    MenuScene s([](engine::Engine& e) {
+        keys::Single_Player2().write(e, 1);
+        keys::Single_Player2_DunyaActive(6).write(e, 1);
+        keys::Coin_Coin().write(e, 300000);
+    });
+    s.game.click("PlayButton");
+    s.game.click("SinglePlayer2Panel");
+    ASSERT_TRUE(s.game.click("Dunya6"));
+    s.game.runFrames(30);
+    keys::hangilevel(6).write(s.e(), 4);
+    ASSERT_TRUE(s.game.click("PauseButton"));
+    s.game.runFrames(30);
+    ASSERT_TRUE(s.game.click("RetryButton"));
+    s.game.runFrames(3);
+    EXPECT_EQ(s.state(), GameState::Play);
+    EXPECT_EQ(s.e().time().timeScale(), 1);
+    EXPECT_EQ(keys::hangidunya().read(s.e()), 6);
+    EXPECT_EQ(keys::hangilevel(6).read(s.e()), 1);
+    EXPECT_EQ(keys::Anasayfami().read(s.e()), values::hayir);
+    EXPECT_EQ(keys::Coin_Coin().read(s.e()), 300000);
+    EXPECT_TRUE(s.shown("PauseButton"));
+    EXPECT_FALSE(s.shown("PausePanel"));
+}
+
 TEST(PausePanel, BackLeavesForTheWorldSelect) {
     RunningLevel s;
     ASSERT_TRUE(s.game.click("PauseButton"));
