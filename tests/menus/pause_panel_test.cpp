@@ -115,7 +115,7 @@ TEST(PausePanel, RetryAsksForTheDelayedAdOnlyWithAdsOn) {
         ASSERT_TRUE(s.game.click("PauseButton"));
         ASSERT_TRUE(s.game.click("RetryButton"));
         s.game.runFrames(30);
-        EXPECT_EQ(s.game.log().contains("review requested"), ads == values::evet) << ads;
+        EXPECT_EQ(keys::IsRateFirst().exists(s.e()), ads == values::evet) << ads;
     }
 }
 
