@@ -20,10 +20,6 @@ namespace yokus {
 
 namespace {
 
-bool adsOn(engine::Engine& e) {
-    return keys::reklamolacakmi().read(e) == values::evet;
-}
-
 void setText(engine::Handle<engine::UiText>& t, std::string text) {
     if (t) t->setText(std::move(text));
 }
@@ -80,7 +76,7 @@ void CarkController::carkicevir() {
     economy::stopEffect(e);
     ++reklamIcinSay;
     tamekranreklam* ad = ads();
-    if (adsOn(e) && reklamIcinSay % 5 == 0 && ad && !ad->ReklamYuklenmismi())
+    if (keys::adsOn(e) && reklamIcinSay % 5 == 0 && ad && !ad->ReklamYuklenmismi())
         ad->RequestInterstitial();
     if (spinButton) spinButton->setActive(false);
     coins->Purchase(bahismiktari);
@@ -138,7 +134,8 @@ void CarkController::CarkWin(int slot) {
         economy::playEffect(e, "CarkKaybetme");
     }
     tamekranreklam* ad = ads();
-    if (reklamIcinSay != 0 && reklamIcinSay % 10 == 0 && adsOn(e) && ad) ad->ShowInterstitial();
+    if (reklamIcinSay != 0 && reklamIcinSay % 10 == 0 && keys::adsOn(e) && ad)
+        ad->ShowInterstitial();
     if (spinButton) spinButton->setActive(true);
 }
 

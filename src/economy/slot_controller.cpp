@@ -17,10 +17,6 @@ namespace yokus {
 
 namespace {
 
-bool adsOn(engine::Engine& e) {
-    return keys::reklamolacakmi().read(e) == values::evet;
-}
-
 void setText(engine::Handle<engine::UiText>& t, std::string text) {
     if (t) t->setText(std::move(text));
 }
@@ -115,7 +111,7 @@ void SlotController::SlotCevir() {
     }
     ++reklamIcinSay;
     tamekranreklam* ad = ads();
-    if (adsOn(e) && reklamIcinSay % 5 == 0 && ad && !ad->ReklamYuklenmismi())
+    if (keys::adsOn(e) && reklamIcinSay % 5 == 0 && ad && !ad->ReklamYuklenmismi())
         ad->RequestInterstitial();
     coins->Purchase(bahismiktari);
     economy::updateCoinText(e);
@@ -187,7 +183,8 @@ void SlotController::ControlWin() {
         economy::playEffect(e, "CarkKaybetme");
     }
     tamekranreklam* ad = ads();
-    if (reklamIcinSay != 0 && reklamIcinSay % 10 == 0 && adsOn(e) && ad) ad->ShowInterstitial();
+    if (reklamIcinSay != 0 && reklamIcinSay % 10 == 0 && keys::adsOn(e) && ad)
+        ad->ShowInterstitial();
 }
 
 engine::Routine SlotController::buyutkucult(int id, int columNo) {

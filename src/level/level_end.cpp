@@ -97,8 +97,7 @@ void LevelEnd::levelbittigetir() {
     int count = keys::OylamaIcinSay().read(e, 0);
     if (count == keys::OylamaSayLimit().read(e, 15)) OyverEkraniAc();
     keys::OylamaIcinSay().write(e, count + 1);
-    if (keys::reklamolacakmi().read(e) == values::evet)
-        host().startRoutine(BirazBekleReklamGetir());
+    if (keys::adsOn(e)) host().startRoutine(BirazBekleReklamGetir());
     hideTireSpawners();
     if (SceneObject* parts = e.find("_Level5ParcaDus")) parts->setActive(false);
     stopRunSounds(true);
@@ -155,8 +154,7 @@ void LevelEnd::levelfailedgetir(std::string_view tip) {
     int level = keys::hangilevel(world).read(e, 1);
     reportProgression(e, ProgressionStatus::Fail, "Fail", progressionName(level, world), "");
     oyundurdumu = true;
-    if (keys::reklamolacakmi().read(e) == values::evet)
-        host().startRoutine(BirazBekleReklamGetir());
+    if (keys::adsOn(e)) host().startRoutine(BirazBekleReklamGetir());
     hideTireSpawners();
     stopRunSounds(false);
     std::string list = keys::WorldList().read(e);

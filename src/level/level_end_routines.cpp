@@ -12,8 +12,8 @@
 #include "ui/ayarlar.h"
 #include "ui/review_request.h"
 #include "ui/settings_keys.h"
-#include "ui/ui_yonetimi.h"
 #include "ui/store_links.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -40,7 +40,7 @@ void LevelEnd::startAdPreloadWait() {
 engine::Routine LevelEnd::BirazBekleReklamYukle() {
     co_await engine::WaitSeconds{0.3f};
     auto* ads = tamekranreklam::instante;
-    if (keys::reklamolacakmi().read(game()) == values::evet && ads && !ads->ReklamYuklenmismi()) {
+    if (keys::adsOn(game()) && ads && !ads->ReklamYuklenmismi()) {
         ads->RequestInterstitial();
         ads->RequestRewardBasedVideo();
     }

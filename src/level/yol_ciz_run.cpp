@@ -58,8 +58,7 @@ void YolCiz::startStep() {
     engine::Engine& e = engine();
     e.application().setTargetFrameRate(60);
     startAdPreloadWait();
-    if (e.activeScene() == "DunyaSec" && keys::reklamolacakmi().read(e) == "evet")
-        UzaktanReklamGoster();
+    if (e.activeScene() == "DunyaSec" && keys::adsOn(e)) UzaktanReklamGoster();
     e.application().setScreenNeverSleeps(true);
     if (SceneObject* sound = find("_SesYoneticisi"))
         if (auto* source = sound->getComponent<engine::AudioSource>()) source->setMute(false);

@@ -34,7 +34,7 @@ engine::Routine freezeAfterOpening(engine::Engine& e) {
 }
 
 void delayedAd(engine::Engine& e) {
-    if (keys::reklamolacakmi().read(e, values::evet) != values::evet) return;
+    if (!keys::adsOn(e)) return;
     if (LevelEnd* end = LevelEnd::of(e)) end->UzaktanReklamGoster();
 }
 

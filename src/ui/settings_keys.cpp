@@ -165,6 +165,10 @@ IntKey Loaded() {
 TextKey reklamolacakmi() {
     return t("reklamolacakmi", std::string(values::evet));
 }
+
+bool adsOn(engine::Engine& e) {
+    return reklamolacakmi().read(e) == values::evet;
+}
 IntKey RewardedOdul() {
     return i("RewardedOdul");
 }

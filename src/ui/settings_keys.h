@@ -154,6 +154,8 @@ IntKey Loaded();
 
 // "reklamolacakmi": interstitials are shown, "evet" / "hayir". Default "evet".
 TextKey reklamolacakmi();
+// Whether ads are shown: "reklamolacakmi" reads "evet".
+bool adsOn(engine::Engine& e);
 // "RewardedOdul": coins granted by the next completed rewarded video.
 IntKey RewardedOdul();
 // "NoAdsFiyat": price text of the ad-removal panel; nothing writes it. Default empty.
