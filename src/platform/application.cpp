@@ -48,7 +48,10 @@ bool Application::openUrl(const std::string& url) {
     char opener[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {opener, arg.data(), nullptr};
+    // Openers that have finished are collected here, so none lingers as a zombie.
+    std::erase_if(openers_, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
     if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
+    openers_.push_back(pid);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,7 @@ class Application {
     std::string languageOverride_;
     std::string lastUrl_;
     bool openUrls_ = true;
+    std::vector<int> openers_;  // processes of the desktop's opener not yet collected
     bool quitRequested_ = false;
 };
 
