@@ -16,10 +16,10 @@ using namespace panel_parts;
 
 namespace {
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kShadow{0, 0, 0, 0.5f};
-constexpr engine::Color kInk{0.22f, 0.17f, 0.12f, 1};
-const Vec2 kCentre{0.5f, 0.5f};
+using menu_parts::kCentre;
+using menu_parts::kInk;
+using menu_parts::kShadow;
+using menu_parts::kWhite;
 // The picture well of a game-type card.
 const Vec2 kCardWell{0, 55};
 const Vec2 kCardWellSize{288, 238};

@@ -31,6 +31,10 @@ void buildMenus(engine::Engine& engine, UiYonetimi& ui);
 
 // Parts shared by the menu builders.
 namespace menu_parts {
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kShadow{0, 0, 0, 0.5f};
+inline constexpr engine::Color kInk{0.22f, 0.17f, 0.12f, 1};
+inline const engine::Vec2 kCentre{0.5f, 0.5f};
 // The world lists and the level grid under `canvas`.
 void buildWorldLists(engine::SceneObject& canvas, UiYonetimi& ui);
 // A dark cover `name` with a padlock and the price over the picture well of a card (the

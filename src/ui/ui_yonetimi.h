@@ -132,6 +132,7 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void setLabel(engine::SceneObject* panel, std::string_view name, std::string text);
     void setKey(engine::SceneObject* panel, std::string_view name, std::string_view key);
     void firstMenuLabels();
+    void openCoinGame(ObjectRef& panel, const char* titleKey);
     void levelWorldCounters(engine::SceneObject* panel);
     void distanceBests(engine::SceneObject* panel, bool levelList);
     void distanceLocks(engine::SceneObject* panel);

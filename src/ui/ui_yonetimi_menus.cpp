@@ -268,26 +268,22 @@ void UiYonetimi::CloseGarage() {
 }
 
 void UiYonetimi::SlotAc() {
-    if (!slot) return;
-    show(slot, true);
-    SceneObject* panel = slot.get();
-    setKey(panel, "SlotBaslikText", "slot_baslik");
-    setKey(panel, "SlotSpinText", "slot_cevir");
-    setKey(panel, "SlotBetText", "slot_bahis");
-    setKey(panel, "SlotRewardText", "slot_odul");
-    stopAllRoutines();
-    show(ilkuiObjects, false);
-    destroyAirTires(engine());
+    openCoinGame(slot, "slot_baslik");
 }
 
 void UiYonetimi::CarkAc() {
-    if (!cark) return;
-    show(cark, true);
-    SceneObject* panel = cark.get();
-    setKey(panel, "SlotBaslikText", "cark_baslik");
-    setKey(panel, "SlotSpinText", "slot_cevir");
-    setKey(panel, "SlotBetText", "slot_bahis");
-    setKey(panel, "SlotRewardText", "slot_odul");
+    openCoinGame(cark, "cark_baslik");
+}
+
+// A coin game's panel over the first menu, labelled, with the menu's decorations put away.
+void UiYonetimi::openCoinGame(ObjectRef& panel, const char* titleKey) {
+    if (!panel) return;
+    show(panel, true);
+    SceneObject* p = panel.get();
+    setKey(p, "SlotBaslikText", titleKey);
+    setKey(p, "SlotSpinText", "slot_cevir");
+    setKey(p, "SlotBetText", "slot_bahis");
+    setKey(p, "SlotRewardText", "slot_odul");
     stopAllRoutines();
     show(ilkuiObjects, false);
     destroyAirTires(engine());

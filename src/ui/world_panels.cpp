@@ -17,12 +17,8 @@ using namespace panel_parts;
 
 namespace {
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kShadow{0, 0, 0, 0.5f};
-constexpr engine::Color kInk{0.22f, 0.17f, 0.12f, 1};
 constexpr engine::Color kValueInk{0.13f, 0.2f, 0.42f, 1};
 constexpr engine::Color kDim{0.04f, 0.05f, 0.12f, 0.45f};
-const Vec2 kCentre{0.5f, 0.5f};
 constexpr float kCardGap = 390;
 
 SceneObject& picture(SceneObject& parent, const char* name, const char* path, Vec2 at, Vec2 size) {
