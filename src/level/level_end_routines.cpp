@@ -56,9 +56,10 @@ engine::Routine LevelEnd::BirazBekleReklamGetir() {
     if (keys::IsRateFirst().exists(e)) {
         if (tamekranreklam::instante) tamekranreklam::instante->ShowInterstitial();
     } else {
-        // The first ad occasion of the installation asks for a review instead.
+        // The first ad occasion of the installation asks for a rating instead, as the menus'
+        // rate button does (the store's review page on iPhone).
         keys::IsRateFirst().write(e, 1);
-        GetReview(host());
+        rateGame(host());
     }
 }
 

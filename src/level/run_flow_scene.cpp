@@ -7,6 +7,7 @@
 #include "objects/score_item.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/text_mesh.h"
 #include "services/ads.h"
 #include "ui/dil_ayarla.h"
 
@@ -25,6 +26,18 @@ void finishArea(SceneObject& flag) {
     flag.addComponent<engine::BoxCollider>(kFinishAreaSize, kFinishAreaOffset).setTrigger(true);
 }
 
+// The first level's hint over the finish area: the run's start fills it in level 1 only.
+void stopHint(SceneObject& flag) {
+    SceneObject& hint = flag.engine().createObject("AraciDurdurText", &flag);
+    hint.setLocalPosition({0, -3.5f, 0});
+    auto& text = hint.addComponent<engine::TextMesh>();
+    text.characterSize = 1.1f;  // the line's height in world units
+    text.bold = true;
+    text.color = {0.36f, 0.2f, 0.05f, 1};  // dark on the sky
+    text.sortingLayerName = "Floor";
+    text.sortingOrder = 8;
+}
+
 }  // namespace
 
 void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
@@ -40,6 +53,7 @@ void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
         SceneObject& flag = *owner->child(0);
         finishArea(flag);
         flag.addComponent<BitisAlani>();
+        stopHint(flag);
     }
     if (SceneObject* plus = yol._artibir.get(); plus && !plus->getComponent<ArtiBirSil>())
         plus->addComponent<ArtiBirSil>();

@@ -33,7 +33,8 @@ RoadBuildResult YolCiz::LevelOlustur(std::string_view gelen, bool tersmi, float 
                                      std::string_view yolnesneadi) {
     const RoadBuildParams params{tersmi, aci, altuzunluk, fizikcizgifarki,
                                  std::string(yolnesneadi)};
-    road::RoadPlan plan = road::readRoad(gelen, yolyuksekligi, GameMManager::playing());
+    // The finish block is checked on every build; the flag moves only for a run.
+    road::RoadPlan plan = road::readRoad(gelen, yolyuksekligi, true);
     RoadBuildResult result;
     for (const road::PiecePlan& piece : plan.pieces) {
         if (piece.start) applyStart(*piece.start);
@@ -50,7 +51,7 @@ RoadBuildResult YolCiz::LevelOlustur(std::string_view gelen, bool tersmi, float 
         result.error = std::move(plan.error);
         return result;
     }
-    if (plan.finish) {
+    if (plan.finish && GameMManager::playing()) {
         applyFinish(*plan.finish);
         result.finish = plan.finish;
     }

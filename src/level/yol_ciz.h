@@ -188,7 +188,8 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     void distanceStep();
     void fallingPartsStep();
     void applyTestTuning();
-    void buildCatalogueRoad(const CatalogueRoad& road);
+    // False when the road does not read (the build stopped at its error).
+    bool buildCatalogueRoad(const CatalogueRoad& road);
     void visitRunReferences(engine::CloneMap& map);
     void changeTestSpeed(int by);
     void changeTestEngine(int by);

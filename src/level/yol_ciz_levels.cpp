@@ -26,13 +26,15 @@ void applyEndlessSettings(YolCiz& y, const EndlessSettings& s) {
 
 }  // namespace
 
-void YolCiz::buildCatalogueRoad(const CatalogueRoad& road) {
+bool YolCiz::buildCatalogueRoad(const CatalogueRoad& road) {
     RoadBuildParams p = road.tersmi ? RoadBuildParams{true, 0, road.altuzunluk,
                                                       road.fizikcizgifarki, kCeilingColliderName}
                                     : RoadBuildParams{false, 0, road.altuzunluk,
                                                       road.fizikcizgifarki, "MeshPieceFizikyakup"};
     RoadBuildResult result = LevelOlustur(road.text, p);
+    bool ok = result.ok();
     builtRoads.push_back({std::move(result), std::move(p), yolyuksekligi, saygenelparca});
+    return ok;
 }
 
 void YolCiz::LevelSec(int level, int dunya) {
@@ -60,8 +62,9 @@ void YolCiz::LevelSec(int level, int dunya) {
             extendBlockPath();
         }
     } else {
+        // A road that does not read ends the level's build there: no further roads, no label.
         for (const CatalogueRoad& road : fixedRoads(dunya, level))
-            buildCatalogueRoad(road);
+            if (!buildCatalogueRoad(road)) return;
     }
     if (level != -1 && find("LevelTXT")) SetLabelText(engine(), "LevelTXT", std::to_string(level));
 }

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -71,9 +72,25 @@ void release(SceneObject& item) {
 
 }  // namespace
 
-bool firstMenuShown(engine::Engine& e) {
-    SceneObject* menu = e.find("ilkui");
+bool firstMenuShown(engine::Engine&) {
+    UiYonetimi* ui = UiYonetimi::instance;
+    SceneObject* menu = ui ? ui->ilkui.get() : nullptr;
     return menu && menu->activeInHierarchy();
+}
+
+void restartFirstMenuTires(bool setUp) {
+    TekerOlustur* menu = TekerOlustur::instance;
+    // Tires fall behind the first menu only.
+    if (!menu || !firstMenuShown(menu->engine())) return;
+    menu->gameObject().setActive(true);
+    if (setUp)
+        menu->Restart();
+    else
+        menu->TekerYap();
+}
+
+void stopFirstMenuTires() {
+    if (TekerOlustur* menu = TekerOlustur::instance) menu->StopRain();
 }
 
 engine::Component& TekerSpawner::self() {
@@ -95,6 +112,11 @@ void TekerSpawner::TekerYap() {
     engine::Component& c = self();
     if (rain_) c.stopRoutine(rain_);
     rain_ = c.startRoutine(rain());
+}
+
+void TekerSpawner::StopRain() {
+    if (rain_) self().stopRoutine(rain_);
+    rain_ = 0;
 }
 
 SceneObject* TekerSpawner::spawnOne() {

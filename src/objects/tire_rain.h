@@ -29,6 +29,11 @@ class TekerSpawner {
 
     // Starts the rain (TekerYap), replacing a rain this spawner already runs.
     void TekerYap();
+    // The spawner's set-up again, then its rain: what the menus do when the first menu comes
+    // back over a panel that had put the rain away.
+    void Restart() { firstFrame(); }
+    // Ends the rain; the items already falling go on.
+    void StopRain();
     // One cycle's item, created and prepared; null when there is no template for the draw.
     engine::SceneObject* spawnOne();
 
@@ -110,7 +115,13 @@ class TekerOyunuBitir : public engine::Behaviour<TekerOyunuBitir> {
     void onCollisionEnter(const engine::Contact& contact) override;
 };
 
-// Whether the first menu's screen is showing (the menus' "ilkui"; false without it).
+// Whether the first menu's screen is showing (the screen controller's first-menu panel; false
+// without it).
 bool firstMenuShown(engine::Engine& engine);
+// Starts the first menu's tire rain again (with the spawner's set-up when `setUp`) when the
+// scene has its spawner and the first menu is showing.
+void restartFirstMenuTires(bool setUp);
+// Ends the first menu's tire rain (a panel that puts the menu's decorations away).
+void stopFirstMenuTires();
 
 }  // namespace yokus

@@ -5,6 +5,8 @@
 #include "economy/economy_links.h"
 #include "economy/economy_panels.h"
 #include "editor/editor_scene.h"
+#include "level/level_end.h"
+#include "level/level_end_ui.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -25,6 +27,7 @@ namespace yokus {
 namespace {
 
 using Ref = engine::Handle<engine::SceneObject>;
+using engine::SceneObject;
 
 // Panels wait hidden, so they are looked for among hidden objects too.
 Ref named(engine::Engine& e, const char* name) {
@@ -59,6 +62,19 @@ void linkMenus(engine::Engine& e, WayCreator& distance, UiYonetimi& ui) {
     m.levelWorldList = ui.singleSelectPanel;
     m.distanceDisplay = ui.mesafe;
     m.finishCounter = ui.bitisSay;
+}
+
+// The rewarded-video offers of the three result panels.
+void linkRewardButtons(UiYonetimi& ui) {
+    LevelEnd* end = LevelEnd::of(ui.engine());
+    if (!end) return;
+    auto offer = [](const Ref& panel, int child) {
+        SceneObject* b = rewardButton(panel.get(), child);
+        return b ? b->handle() : Ref();
+    };
+    ui.rewardButton1 = offer(end->levelbitti, kCompletionRewardChild);
+    ui.rewardButton2 = offer(end->levelfailed, kFailureRewardChild);
+    ui.rewardButton3 = offer(end->levelFailedEndless, kFailureRewardChild);
 }
 
 // The main scene: the road and its runs behind the menus, which hand every run over to the
@@ -100,6 +116,7 @@ void buildMainScene(engine::Engine& e) {
           std::pair{&ui.reklamyok, "ReklamYok"}, std::pair{&ui.oyver, "OyverMenu"}})
         if (!*ref) *ref = named(e, name);
     linkMenus(e, distance, ui);
+    linkRewardButtons(ui);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -168,6 +169,8 @@ void AdManager::OnRewardedAdReceivedReward() {
             if (CoinController::instace)
                 CoinController::instace->AddCoin(keys::RewardedOdul().read(engine(), 0));
             refreshCoinText(engine());
+            // One payout per result: the offers are greyed out until the next result shows.
+            if (UiYonetimi* ui = UiYonetimi::instance) ui->OdulluButonlariPasifYap();
             break;
         case RewardTypes::SKIP_LEVEL:
             SkipLevel();

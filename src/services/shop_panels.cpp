@@ -1,6 +1,7 @@
 #include "services/shop_panels.h"
 
 #include "level/level_end_widgets.h"
+#include "objects/tire_rain.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui_builder.h"
@@ -153,8 +154,8 @@ void MagazaPanelleri::fillShop() {
 
 void MagazaPanelleri::CloseShopPanel() {
     if (SceneObject* panel = shopPanel.get()) panel->setActive(false);
-    // The first menu's falling tires start again once their spawner exists
-    // ("_TekerOlusturIlkMenu").
+    // The first menu's falling tires start again.
+    restartFirstMenuTires(false);
 }
 
 void MagazaPanelleri::ReklamYokAc() {

@@ -104,6 +104,7 @@ std::string UiYonetimi::pressedName() {
 void UiYonetimi::LevelSec(std::string value) {
     engine::Engine& e = engine();
     reportProgression(e, ProgressionStatus::Start, "Start", "LEVELSEC" + value, "");
+    Analystic::Log(e, "LevelSec", value);
     showChild(finish.get(), 1, true);
     setRunCoins(0);
     moveTo(e, "BackWall", {-1000, 0, 0});
@@ -235,6 +236,7 @@ void UiYonetimi::YolSec(int road) {
 
 void UiYonetimi::LevelOyna() {
     std::string name = pressedName();
+    Analystic::Log(engine(), "LevelOyna", name);
     // A locked button leaves everything as it is: the grid stays and so does the road behind it.
     if (name == "kilitli") return;
     auto bar = name.find('|');

@@ -4,7 +4,9 @@
 #include "economy/garage_controller.h"
 #include "level/game_manager.h"
 #include "level/yol_ciz.h"
+#include "objects/tire_rain.h"
 #include "platform/engine.h"
+#include "services/analytics.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
@@ -36,6 +38,11 @@ void destroyAirTires(engine::Engine& e) {
 // The selected vehicle back on its stand in the first menu, through the garage.
 void reloadVehicle() {
     if (GarageController::instance) GarageController::instance->LoadVehicle();
+}
+
+// The first menu's falling tires, started again (with their set-up when `setUp`).
+void menuTires(bool setUp) {
+    restartFirstMenuTires(setUp);
 }
 
 void setFixedFocusOffset(engine::Vec3 offset) {
@@ -100,6 +107,7 @@ void UiYonetimi::CloseGameTypePanel() {
         ClearWay();
         yol->LevelSec(-1, -1);
     }
+    menuTires(false);
     reloadVehicle();
     showChild(finish.get(), 1, true);
     show(finish, false);
@@ -218,10 +226,8 @@ void UiYonetimi::CloseSinglePlayer() {
     show(pauseButton, false);
     CloseGameTypePanel();
     // The first menu's falling tires start again when the scene has them.
-    if (SceneObject* tires = engine().find("_TekerOlusturIlkMenu")) {
-        stopAllRoutines();
-        tires->setActive(true);
-    }
+    stopAllRoutines();
+    menuTires(false);
 }
 
 void UiYonetimi::CloseSingle2Player() {
@@ -238,6 +244,7 @@ void UiYonetimi::CloseSingle2Player() {
 void UiYonetimi::OpenGarage() {
     engine::Engine& e = engine();
     if (!garage) return;  // the scene has no garage
+    Analystic::Log(e, "OpenGarage");
     show(levelFailedEndless, false);
     CloseSinglePlayer();
     CloseSinglePlayer();
@@ -263,15 +270,20 @@ void UiYonetimi::CloseGarage() {
     show(ilkui, true);
     show(ilkuiObjects, true);
     setFixedFocusOffset({0.3f, 0.5f, 12.2f});
+    // The first menu is the screen again (its tire rain goes on only there).
+    if (GameMManager::instance) GameMManager::instance->gameState = GameState::FirstMenu;
+    menuTires(true);
     reloadVehicle();
     firstMenuLabels();
 }
 
 void UiYonetimi::SlotAc() {
+    Analystic::Log(engine(), "SlotAc");
     openCoinGame(slot, "slot_baslik");
 }
 
 void UiYonetimi::CarkAc() {
+    Analystic::Log(engine(), "CarkAc");
     openCoinGame(cark, "cark_baslik");
 }
 
@@ -285,6 +297,7 @@ void UiYonetimi::openCoinGame(ObjectRef& panel, const char* titleKey) {
     setKey(p, "SlotBetText", "slot_bahis");
     setKey(p, "SlotRewardText", "slot_odul");
     stopAllRoutines();
+    stopFirstMenuTires();
     show(ilkuiObjects, false);
     destroyAirTires(engine());
 }
@@ -292,11 +305,13 @@ void UiYonetimi::openCoinGame(ObjectRef& panel, const char* titleKey) {
 void UiYonetimi::SlotKapat() {
     show(slot, false);
     show(ilkuiObjects, true);
+    menuTires(true);
 }
 
 void UiYonetimi::CarkKapat() {
     show(cark, false);
     show(ilkuiObjects, true);
+    menuTires(true);
 }
 
 }  // namespace yokus

@@ -210,6 +210,23 @@ TEST_F(RoadScene, AnErrorLogsOneLineAndKeepsThePiecesBuilt) {
     EXPECT_EQ(block->position(), Vec3(103, 61, 0));
 }
 
+// A finish block that does not read is an error in every state, also where no flag would move.
+TEST_F(RoadScene, AMalformedFinishBlockIsAnErrorOutsideARunToo) {
+    for (auto state : {yokus::GameState::FirstMenu, yokus::GameState::Play}) {
+        for (const char* finish : {"Bitis9,x,0Bitis", "Bitisa,b,cBitis"}) {
+            SCOPED_TRACE(finish);
+            setState(state);
+            yol.finishOwner->child(0)->setPosition(Vec3(5, 5, 0));
+            int errors = game.log().errorCount();
+            auto result =
+                yol.LevelOlustur(std::string("Yol0|1|1Yol") + finish, RoadBuildParams::world0());
+            EXPECT_FALSE(result.ok());
+            EXPECT_EQ(game.log().errorCount(), errors + 1);
+            EXPECT_EQ(yol.finishOwner->child(0)->position(), Vec3(5, 5, 0));
+        }
+    }
+}
+
 TEST_F(RoadScene, ObjectRecordsAreHandedOnAsTheyAreRead) {
     yol.LevelOlustur(testing_support::roadSample("w1_level16"), RoadBuildParams::world1());
     std::vector<SceneObject*> anchors = engine().findAll("SabitParca_-1");

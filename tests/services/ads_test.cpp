@@ -39,6 +39,7 @@ TEST(RewardedOffer, WatchingToTheEndPaysTheOfferClosingEarlyPaysNothing) {
         EXPECT_FALSE(s.shown("AdPanel"));
         EXPECT_EQ(s.coins() - before, watch ? offer : 0) << watch;
         EXPECT_EQ(s.game.log().contains("Paid 1 ===================================="), watch);
+        EXPECT_EQ(s.button("RewardButton")->interactable(), !watch) << "one payout per result";
         // The next video is loaded for the next offer.
         EXPECT_TRUE(AdManager::Instance->IsRewardedReady());
     }
