@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
+#include "ui/game_settings.h"
 
 namespace yokus {
 
@@ -79,6 +80,8 @@ void ScoreItem::pickUp() {
         if (Fade) return;  // a coin counts once
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
         refreshCoinText(engine());
+        // The coin's ring follows the player's coin-sound choice.
+        if (sound) sound->setVolume(game_settings::coinSoundOn(engine()) ? 1.0f : 0.0f);
         playIfOn(*this, sound);
         settle(*this);
     }

@@ -116,6 +116,10 @@ void SettingsStore::writeText(std::string_view key, std::string_view value) {
     store(key, std::string(value));
 }
 
+void SettingsStore::writeFloat(std::string_view key, float value) {
+    store(key, value);
+}
+
 void SettingsStore::store(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end()) {

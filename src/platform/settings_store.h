@@ -46,6 +46,7 @@ class SettingsStore : public EngineSystem {
 
     void writeInt(std::string_view key, int value);
     void writeText(std::string_view key, std::string_view value);
+    void writeFloat(std::string_view key, float value);
 
     // True when any value was ever written under the key.
     bool hasKey(std::string_view key) const;

@@ -83,6 +83,22 @@ void VideoSystem::setFullscreen(bool on) {
         fullscreen_ = on;
 }
 
+void VideoSystem::setWindowMode(const WindowMode& mode) {
+    if (requestedMode_ == mode) return;
+    requestedMode_ = mode;
+    if (!window_) {
+        if (!mode.fullscreen) device_->resize(mode.width, mode.height);
+        return;
+    }
+    if (!mode.fullscreen) {
+        setFullscreen(false);
+        SDL_SetWindowSize(window_, mode.width, mode.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        setFullscreen(true);
+    }
+}
+
 int VideoSystem::addEventListener(EventListener listener) {
     int id = nextId_++;
     listeners_.emplace_back(id, std::move(listener));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -49,6 +51,18 @@ class VideoSystem : public EngineSystem {
     void setHeadlessSize(int width, int height);
     bool fullscreen() const { return fullscreen_; }
     void setFullscreen(bool on);
+    // A window mode the game asks for: the window's size in points, or the whole desktop.
+    struct WindowMode {
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        bool fullscreen = false;
+        bool operator==(const WindowMode&) const = default;
+    };
+    // Sizes the window (headless: the image) and switches full screen on or off; the mode is
+    // remembered, so asking again for the mode last asked for leaves a window the player has
+    // since resized as it is.
+    void setWindowMode(const WindowMode& mode);
+    const std::optional<WindowMode>& requestedMode() const { return requestedMode_; }
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     // Whether presenting waits for the display (then the main loop need not sleep).
     bool vsyncActive() const { return vsyncActive_; }
@@ -95,6 +109,7 @@ class VideoSystem : public EngineSystem {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<RenderDevice> device_;
     bool fullscreen_ = false;
+    std::optional<WindowMode> requestedMode_;
     bool vsyncActive_ = false;
     Color clearColor_{0, 0, 0, 1};
     uint64_t framesDrawn_ = 0;

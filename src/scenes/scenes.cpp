@@ -18,6 +18,7 @@
 #include "ui/menu_panels.h"
 #include "ui/pause.h"
 #include "ui/ses_yoneticisi.h"
+#include "ui/settings_loader.h"
 #include "ui/settings_panel.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/vehicle_scene.h"
@@ -94,6 +95,8 @@ void buildMainScene(engine::Engine& e) {
     buildSoundManager(e);
     buildSettingsPanel(e);
     buildServiceObjects(e);
+    e.createObject("_SettingsLoader").addComponent<SettingsLoader>().distanceSlider =
+        display.distanceSlider->handle();
 
     UiYonetimi& ui = *display.controller;
     buildMenus(e, ui);

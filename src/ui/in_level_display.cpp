@@ -1,6 +1,7 @@
 #include "ui/in_level_display.h"
 
 #include "platform/ui_builder.h"
+#include "ui/distance_slider.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {
@@ -102,6 +103,7 @@ InLevelDisplay buildInLevelDisplay(engine::Engine& e) {
                             "MalzemeIcon"));
     d.target = &hidden(plate(canvas, "_HedefIcon", 790, 200, "Ui/icon_target", "MalzemeHedef"));
     fuelBar(canvas, *d.controller);
+    d.distanceSlider = &buildDistanceSlider(canvas);
     return d;
 }
 

@@ -18,9 +18,10 @@ struct InLevelDisplay {
     engine::SceneObject* level = nullptr;  // "_LevelIcon": "LevelTXT"
     engine::SceneObject* score = nullptr;  // "_SkorIcon": "SkorTXT", "BestTXT" under it
     engine::SceneObject* lives = nullptr;  // "_CanIcon": "CanTXT"
-    engine::SceneObject* distance = nullptr;  // "_MesafeIcon": "MesafeTXT"
-    engine::SceneObject* cargo = nullptr;     // "_MalzemeIcon": "MalzemeTXT"
-    engine::SceneObject* target = nullptr;    // "_HedefIcon": "MalzemeHedef"
+    engine::SceneObject* distance = nullptr;        // "_MesafeIcon": "MesafeTXT"
+    engine::SceneObject* cargo = nullptr;           // "_MalzemeIcon": "MalzemeTXT"
+    engine::SceneObject* target = nullptr;          // "_HedefIcon": "MalzemeHedef"
+    engine::SceneObject* distanceSlider = nullptr;  // "MesafeSlider", under the fuel bar
 };
 InLevelDisplay buildInLevelDisplay(engine::Engine& engine);
 

@@ -4,6 +4,7 @@
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "ui/game_settings.h"
 #include "ui/settings_keys.h"
 
 namespace yokus {
@@ -74,6 +75,7 @@ void SesYoneticisi::lateUpdate() {
             if (!music->isPlaying() && musicOn(e)) music->play();
         }
         if (AudioSource* motor = sourceOf(e.find("Body")); motor && !motor->isPlaying()) {
+            motor->setVolume(game_settings::engineVolume(e));
             if (soundOn(e)) motor->play();
         }
     } else if (music) {

@@ -157,6 +157,7 @@ void AyarlarPaneli::AyarlarAc() {
     showLanguage();
     for (const Switch& s : {musicSwitch(), soundSwitch()})
         showSwitch(e, panel, s, s.key.read(e, s.panelDefault) == values::acik, kSwitchOnColour);
+    showChoices();
 }
 
 void AyarlarPaneli::AyarlarKapat() {

@@ -15,7 +15,8 @@ class SceneObject;
 
 namespace yokus {
 
-// The settings panel of the menus: music and sound switches and the language choice. The
+// The settings panel of the menus: music and sound switches, the language, and the display and
+// volume choices (distance bar, coin sound, window, engine and music volumes). The
 // component sits on the always-active canvas "AyarlarEkrani"; the panel itself is its child
 // "AyarlarPanel" (a dimmed backdrop whose first child "Pencere" is the window), hidden until
 // AyarlarAc. Its operations are the screen controller's settings operations; the menus reach
@@ -38,10 +39,21 @@ class AyarlarPaneli : public engine::Behaviour<AyarlarPaneli> {
     // Switch between Turkish and English and relabel the panel and the first menu.
     void DilSag();
     void DilSol();
+    // The distance bar of level runs and the coin sound, on or off.
+    void MesafeButon();
+    void ParaSesiButon();
+    // The window: the next or previous of its sizes and full screen, in effect at once.
+    void CozunurlukSag();
+    void CozunurlukSol();
+    // The engine and music volumes, a tenth down (-1) or up (+1), in effect at once.
+    void MotorSesi(int step);
+    void MuzikSesi(int step);
 
     bool isOpen() const;
 
   private:
+    void showChoices();
+    void stepWindow(int step);
     void showLanguage();
     void switchLanguage();
     void relabelFirstMenu();

@@ -21,17 +21,20 @@ constexpr engine::Color kValueInk{0.13f, 0.2f, 0.42f, 1};
 constexpr engine::Color kIconBase{0.23f, 0.53f, 0.84f, 1};
 const Vec2 kCentre{0.5f, 0.5f};
 
-// Bands: their height on the window, the icon, label and button columns.
-constexpr float kMusicBand = 115, kSoundBand = 25, kLanguageBand = -65;
-constexpr float kIconX = -255, kLabelX = -60, kButtonX = 160;
-constexpr Vec2 kBandSize{610, 80};
+// Bands: two columns of them, the icon, label and button columns inside a band.
+constexpr float kLeft = -300, kRight = 300;
+constexpr float kRow0 = 160, kRowStep = 84;
+constexpr float kMusicBand = kRow0, kSoundBand = kRow0 - kRowStep,
+                kLanguageBand = kRow0 - 2 * kRowStep;
+constexpr float kIconX = -245, kLabelX = -95, kButtonX = 150;
+constexpr Vec2 kBandSize{590, 76};
 constexpr Vec2 kButtonSize{270, 64};
 constexpr Vec2 kArrowSize{64, 64};
 
 // A band with its icon on a round blue base and its state label.
-SceneObject& band(SceneObject& window, const char* name, float y, const char* icon,
+SceneObject& band(SceneObject& window, const char* name, Vec2 at, const char* icon,
                   const char* label) {
-    SceneObject& o = engine::createUiObject(window, name, kCentre, {0, y}, kBandSize);
+    SceneObject& o = engine::createUiObject(window, name, kCentre, at, kBandSize);
     engine::addImage(o, kBand).setRaycastTarget(false);
     SceneObject& base =
         engine::createUiObject(o, std::string(name) + "Ikon", kCentre, {kIconX, 0}, {62, 62});
@@ -39,7 +42,7 @@ SceneObject& band(SceneObject& window, const char* name, float y, const char* ic
     SceneObject& glyph = engine::createStretched(base, "Resim", 9);
     engine::addImage(glyph, {1, 1, 1, 1}, icon).setPreserveAspect(true);
     glyph.getComponent<engine::UiImage>()->setRaycastTarget(false);
-    SceneObject& text = engine::createUiObject(o, label, kCentre, {kLabelX, 0}, {280, 60});
+    SceneObject& text = engine::createUiObject(o, label, kCentre, {kLabelX, 0}, {200, 60});
     auto& t = engine::addText(text, "", 30, TextAlignment::MiddleLeft, kInk);
     t.setWrap(false);
     t.setBestFit(true, 16, 30);
@@ -47,32 +50,76 @@ SceneObject& band(SceneObject& window, const char* name, float y, const char* ic
 }
 
 void switches(SceneObject& window, AyarlarPaneli& panel) {
-    SceneObject& music = band(window, "MuzikSatir", kMusicBand, "Ui/icon_music", "MuzikLabel");
+    SceneObject& music =
+        band(window, "MuzikSatir", {kLeft, kMusicBand}, "Ui/icon_music", "MuzikLabel");
     button(music, "MuzikButon", "MuzikText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
         .onClick.add([&panel] { panel.MuzikButon(); });
-    SceneObject& sound = band(window, "SesSatir", kSoundBand, "Ui/icon_sound", "SesLabel");
+    SceneObject& sound = band(window, "SesSatir", {kLeft, kSoundBand}, "Ui/icon_sound", "SesLabel");
     button(sound, "SesButon", "SesText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
         .onClick.add([&panel] { panel.SesButon(); });
 }
 
-// The language band: the active language's name between two arrows.
-void language(SceneObject& window, AyarlarPaneli& panel) {
-    SceneObject& o = band(window, "DilSatir", kLanguageBand, "Ui/icon_language", "DilText");
+// A value between two small buttons ("◀" "▶", or "−" "+") that step it down and up.
+void stepper(SceneObject& band, const std::string& prefix, const char* value, const char* down,
+             const char* up, std::function<void()> onDown, std::function<void()> onUp) {
     const float apart = (kButtonSize.x - kArrowSize.x) / 2;
     for (bool right : {false, true}) {
-        auto& b = button(o, right ? "DilSagButon" : "DilSolButon", right ? "DilSagOk" : "DilSolOk",
+        std::string name = prefix + (right ? up : down);
+        auto& b = button(band, (name + "Buton").c_str(), (name + "Ok").c_str(),
                          {kButtonX + (right ? apart : -apart), 0}, kArrowSize, panel_parts::kBlue);
-        b.onClick.add([&panel, right] { right ? panel.DilSag() : panel.DilSol(); });
-        auto* arrow = b.gameObject().findChild(right ? "DilSagOk" : "DilSolOk");
-        arrow->getComponent<engine::RectTransform>()->stretch(0);
-        arrow->getComponent<engine::UiText>()->setText(right ? "▶" : "◀");
+        b.onClick.add(right ? onUp : onDown);
+        auto* sign = b.gameObject().findChild(name + "Ok");
+        sign->getComponent<engine::RectTransform>()->stretch(0);
+        bool arrows = std::string_view(up) == "Sag";
+        sign->getComponent<engine::UiText>()->setText(right ? (arrows ? "▶" : "+")
+                                                            : (arrows ? "◀" : "−"));
     }
-    SceneObject& value = engine::createUiObject(o, "DilValueText", kCentre, {kButtonX, 0},
-                                                {kButtonSize.x - 2 * kArrowSize.x - 8, 60});
-    auto& t = engine::addText(value, "", 28, TextAlignment::MiddleCenter, kValueInk);
+    SceneObject& o = engine::createUiObject(band, value, kCentre, {kButtonX, 0},
+                                            {kButtonSize.x - 2 * kArrowSize.x - 8, 60});
+    auto& t = engine::addText(o, "", 28, TextAlignment::MiddleCenter, kValueInk);
     t.setBold(true);
     t.setWrap(false);
     t.setBestFit(true, 14, 28);
+}
+
+// The language band: the active language's name between two arrows.
+void language(SceneObject& window, AyarlarPaneli& panel) {
+    SceneObject& o =
+        band(window, "DilSatir", {kLeft, kLanguageBand}, "Ui/icon_language", "DilText");
+    stepper(
+        o, "Dil", "DilValueText", "Sol", "Sag", [&panel] { panel.DilSol(); },
+        [&panel] { panel.DilSag(); });
+}
+
+// The right column: the distance bar and the coin sound, the window, the two volumes.
+void displayAndVolumes(SceneObject& window, AyarlarPaneli& panel) {
+    float y = kRow0;
+    SceneObject& distance =
+        band(window, "MesafeSatir", {kRight, y}, "Ui/icon_distance", "MesafeLabel");
+    button(distance, "MesafeButon", "MesafeText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
+        .onClick.add([&panel] { panel.MesafeButon(); });
+    y -= kRowStep;
+    SceneObject& coin = band(window, "ParaSesiSatir", {kRight, y}, "Ui/icon_coin", "ParaSesiLabel");
+    button(coin, "ParaSesiButon", "ParaSesiText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
+        .onClick.add([&panel] { panel.ParaSesiButon(); });
+    y -= kRowStep;
+    SceneObject& screen =
+        band(window, "CozunurlukSatir", {kRight, y}, "Ui/icon_settings", "CozunurlukLabel");
+    stepper(
+        screen, "Cozunurluk", "CozunurlukValueText", "Sol", "Sag",
+        [&panel] { panel.CozunurlukSol(); }, [&panel] { panel.CozunurlukSag(); });
+    y -= kRowStep;
+    SceneObject& motor =
+        band(window, "MotorSesSatir", {kRight, y}, "Ui/icon_upgrade_engine", "MotorSesLabel");
+    stepper(
+        motor, "MotorSes", "MotorSesValueText", "Azalt", "Artir", [&panel] { panel.MotorSesi(-1); },
+        [&panel] { panel.MotorSesi(1); });
+    y -= kRowStep;
+    SceneObject& music =
+        band(window, "MuzikSesSatir", {kRight, y}, "Ui/icon_music", "MuzikSesLabel");
+    stepper(
+        music, "MuzikSes", "MuzikSesValueText", "Azalt", "Artir", [&panel] { panel.MuzikSesi(-1); },
+        [&panel] { panel.MuzikSesi(1); });
 }
 
 }  // namespace
@@ -80,12 +127,13 @@ void language(SceneObject& window, AyarlarPaneli& panel) {
 AyarlarPaneli& buildSettingsPanel(engine::Engine& e) {
     SceneObject& canvas = engine::createCanvas(e, "AyarlarEkrani", 60);
     auto& panel = canvas.addComponent<AyarlarPaneli>();
-    SceneObject& backdrop = panel_parts::backdrop(canvas, "AyarlarPanel", {720, 500});
+    SceneObject& backdrop = panel_parts::backdrop(canvas, "AyarlarPanel", {1250, 640});
     SceneObject& window = *backdrop.child(0);
     panel_parts::title(window, "AyarlarBaslik");
     switches(window, panel);
     language(window, panel);
-    button(window, "KapatButon", "KapatText", {0, -165}, {250, 72}, panel_parts::kOrange,
+    displayAndVolumes(window, panel);
+    button(window, "KapatButon", "KapatText", {0, -250}, {250, 72}, panel_parts::kOrange,
            "Ui/icon_close")
         .onClick.add([&panel] { panel.AyarlarKapat(); });
     panel.ayarlar = backdrop.handle();

@@ -38,16 +38,15 @@ class StoreKey {
         return read(engine::SettingsStore::of(e), readerDefault);
     }
 
-    // The game never writes floats: the store has no float write.
-    void write(engine::SettingsStore& s, Arg value) const requires(!std::is_same_v<T, float>) {
+    void write(engine::SettingsStore& s, Arg value) const {
         if constexpr (std::is_same_v<T, int>)
             s.writeInt(text_, value);
+        else if constexpr (std::is_same_v<T, float>)
+            s.writeFloat(text_, value);
         else
             s.writeText(text_, value);
     }
-    void write(engine::Engine& e, Arg value) const requires(!std::is_same_v<T, float>) {
-        write(engine::SettingsStore::of(e), value);
-    }
+    void write(engine::Engine& e, Arg value) const { write(engine::SettingsStore::of(e), value); }
 
     // True when any value was ever written under the key.
     bool exists(const engine::SettingsStore& s) const { return s.hasKey(text_); }

@@ -1,0 +1,65 @@
+#include "ui/game_settings.h"
+
+#include <algorithm>
+
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/video_system.h"
+#include "ui/settings_keys.h"
+
+namespace yokus::game_settings {
+
+namespace {
+
+float volume(engine::Engine& e, const FloatKey& key) {
+    if (!key.exists(e)) return 1;
+    return std::clamp(key.read(e), 0.0f, 1.0f);
+}
+
+engine::AudioSource* sourceOf(engine::Engine& e, const char* name) {
+    engine::SceneObject* o = e.find(name);
+    return o ? o->getComponent<engine::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+bool distanceShown(engine::Engine& e) {
+    return keys::ShowDistance().read(e) == kOn;
+}
+
+bool coinSoundOn(engine::Engine& e) {
+    return !keys::CoinAudio().exists(e) || keys::CoinAudio().read(e) == kOn;
+}
+
+float engineVolume(engine::Engine& e) {
+    return volume(e, keys::EngineVolume());
+}
+
+float musicVolume(engine::Engine& e) {
+    return volume(e, keys::MusicVolume());
+}
+
+std::optional<int> windowChoice(engine::Engine& e) {
+    if (!keys::Resolution().exists(e)) return std::nullopt;
+    int n = keys::Resolution().read(e);
+    if (n < 0 || n >= static_cast<int>(kWindowChoices.size())) return std::nullopt;
+    return n;
+}
+
+void applyWindow(engine::Engine& e) {
+    std::optional<int> n = windowChoice(e);
+    if (!n) return;
+    const WindowChoice& c = kWindowChoices[static_cast<size_t>(*n)];
+    engine::VideoSystem::of(e).setWindowMode({c.width, c.height, c.fullscreen});
+}
+
+void applyMusicVolume(engine::Engine& e) {
+    if (engine::AudioSource* music = sourceOf(e, "_SesYoneticisi"))
+        music->setVolume(musicVolume(e));
+}
+
+void applyEngineVolume(engine::Engine& e) {
+    if (engine::AudioSource* motor = sourceOf(e, "Body")) motor->setVolume(engineVolume(e));
+}
+
+}  // namespace yokus::game_settings
