@@ -4,7 +4,7 @@
 
 YOKUS_PACKAGES=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
     libbox2d-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev
     libcairo2-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev

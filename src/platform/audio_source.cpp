@@ -75,6 +75,7 @@ void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
     int s = ensureSource();
     AudioSystem& a = AudioSystem::of(engine());
+    if (a.hasDevice()) clip_->decode();  // here, not on the audio thread
     AudioSystem::Guard g(a);
     a.mixer().stop(voice_);
     voice_ = a.mixer().play(s, clip_, loop_);
@@ -84,6 +85,7 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip || !isActiveAndEnabled()) return;
     int s = ensureSource();
     AudioSystem& a = AudioSystem::of(engine());
+    if (a.hasDevice()) clip->decode();  // here, not on the audio thread
     AudioSystem::Guard g(a);
     a.mixer().play(s, std::move(clip), false, volumeScale);
 }

@@ -129,7 +129,7 @@ void RenderDevice::clear(Color color) {
 
 SDL_Texture* RenderDevice::nativeTexture(const Texture& texture) {
     auto& t = const_cast<Texture&>(texture);
-    if (!t.surface_) return nullptr;
+    if (!t.surface()) return nullptr;
     bool ours = t.native_ && sameOwner(t.nativeOwnerLife_, life_);
     if (ours && t.nativeVersion_ == t.version_) return t.native_;
     if (ours) {
@@ -256,7 +256,8 @@ void RenderDevice::drawText(std::string_view utf8, Vec2 position, const TextStyl
     if (scale == 1.0f) x0 = std::round(x0), y0 = std::round(y0);
     Vec2 corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
     if (style.rotation != 0)
-        for (Vec2& c : corners) c = position + (c - position).rotated(style.rotation);
+        for (Vec2& c : corners)
+            c = position + (c - position).rotated(style.rotation);
     drawQuad(l.picture.get(), corners, style.color);
 }
 

@@ -21,7 +21,7 @@ class SceneObject;
 // looked up below one resources folder. A missing resource logs one clear error naming the path
 // and yields an empty result.
 class Resources {
-public:
+  public:
     using TemplateBuilder = std::function<SceneObject&(Engine&)>;
 
     Resources(Engine& engine, Log& log, std::filesystem::path root);
@@ -66,20 +66,23 @@ public:
     void reportMissing(std::string_view path, std::string_view kind = "resource");
     // Logs that a resource's file exists but cannot be used, once per path and kind.
     void reportUnreadable(std::string_view path, std::string_view kind, std::string_view reason);
+    // Expires with these resources: what is loaded lazily reports its failures here only while
+    // it is alive.
+    std::weak_ptr<void> lifetime() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
 
     Engine& engine_;
     Log& log_;
     std::filesystem::path root_;
-    std::map<std::type_index,
-             std::function<std::shared_ptr<void>(Resources&, const std::string&)>>
+    std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>
         loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
     std::map<std::string, TemplateBuilder, std::less<>> templateBuilders_;
     std::map<std::string, SceneObject*, std::less<>> templates_;
     std::set<std::string, std::less<>> reported_;
+    std::shared_ptr<void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

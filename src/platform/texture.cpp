@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/png_reader.h"
 #include "platform/resources.h"
 
 namespace engine {
@@ -9,14 +10,37 @@ namespace engine {
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
-    if (!surface) return t;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    t->adopt(surface);
+    return t;
+}
+
+void Texture::adopt(SDL_Surface* surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
-    t->surface_ = surface;
-    return t;
+    surface_ = surface;
+    width_ = surface ? surface->w : 0;
+    height_ = surface ? surface->h : 0;
+}
+
+// A picture that cannot be decoded after all shows the placeholder's checker at its size.
+void Texture::decode() const {
+    std::string error;
+    SDL_Surface* s = decodePngArgb(file_, error);
+    if (!s) {
+        if (!loadedByLife_.expired())
+            loadedBy_->reportUnreadable(name_, "picture", error);
+        else
+            SDL_Log("Unreadable picture '%s': %s", name_.c_str(), error.c_str());
+        auto checker = placeholder(name_);
+        s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) SDL_BlitScaled(checker->surface_, nullptr, s, nullptr);
+        missing_ = true;
+    }
+    file_.clear();
+    surface_ = s;
 }
 
 std::shared_ptr<Texture> Texture::solid(int width, int height, SDL_Color color) {
@@ -46,6 +70,16 @@ void Texture::registerLoader(Resources& resources) {
     resources.registerLoader<Texture>(
         [](Resources& r, const std::string& path) -> std::shared_ptr<Texture> {
             auto file = r.locate(path, {".png", ""});
+            if (auto size = file.empty() ? std::nullopt : readPngSize(file)) {
+                std::shared_ptr<Texture> t(new Texture());
+                t->name_ = path;
+                t->file_ = file;
+                t->loadedBy_ = &r;
+                t->loadedByLife_ = r.lifetime();
+                t->width_ = size->width;
+                t->height_ = size->height;
+                return t;
+            }
             SDL_Surface* s = file.empty() ? nullptr : IMG_Load(file.string().c_str());
             if (!s) {
                 r.reportMissing(path, "picture");
@@ -57,7 +91,7 @@ void Texture::registerLoader(Resources& resources) {
 
 std::shared_ptr<Texture> Texture::greyscale() const {
     if (grey_ && greyVersion_ == version_) return grey_;
-    SDL_Surface* copy = surface_ ? SDL_DuplicateSurface(surface_) : nullptr;
+    SDL_Surface* copy = surface() ? SDL_DuplicateSurface(surface_) : nullptr;
     if (copy && SDL_LockSurface(copy) == 0) {
         for (int y = 0; y < copy->h; ++y) {
             auto* row =
@@ -89,7 +123,7 @@ Texture::~Texture() {
 bool Texture::opaque() const {
     if (opaqueVersion_ == version_) return opaque_;
     opaqueVersion_ = version_;
-    opaque_ = surface_ != nullptr;
+    opaque_ = surface() != nullptr;
     for (int y = 0; opaque_ && y < surface_->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
@@ -103,7 +137,7 @@ bool Texture::opaque() const {
 }
 
 SDL_Color Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    if (!surface() || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     Uint32 v;
     SDL_memcpy(&v, row + x * 4, 4);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@ class Resources;
 // A picture in memory, drawable by any render device. The pixels live in an SDL surface; each
 // device uploads its own copy the first time the texture is drawn (and again after `markChanged`).
 // Loaded by resource path ("Ui/level" -> Ui/level.png) with `Texture::load`; a missing picture
-// logs one error and yields a magenta placeholder whose `missing()` is true.
+// logs one error and yields a magenta placeholder whose `missing()` is true. A loaded picture
+// reads only its size at first and decodes its pixels (straight to 32-bit ARGB) the first time
+// they are needed, so pictures nobody draws cost nothing.
 class Texture {
   public:
     // Takes ownership of the surface (converted to 32-bit ARGB). Null gives an empty texture.
@@ -30,14 +33,19 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const std::string& name() const { return name_; }
     bool missing() const { return missing_; }
-    bool empty() const { return !surface_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    // The pixels are in memory (a loaded picture decodes on its first pixel access).
+    bool decoded() const { return surface_ != nullptr; }
 
     // Pixel access for code that edits a picture; call markChanged() after writing.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const {
+        if (!surface_ && !file_.empty()) decode();
+        return surface_;
+    }
     void markChanged() { ++version_; }
     // No pixel is translucent (checked once per change).
     bool opaque() const;
@@ -50,10 +58,16 @@ class Texture {
   private:
     friend class RenderDevice;
     Texture() = default;
+    void adopt(SDL_Surface* surface);
+    void decode() const;
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::filesystem::path file_;  // a picture still to decode
+    Resources* loadedBy_ = nullptr;       // where a failed decoding is reported, while alive
+    std::weak_ptr<void> loadedByLife_;
+    int width_ = 0, height_ = 0;
     std::string name_;
-    bool missing_ = false;
+    mutable bool missing_ = false;
     uint64_t version_ = 1;
     // The uploaded copy of the device that drew it last.
     SDL_Texture* native_ = nullptr;

@@ -225,6 +225,29 @@ TEST(AudioClip, WavClipsLoadByPathConvertedAndCached) {
     EXPECT_EQ(g.log().count("Muzik/bozuk"), 1);
 }
 
+// A clip at the mixer's rate knows its length from the file's header and keeps time while it
+// plays without a device, all without decoding a sample; its samples come on first use.
+TEST(AudioClip, ClipsAtTheMixersRateDecodeOnlyWhenTheirSamplesAreAskedFor) {
+    TestGame g;
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Muzik");
+    writeWav(dir.path() / "Muzik" / "uzun.wav", 44100, std::vector<int16_t>(44100, 16384));
+    g.engine().resources().setRoot(dir.path());
+    auto clip = AudioClip::load(g.engine().resources(), "Muzik/uzun");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 44100);
+    auto& src = g.engine().createObject("s").addComponent<AudioSource>();
+    src.setClip(clip);
+    src.play();
+    g.runSeconds(0.5);
+    EXPECT_TRUE(src.isPlaying());
+    g.runSeconds(0.6);
+    EXPECT_FALSE(src.isPlaying()) << "played its length";
+    EXPECT_FALSE(clip->decoded()) << "nobody listened";
+    EXPECT_NEAR(clip->sample(100, 0), 0.5f, 1e-3f);
+    EXPECT_TRUE(clip->decoded());
+}
+
 TEST(AudioSystem, OnADeviceTheMixerPlaysOnTheAudioThread) {
     // SDL's dummy driver consumes sound at the real rate without any hardware.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
