@@ -1,4 +1,5 @@
 #include "distance/distance_scene.h"
+#include "ui/ui_yonetimi.h"
 
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
@@ -71,7 +72,11 @@ class StartRoadAtStart : public engine::Behaviour<StartRoadAtStart> {
   public:
     explicit StartRoadAtStart(int road) : road_(road) {}
     void update() override {
-        startDistanceRoad(engine(), road_);
+        // Through the road's own button when the scene has the menus.
+        if (UiYonetimi* ui = UiYonetimi::instance; ui && ui->hasMenus())
+            ui->YolSec(road_);
+        else
+            startDistanceRoad(engine(), road_);
         engine().destroy(gameObject());
     }
 

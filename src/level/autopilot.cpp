@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "economy/coin_controller.h"
+#include "level/distance_figures.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "platform/names.h"
@@ -13,6 +14,7 @@
 #include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
+#include "vehicle/run_hooks.h"
 
 namespace yokus {
 
@@ -225,6 +227,7 @@ RunReport& RunReport::of(engine::Engine& engine) {
 void RunReport::endFrame() {
     GameState state = GameMManager::state();
     if (state == GameState::Play) {
+        if (!playing_) fuelCansAtStart_ = FuelGauge::of(engine_).cansPicked;
         playing_ = true;
         playSeconds_ += engine_.time().deltaTime();
         return;
@@ -244,6 +247,7 @@ void RunReport::endFrame() {
                       world, level, reason.c_str(), playSeconds_);
     }
     line = text;
+    line += distanceRunFigures(engine_, world, fuelCansAtStart_);
     (out ? *out : std::cout) << line << "\n" << std::flush;
     if (exitOnEnd) engine_.application().quit();
 }

@@ -82,7 +82,8 @@ bool groundAt(engine::Engine& engine, float x, float from, float& height);
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom);
 
 // Watches the run: when it ends, prints one line ("run: completed world=W level=L seconds=S
-// coins=C" or "run: failed world=W level=L reason=R seconds=S") and, if asked, ends the program.
+// coins=C" or "run: failed world=W level=L reason=R seconds=S"; a distance world's line goes on
+// with its figures, see distanceRunFigures) and, if asked, ends the program.
 class RunReport : public engine::EngineSystem {
   public:
     static RunReport& of(engine::Engine& engine);
@@ -98,6 +99,7 @@ class RunReport : public engine::EngineSystem {
     engine::Engine& engine_;
     double playSeconds_ = 0;
     bool playing_ = false;
+    int fuelCansAtStart_ = 0;
 };
 
 // The driving bot on an object that outlives scene loads, and the run report; as asked.

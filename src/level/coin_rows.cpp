@@ -42,7 +42,7 @@ void placeFuel(engine::Engine& engine, const CoinRowSetup& setup, Vec2 at) {
         engine.instantiate(*setup.fuelTemplate, Vec3(at.x, at.y + 4, 0), 0, setup.levelParent);
     can.setLocalScale(Vec3(1.2f, 1.2f, 1.2f));
     if (auto* item = can.getComponent<ScoreItem>()) item->type = ScoreType::Fuel;
-    setup.lastFuelPosition->x += 500;
+    setup.lastFuelPosition->x += setup.fuelSpacing;
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ int placeCoinRows(engine::Engine& engine, const CoinRowSetup& setup,
         } else {
             o = 0;
         }
-        if (setup.fuelTemplate && setup.lastFuelPosition && m - setup.lastFuelPosition->x > 500)
+        if (setup.fuelTemplate && setup.lastFuelPosition &&
+            m - setup.lastFuelPosition->x > setup.fuelSpacing)
             placeFuel(engine, setup, p);
         m = p.x;
     }

@@ -18,9 +18,10 @@ struct CoinRowSetup {
     engine::SceneObject* coinTemplate = nullptr;  // a `ScoreItem` whose first child has a text
     engine::SceneObject* levelParent = nullptr;
     std::function<int(float m)> coinValue;
-    // Endless pieces only: a fuel can every 500 units.
+    // Endless pieces only: a fuel can every `fuelSpacing` units.
     engine::SceneObject* fuelTemplate = nullptr;
     engine::Vec2* lastFuelPosition = nullptr;
+    float fuelSpacing = 500;
 };
 
 // The value of a coin on a level road (10 per level number) and on an endless piece (10 more

@@ -109,6 +109,10 @@ const EndlessSettings* cargoLevel(int level) {
     return &levels[static_cast<size_t>(level - 1)];
 }
 
+// The fuel world's cans: a starter without upgrades covers about 340 units of its flat start
+// on a 40-unit tank, so a can every 250 units leaves it a quarter of the tank for the hills.
+constexpr float kFuelWorldCanSpacing = 250;
+
 const EndlessSettings& fuelWorldSettings() {
     static const EndlessSettings settings{1000200,
                                           1,
@@ -118,7 +122,8 @@ const EndlessSettings& fuelWorldSettings() {
                                            {"desen21", 1000},
                                            {"desen14", 3000},
                                            {"desen15", 5000},
-                                           {"desen22", 1000000}}};
+                                           {"desen22", 1000000}},
+                                          kFuelWorldCanSpacing};
     return settings;
 }
 

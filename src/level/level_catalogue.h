@@ -34,6 +34,9 @@ struct EndlessSettings {
     int malzemetipi;
     int malzemesayisi;
     std::vector<PatternEntry> pattern;
+    // Units between two fuel cans along the road: close enough for a starter vehicle on a full
+    // tank to reach the next can where the tank is shown.
+    float fuelSpacing = 500;
 };
 
 // Cargo levels 1 to 24 of world 3; nothing for any other level.

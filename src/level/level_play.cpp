@@ -4,6 +4,7 @@
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
 #include "level/game_manager.h"
+#include "level/level_dump_scene.h"
 #include "level/level_objects.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
@@ -83,7 +84,6 @@ void startTireRain(engine::Engine& e, YolCiz& yol) {
         if (auto* s = o->getComponent<TekerOlusturSabit>()) s->TekerYap();
         if (auto* s = o->getComponent<TekerOlusturLevel>()) s->TekerYap();
     }
-    keys::GameType().write(e, "Single2Player");
     if (Ayarlar::instance) Ayarlar::instance->SetLevel("Dunya3");
     yol.CanveSkorGuncelle();
 }
@@ -94,7 +94,7 @@ class PlayLevelAtStart : public engine::Behaviour<PlayLevelAtStart> {
     PlayLevelAtStart(int world, int level) : world_(world), level_(level) {}
     void update() override {
         if (UiYonetimi* ui = UiYonetimi::instance; ui && ui->hasMenus())
-            ui->PlayLevel(world_, level_);
+            ui->PlayThroughButtons(world_, level_);
         else
             playLevel(engine(), world_, level_);
         engine().destroy(gameObject());
@@ -137,12 +137,14 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
     if (startPoint) startPoint->setPosition(start.startPoint);
     if (*start.patinaj) keys::PatinajName().write(e, start.patinaj);
     if (BackgroundController::instance) BackgroundController::instance->initBg(start.background);
+    // The game type and world list the menus would have chosen, before the vehicle takes its
+    // tuning from them: the distance worlds count the upgrades and show their own result panel.
+    const bool distance = world >= 4 && world <= 6;
+    keys::GameType().write(e, distance ? "Single2Player" : "SinglePlayer");
+    keys::WorldList().write(e, distance ? "SinglePlayer2" : "SinglePlayer");
     yol->startStep();
     Vec3 at = startPoint ? startPoint->position() : start.startPoint;
     loadVehicleAt(e, at);
-    keys::GameType().write(e, "SinglePlayer");
-    // The world list the menus would have chosen: it picks the result panel of a failed run.
-    keys::WorldList().write(e, world >= 4 && world <= 6 ? "SinglePlayer2" : "SinglePlayer");
     if (world == 4) {
         startTireRain(e, *yol);
     } else {
@@ -151,7 +153,10 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
 }
 
 json dumpLevel(engine::Engine& e, int world, int level) {
-    playLevel(e, world, level);
+    if (UiYonetimi* ui = UiYonetimi::instance; ui && ui->hasMenus())
+        ui->PlayThroughButtons(world, level);
+    else
+        playLevel(e, world, level);
     json out;
     out["world"] = world;
     out["level"] = level;
@@ -177,9 +182,15 @@ json dumpLevel(engine::Engine& e, int world, int level) {
             }
         }
     }
+    // Endless and distance worlds build piece by piece from no description: what they built so
+    // far is read off the scene.
+    json built = yol ? describeBuiltScene(*yol) : json::object();
+    const bool described = !roads.empty();
     out["roads"] = std::move(roads);
-    out["objects"] = std::move(objects);
-    out["coins"] = yol ? yol->coinsPlaced : 0;
+    out["pieces"] = yol ? built["pieces"] : json::array();
+    out["objects"] = described || !yol ? std::move(objects) : built["objects"];
+    out["coins"] = !yol ? 0 : described ? yol->coinsPlaced : built["coins"].get<int>();
+    out["fuel"] = yol ? built["fuel"] : json::array();
     SceneObject* finish = yol ? yol->finishOwner.get() : nullptr;
     if (finish && finish->childCount() > 0) {
         Vec3 f = finish->child(0)->position();
@@ -207,7 +218,7 @@ int runLevelDump(engine::Engine& e, int world, int level, const std::string& scr
         frameRoad(e, all);
         if (!engine::VideoSystem::of(e).saveScreenshot(screenshot)) return 1;
     }
-    return dump["roads"].empty() && world != 3 && world != 5 && world != 6 ? 1 : 0;
+    return dump["roads"].empty() && dump["pieces"].empty() && dump["objects"].empty() ? 1 : 0;
 }
 
 }  // namespace yokus

@@ -68,6 +68,7 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     int level6parcasayisi = 0, level6Coinparcasayisi = 0;
     uint8_t oncekikututipi = 0;
     engine::Vec2 lastFuelPosition{0, 0};
+    float fuelSpacing = 500;  // of the endless world being driven
     std::shared_ptr<engine::AudioClip> levelbitticlip, levelfailclip, artibirclip;
 
     // Scene references of the display and panels (each optional).

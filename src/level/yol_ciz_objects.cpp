@@ -34,6 +34,7 @@ int YolCiz::CoinRows(const std::vector<Vec2>& points, bool endless) {
         setup.coinValue = endlessCoinValue;
         setup.fuelTemplate = fuel.get();
         setup.lastFuelPosition = &lastFuelPosition;
+        setup.fuelSpacing = fuelSpacing;
     } else {
         // The level is read again at every pair, as a run may have changed it.
         setup.coinValue = [this](float) {

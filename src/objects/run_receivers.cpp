@@ -7,6 +7,7 @@
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/run_hooks.h"
 
 namespace yokus {
 
@@ -28,6 +29,7 @@ void completeLevel(engine::Engine& engine) {
 
 void refillFuel(engine::Engine& engine) {
     engine.log().info("fuel refilled");
+    FuelGauge::of(engine).cansPicked += 1;
     if (CarController::instance) CarController::instance->SetFullFuel();
 }
 

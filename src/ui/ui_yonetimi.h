@@ -107,6 +107,10 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void LevelOyna();
     // Starts level `level` of world `world` as its level button would.
     void PlayLevel(int world, int level);
+    // Starts a run the way a player reaches it: a level world's button opens its grid and the
+    // level's button starts the level; a distance world's button (already bought) starts that
+    // world, whatever `level`. Worlds without a button start as a level button would.
+    void PlayThroughButtons(int world, int level);
     void NextLevel();
     void RetryButton();
     void LevelFailedBackButton();
@@ -124,6 +128,7 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     static constexpr int kLastLevel = 24;
 
   private:
+    void worldButtonPressed(const std::string& value);
     void showBalance();
     void showFuel(float fill, bool hasNextCan, float nextCanX);
     engine::Routine CoinPulse();

@@ -101,13 +101,19 @@ std::string UiYonetimi::pressedName() {
     return name;
 }
 
-void UiYonetimi::LevelSec(std::string value) {
+// What every world button does first, whatever it then opens or starts.
+void UiYonetimi::worldButtonPressed(const std::string& value) {
     engine::Engine& e = engine();
     reportProgression(e, ProgressionStatus::Start, "Start", "LEVELSEC" + value, "");
     Analystic::Log(e, "LevelSec", value);
     showChild(finish.get(), 1, true);
     setRunCoins(0);
     moveTo(e, "BackWall", {-1000, 0, 0});
+}
+
+void UiYonetimi::LevelSec(std::string value) {
+    engine::Engine& e = engine();
+    worldButtonPressed(value);
     if (value == "-1") value = pressedName();
     if (value == "Dunya7") return;
     show(Dunyalar, false);
@@ -207,6 +213,15 @@ void UiYonetimi::startDistanceWorld(const std::string& button) {
         setRunCoins(0);
         start = {Vec3{55.5f, 73, 0}, 0};
     }
+    // The world's list and button are known before the run starts, so its first best distance
+    // goes under this world's own key.
+    if (Ayarlar* ayar = Ayarlar::instance) {
+        ayar->SetWorld(values::SinglePlayer2);
+        ayar->SetLevel(button);
+    } else {
+        keys::WorldList().write(e, values::SinglePlayer2);
+        keys::WorldLevel(values::SinglePlayer2).write(e, button);
+    }
     ClearWay();
     show(background, true);
     playLevel(e, world, 1, start);
@@ -219,13 +234,6 @@ void UiYonetimi::startDistanceWorld(const std::string& button) {
     setCamState(camera);
     if (yol) yol->CanveSkorGuncelle();
     keys::GameType().write(e, values::Single2Player);
-    if (Ayarlar* ayar = Ayarlar::instance) {
-        ayar->SetWorld(values::SinglePlayer2);
-        ayar->SetLevel(button);
-    } else {
-        keys::WorldList().write(e, values::SinglePlayer2);
-        keys::WorldLevel(values::SinglePlayer2).write(e, button);
-    }
     show(benzin, world != 4);
 }
 
@@ -256,6 +264,28 @@ void UiYonetimi::PlayLevel(int world, int level) {
         if (b.world == world && b.price == 0)
             keys::WorldLevel(values::SinglePlayer).write(engine(), b.name);
     runStarted();
+}
+
+void UiYonetimi::PlayThroughButtons(int world, int level) {
+    for (const WorldButton& b : kWorldButtons) {
+        if (b.world != world || b.world == 5) continue;
+        if (b.price == 0) {
+            LevelSec(b.name);  // the grid opens as its world button opens it
+            break;
+        }
+        // A distance world starts as its button starts it once bought; a world not bought yet
+        // is started the same way, so nothing is charged.
+        if (unlockKey(b.name).read(engine()) == 1) {
+            LevelSec(b.name);
+        } else {
+            worldButtonPressed(b.name);
+            show(Dunyalar, true);
+            show(Leveller, false);
+            startDistanceWorld(b.name);
+        }
+        return;
+    }
+    PlayLevel(world, level);
 }
 
 // What every run start shares once the level runtime has built the road.

@@ -207,7 +207,9 @@ void CarController::lateUpdate() {
 }
 
 void CarController::burnFuel(float dt) {
-    if (!fuelStart) return;
+    // Fuel is only burnt where the player can watch it go (a can touched in a level world
+    // refills a tank that is not shown, and that tank must not fail the run).
+    if (!fuelStart || run_hooks::fuelGaugeHidden(engine())) return;
     fuelTimer += dt;
     // Frame times summed in floats fall a hair short of a whole second; count that as one.
     if (fuelTimer < 1 - 1e-4f) return;

@@ -42,6 +42,12 @@ void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::stri
         ui->SetFuelBar(fill, count);
 }
 
+bool fuelGaugeHidden(engine::Engine&) {
+    UiYonetimi* ui = UiYonetimi::instance;
+    if (!ui || !ui->benzin) return false;
+    return !ui->benzin->activeInHierarchy();
+}
+
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside) {
     engine::SceneObject* o = engine.find("_YolCiz");
     YolCiz* road = o ? o->getComponent<YolCiz>() : nullptr;

@@ -15,6 +15,7 @@ struct FuelGauge : engine::EngineSystem {
     std::string count;
     bool oldBar = false;  // `SetFuelBarOld` (worlds 5 and 6) rather than `SetFuelBar`
     bool warning = false;
+    int cansPicked = 0;  // fuel cans picked up since the program started
 };
 
 }  // namespace yokus
@@ -29,6 +30,9 @@ void failLevel(engine::Engine& engine, std::string_view reason);
 void showFuelLow(engine::Engine& engine, bool on);
 // The fuel bar of the menus: `SetFuelBarOld` when `oldBar`, else `SetFuelBar`.
 void setFuelBar(engine::Engine& engine, bool oldBar, float fill, const std::string& count);
+// True when the scene has the menus' fuel gauge (`benzin`) and it is not on the screen: a run
+// whose player sees no fuel does not run out of it.
+bool fuelGaugeHidden(engine::Engine& engine);
 // The level runtime's ground materials (surface and underside) by resource path.
 void setGroundMaterials(engine::Engine& engine, const char* surface, const char* underside);
 // The resource path of the garage's tire picture t.

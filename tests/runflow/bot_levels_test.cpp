@@ -57,12 +57,13 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
                 slowestName.c_str(), slowest);
 }
 
-// A minute of the endless fuel world: pieces are built ahead and recycled behind, so only a few
-// exist at any time however far the bot drives.
+// A minute and a half of the endless fuel world (a new vehicle without upgrades covers some
+// 500 units a minute there): pieces are built ahead and recycled behind, so only a few exist at
+// any time however far the bot drives.
 TEST(Bot, EndlessRoadKeepsOnlyAFewPiecesAlive) {
     BotRun run(5, 1);
     size_t most = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 90; ++i) {
         run.game.runSeconds(1);
         most = std::max(most, run.e().findAllWithTag("Way").size());
     }
