@@ -119,6 +119,12 @@ const std::vector<Flag>& flags() {
          }},
         {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
          [](GameOptions& o, const std::string&) { return o.editor = true; }},
+        {"--import-level", "FILE",
+         "check a level file and add it to the player's levels (\"my levels\"), then exit",
+         [](GameOptions& o, const std::string& v) {
+             o.importLevel = v;
+             return !v.empty();
+         }},
         {"--fill-trailer", nullptr, "press the fill-trailer control when a cargo run shows it",
          [](GameOptions& o, const std::string&) { return o.fillTrailer = true; }},
         {"--show-service", "SCREEN",

@@ -42,6 +42,7 @@ struct GameOptions {
     bool exitOnEnd = false;    // print the run's result line and exit when the run ends
     std::string openPanel;     // --open-panel: "Garage", "Cark", "Slot" or "Ayarlar" at the start
     bool editor = false;       // open the level editor scene instead of the main scene
+    std::string importLevel;   // --import-level: a level file to add to the player's levels
     bool fillTrailer = false;  // press the fill-trailer control as soon as a cargo run shows it
     std::string showService;   // --show-service: a service screen to open once it is ready
 };

@@ -13,6 +13,7 @@
 #include "distance/distance_scene.h"
 #include "economy/economy_panels.h"
 #include "level/autopilot.h"
+#include "level/custom_levels.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
 #include "level/special_modes_scene.h"
@@ -86,6 +87,19 @@ int dumpLevelAndExit(engine::EngineOptions eo, const yokus::GameOptions& opt) {
     return status;
 }
 
+// --import-level: the same checks as the editor's import; nothing is stored unless all pass.
+int importLevelAndExit(engine::Engine& game, const std::string& file) {
+    yokus::custom::Saved saved = yokus::custom::importFile(game, file);
+    if (!saved.check.ok()) {
+        std::cerr << "yokus: cannot import " << file << ": "
+                  << yokus::custom::problemText(saved.check) << "\n";
+        return 1;
+    }
+    auto level = yokus::custom::find(game, saved.number);
+    std::cout << "imported level " << saved.number << ": " << (level ? level->name : "") << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,10 +117,11 @@ int main(int argc, char** argv) {
     eo.headless = opt.headless;
     eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0]);
     eo.dataDir = engine::resolveDataDir(opt.dataDir);
-    if (opt.dumpRoad || opt.dumpLevel) eo.headless = true;
+    if (opt.dumpRoad || opt.dumpLevel || !opt.importLevel.empty()) eo.headless = true;
     if (opt.dumpLevel) return dumpLevelAndExit(eo, opt);
     engine::Engine game(eo);
     if (opt.dumpRoad) return dumpRoadAndExit(game, opt);
+    if (!opt.importLevel.empty()) return importLevelAndExit(game, opt.importLevel);
     engine::VideoSystem& video = engine::VideoSystem::of(game);
 
     yokus::registerScenes(game);

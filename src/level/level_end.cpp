@@ -2,6 +2,7 @@
 
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
+#include "level/custom_run.h"
 #include "level/game_manager.h"
 #include "level/level_end_ui.h"
 #include "platform/audio_source.h"
@@ -108,6 +109,8 @@ void LevelEnd::levelbittigetir() {
         return;
     }
     if (BitisParticles) BitisParticles->setActive(true);
+    if (world == world::Custom)
+        if (CustomRun* run = CustomRun::of(e)) run->completed();
     host().startRoutine(completionRoutine(world, level));
 }
 
@@ -126,8 +129,11 @@ engine::Routine LevelEnd::completionRoutine(int world, int level) {
         setPanelText(e, NextLevelText.get(), "", "win_sonraki");
     setPanelText(e, panel, "RewardVideoText", "win_video");
     countUp(panel, "FinishCoinText", runCoins());
+    if (SceneObject* time = panel ? panel->findDescendant("OzelSureText") : nullptr)
+        time->setActive(world == world::Custom);
     offerOnCompletion();
-    if (NextLevelButton) NextLevelButton->setActive(level + 1 < 25);
+    // The player's own levels stand alone: none follows.
+    if (NextLevelButton) NextLevelButton->setActive(level + 1 < 25 && world != world::Custom);
     if (levelfailed) levelfailed->setActive(false);
     host().startRoutine(BirazBekleZamaniDurdur());
     co_await engine::WaitSeconds{1.5f};

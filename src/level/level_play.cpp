@@ -3,6 +3,7 @@
 
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
+#include "level/custom_levels.h"
 #include "level/game_manager.h"
 #include "level/level_dump_scene.h"
 #include "level/level_objects.h"
@@ -56,6 +57,8 @@ WorldStart worldStart(int world) {
             return {{20, 73, 0}, 1, ""};
         case 5:
             return {{55.5f, 13, 0}, 6, "toz"};
+        case world::Custom:
+            return {{55.5f, 73, 0}, 0, "toz"};
         default:
             return {{55.5f, 73, 0}, 2, ""};
     }
@@ -125,6 +128,9 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
     keys::hangilevel(world).write(e, level);
     keys::Anasayfami().write(e, "hayir");
     WorldStart start = worldStart(world);
+    // The player's own road says where its vehicle stands.
+    if (world == world::Custom)
+        if (auto own = custom::find(e, level)) start.startPoint = custom::startPoint(own->road);
     if (given.startPoint) start.startPoint = *given.startPoint;
     if (given.background) start.background = *given.background;
     if (world == 3 || world == 5) yol->arabakonumx = 0;

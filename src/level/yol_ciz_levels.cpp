@@ -1,11 +1,13 @@
 // The level catalogue of `YolCiz`: which roads a (level, world) builds and which settings it sets.
 #include <string>
 
+#include "level/custom_levels.h"
 #include "level/level_catalogue.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "ui/label.h"
+#include "ui/settings_keys.h"
 
 namespace yokus {
 
@@ -62,12 +64,19 @@ void YolCiz::LevelSec(int level, int dunya) {
             sonlevel6y = 60;
             extendBlockPath();
         }
+    } else if (dunya == world::Custom) {
+        // The player's own road; one that cannot be found builds nothing.
+        if (auto own = custom::find(engine(), level)) buildCatalogueRoad({own->road});
     } else {
         // A road that does not read ends the level's build there: no further roads, no label.
         for (const CatalogueRoad& road : fixedRoads(dunya, level))
             if (!buildCatalogueRoad(road)) return;
     }
-    if (level != -1 && find("LevelTXT")) SetLabelText(engine(), "LevelTXT", std::to_string(level));
+    if (dunya == world::Custom) {
+        if (find("LevelTXT"))
+            SetLabelText(engine(), "LevelTXT", level == 0 ? "T" : std::to_string(level));
+    } else if (level != -1 && find("LevelTXT"))
+        SetLabelText(engine(), "LevelTXT", std::to_string(level));
 }
 
 void YolCiz::showCargoIcon() {

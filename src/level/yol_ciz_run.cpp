@@ -117,6 +117,7 @@ void YolCiz::showDisplayGroups(int world) {
     switch (world) {
         case 0:
         case 1:
+        case world::Custom:
             set({&_LevelIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_SkorIcon, &_CanIcon,
                                 &_MalzemeBorusu, &_TekerOlustur, &_TekerOlusturSabit});
             break;

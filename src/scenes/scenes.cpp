@@ -5,11 +5,13 @@
 #include "economy/economy_links.h"
 #include "economy/economy_panels.h"
 #include "editor/editor_scene.h"
+#include "level/custom_run.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
+#include "platform/ui_builder.h"
 #include "platform/ui_button.h"
 #include "services/service_objects.h"
 #include "services/shop_panels.h"
@@ -120,6 +122,7 @@ void buildMainScene(engine::Engine& e) {
         if (!*ref) *ref = named(e, name);
     linkMenus(e, distance, ui);
     linkRewardButtons(ui);
+    buildCustomRun(e, engine::createCanvas(e, "TestCanvas", 40));
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ void buildMenus(engine::Engine& e, UiYonetimi& ui) {
     buildFirstMenu(canvas, ui);
     buildGameTypePanel(canvas, ui);
     menu_parts::buildWorldLists(canvas, ui);
+    buildMyLevels(canvas, ui);
     SceneObject& notices = engine::createCanvas(e, "MenuUyarilari", 60);
     buildNotEnoughMoney(notices, ui);
     buildExitPrompt(notices, ui);

@@ -29,6 +29,11 @@ class UiYonetimi;
 // handlers to them.
 void buildMenus(engine::Engine& engine, UiYonetimi& ui);
 
+// The "my levels" button on the level world list, the list "LevellerimPanel" with its rows
+// ("OzelLevelSatir0".., each with "OzelLevelAdi", "OzelLevelSure" and a play button named
+// "7|n"), "LevelTasarlaButton" into the editor and the page buttons.
+void buildMyLevels(engine::SceneObject& canvas, UiYonetimi& ui);
+
 // Parts shared by the menu builders.
 namespace menu_parts {
 inline constexpr engine::Color kWhite{1, 1, 1, 1};

@@ -212,6 +212,24 @@ IntKey SonX() {
 IntKey SonY() {
     return i("SonY", 100);
 }
+TextKey YolVeriAdi() {
+    return t("YolVeriAdi");
+}
+TextKey YolVeriGecmis() {
+    return t("YolVeriGecmis");
+}
+IntKey OzelLevelSayisi() {
+    return i("OzelLevelSayisi");
+}
+TextKey OzelLevelAd(int number) {
+    return t("OzelLevel" + n(number) + "Ad");
+}
+TextKey OzelLevelYol(int number) {
+    return t("OzelLevel" + n(number) + "Yol");
+}
+IntKey OzelLevelEnIyi(int number) {
+    return i("OzelLevel" + n(number) + "EnIyi");
+}
 
 IntKey Level4Skor() {
     return i("Level4Skor");

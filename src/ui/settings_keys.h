@@ -28,6 +28,7 @@ inline constexpr int TireRain = 4;       // distance world "Dunya3"
 inline constexpr int EndlessLives = 5;   // distance world "Dunya5": endless road, fuel and lives
 inline constexpr int EndlessFuel = 6;    // distance world "Dunya6": endless block path with fuel
 inline constexpr int DistanceRoad = 50;  // a stored curved road of the distance mode
+inline constexpr int Custom = 7;         // a level of the player's own ("hangilevel7" 0: play-test)
 inline constexpr int Editor = -1000;     // the level-editor scene
 inline constexpr int PreparingRoad = -10000;  // while the distance mode prepares a road
 }  // namespace world
@@ -182,6 +183,20 @@ IntKey KameraHareket();
 // "SonX", "SonY": last ground point built. Defaults 0 and 100.
 IntKey SonX();
 IntKey SonY();
+// "YolVeriAdi": the name the editor's work is kept under among the player's levels.
+TextKey YolVeriAdi();
+// "YolVeriGecmis": the editor's undo history (JSON), so undo works across a play-test.
+TextKey YolVeriGecmis();
+
+// ---- The player's own levels ----
+
+// "OzelLevelSayisi": how many levels the player stored. Default 0.
+IntKey OzelLevelSayisi();
+// "OzelLevel" + n + "Ad" / "Yol" / "EnIyi", n = 1, 2, ...: a level's name, its whole road
+// description (finish included) and its best time in hundredths of a second (0: never finished).
+TextKey OzelLevelAd(int n);
+TextKey OzelLevelYol(int n);
+IntKey OzelLevelEnIyi(int n);
 
 // ---- Written, read by nothing ----
 

@@ -45,6 +45,8 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     ObjectRef fuelLow;                           // the low-fuel warning
     engine::Handle<engine::UiText> bestCaption;  // beside the best score of the run's world
     ObjectRef slot, cark;
+    ObjectRef levellerim;  // the "my levels" list
+    int levellerimSayfa = 0;
     ObjectRef rewardButton1, rewardButton2, rewardButton3;
     uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
@@ -117,6 +119,12 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void LevelCompletedBackButton();
     void ClearWay();
     void ClearVehicle();
+    // The player's own levels: the list (a page of it at a time), and the editor.
+    void Levellerim();
+    void CloseLevellerim();
+    void LevellerimOnceki();
+    void LevellerimSonraki();
+    void LevelTasarla();
     void OdulluButonlariPasifYap();
     void RewardedSkip() {}
     void CoinSkip() {}
@@ -142,6 +150,9 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void distanceBests(engine::SceneObject* panel, bool levelList);
     void distanceLocks(engine::SceneObject* panel);
     void fillLevelGrid(int world, int unlocked);
+    void fillMyLevels();
+    // After a run on one of the player's own roads: the editor for a play-test, else the list.
+    bool backFromCustomRun();
     void startDistanceWorld(const std::string& button);
     void buyDistanceWorld(const std::string& button, int32_t price);
     void runStarted();

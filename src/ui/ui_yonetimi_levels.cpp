@@ -5,6 +5,7 @@
 
 #include "distance/distance_scene.h"
 #include "economy/coin_controller.h"
+#include "level/custom_run.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
@@ -259,6 +260,8 @@ void UiYonetimi::PlayLevel(int world, int level) {
     show(finish, true);
     ClearWay();
     playLevel(engine(), world, level);
+    if (world == yokus::world::Custom)
+        if (CustomRun* run = CustomRun::of(engine())) run->begin();
     // The way back leads to this world's grid, also when the run did not start from it.
     for (const WorldButton& b : kWorldButtons)
         if (b.world == world && b.price == 0)
@@ -291,8 +294,9 @@ void UiYonetimi::PlayThroughButtons(int world, int level) {
 // What every run start shares once the level runtime has built the road.
 void UiYonetimi::runStarted() {
     engine::Engine& e = engine();
-    for (ObjectRef* o : {&ilkui, &ilkuiObjects, &gameTypePanel, &Leveller, &singleSelectPanel,
-                         &single2SelectPanel, &notEnoughMoney, &pausePanel, &levelFailedEndless})
+    for (ObjectRef* o :
+         {&ilkui, &ilkuiObjects, &gameTypePanel, &Leveller, &singleSelectPanel, &single2SelectPanel,
+          &notEnoughMoney, &pausePanel, &levelFailedEndless, &levellerim})
         show(*o, false);
     if (LevelEnd* end = LevelEnd::of(e)) {
         end->oyundurdumu = false;
@@ -381,8 +385,25 @@ void UiYonetimi::backToMenus() {
     showPedals(false);
 }
 
+bool UiYonetimi::backFromCustomRun() {
+    engine::Engine& e = engine();
+    if (!CustomRun::custom(e)) return false;
+    setTimeScale(e);
+    if (CustomRun::playTesting(e)) {
+        if (CustomRun* run = CustomRun::of(e)) run->BackToEditor();
+        return true;
+    }
+    resetRunFields();
+    backToMenus();
+    show(pausePanel, false);
+    keys::hangidunya().write(e, world::FirstMenu);
+    Levellerim();
+    return true;
+}
+
 void UiYonetimi::LevelFailedBackButton() {
     engine::Engine& e = engine();
+    if (backFromCustomRun()) return;
     YolCiz* yol = YolCiz::instance;
     show(fuelLow, false);
     show(finish, true);
@@ -417,6 +438,7 @@ void UiYonetimi::LevelFailedBackButton() {
 
 void UiYonetimi::LevelCompletedBackButton() {
     engine::Engine& e = engine();
+    if (backFromCustomRun()) return;
     if (keys::GameType().read(e, keys::kGameTypeInMenus) != values::SinglePlayer) return;
     backToMenus();
     SinglePlayer();

@@ -1,5 +1,6 @@
 // The screen controller's pause panel: the pause button (or the back key during a run) opens
 // it, and resume, retry and back leave it with time running again.
+#include "level/custom_run.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
@@ -40,6 +41,7 @@ void UiYonetimi::Retry() {
 }
 
 void UiYonetimi::Exit() {
+    if (backFromCustomRun()) return;
     pause_panel::exit(engine());
 }
 
@@ -50,6 +52,8 @@ void UiYonetimi::pauseKeys() {
     if (pauseButton && pauseButton->activeSelf() && end && end->oyundurdumu)
         pauseButton->setActive(false);
     if (!pausePanel || !engine::Input::of(e).back()) return;
+    // In a play-test the back key leads back to the editor instead.
+    if (CustomRun::playTesting(e)) return;
     // The back key pauses a run and resumes it from the panel.
     if (pausePanel->activeSelf())
         Resume();

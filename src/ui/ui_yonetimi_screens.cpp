@@ -78,6 +78,7 @@ void UiYonetimi::visitMenuReferences(engine::CloneMap& map) {
                          &gameTypePanel,
                          &singleSelectPanel,
                          &single2SelectPanel,
+                         &levellerim,
                          &multiSelectPanel,
                          &singlePlayerPanel,
                          &singlePlayer2Panel,

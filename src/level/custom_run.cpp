@@ -1,0 +1,159 @@
+#include "level/custom_run.h"
+
+#include <cmath>
+#include <string>
+
+#include "economy/garage_controller.h"
+#include "level/autopilot.h"
+#include "level/custom_levels.h"
+#include "level/game_manager.h"
+#include "level/level_end.h"
+#include "level/level_end_ui.h"
+#include "level/level_end_widgets.h"
+#include "platform/clone_map.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/ui_builder.h"
+#include "ui/label.h"
+#include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr const char* kBot = "_Autopilot";
+constexpr const char* kEditorScene = "LevelOlusturucu";
+
+// Waits in the main scene for the first update after its own first-frame steps, then starts
+// the level as its button on the "my levels" list does.
+class CustomLevelStarter : public engine::Behaviour<CustomLevelStarter> {
+  public:
+    explicit CustomLevelStarter(int level) : level_(level) {}
+    void update() override {
+        UiYonetimi* ui = UiYonetimi::instance;
+        if (!ui || engine().activeScene() != "Level0") return;
+        ui->PlayLevel(world::Custom, level_);
+        engine().destroy(gameObject());
+    }
+
+  private:
+    int level_;
+};
+
+void removeBot(engine::Engine& e) {
+    for (SceneObject* bot : e.findAll(kBot))
+        e.destroy(*bot);
+}
+
+}  // namespace
+
+CustomRun* CustomRun::of(engine::Engine& e) {
+    SceneObject* o = e.find("_OzelLevel");
+    return o ? o->getComponent<CustomRun>() : nullptr;
+}
+
+bool CustomRun::custom(engine::Engine& e) {
+    return keys::hangidunya().read(e) == world::Custom;
+}
+
+bool CustomRun::playTesting(engine::Engine& e) {
+    return custom(e) && keys::hangilevel(world::Custom).read(e) == custom::kPlayTest &&
+           GameMManager::instance &&
+           (GameMManager::playing() || GameMManager::state() == GameState::Over);
+}
+
+void CustomRun::begin() {
+    steps_ = 0;
+}
+
+int CustomRun::hundredths() const {
+    return static_cast<int>(std::lround(steps_ * kStep * 100));
+}
+
+void CustomRun::fixedUpdate() {
+    if (GameMManager::playing() && custom(engine())) ++steps_;
+}
+
+void CustomRun::completed() {
+    engine::Engine& e = engine();
+    int level = keys::hangilevel(world::Custom).read(e);
+    int time = hundredths();
+    bool best = custom::recordTime(e, level, time);
+    log().info("Custom level " + std::to_string(level) + " finished in " + custom::timeText(time) +
+               (best ? " (best)" : ""));
+    LevelEnd* end = LevelEnd::of(e);
+    SceneObject* panel = end ? end->levelbitti.get() : nullptr;
+    if (!panel) return;
+    SceneObject* window = panel->childCount() > 0 ? panel->child(0) : panel;
+    SceneObject* label = window->findDescendant("OzelSureText");
+    if (!label) label = &panel_parts::label(*window, "OzelSureText", {0, 118}, 30, true);
+    label->setActive(true);
+    std::string caption = translate(best ? "ozel_enisure" : "ozel_sure");
+    SetLabelText(label, caption + " " + custom::timeText(time));
+}
+
+void CustomRun::update() {
+    engine::Engine& e = engine();
+    bool testing = playTesting(e);
+    if (SceneObject* bar = testBar.get(); bar && bar->activeSelf() != testing)
+        bar->setActive(testing);
+    if (!testing) return;
+    if (SceneObject* bar = testBar.get())
+        SetLabelText(bar->findDescendant("TestSure"), custom::timeText(hundredths()));
+    if (engine::Input::of(e).backDown()) BackToEditor();
+}
+
+void CustomRun::BackToEditor() {
+    engine::Engine& e = engine();
+    removeBot(e);
+    e.time().setTimeScale(1);
+    if (GameMManager::instance) GameMManager::instance->gameState = GameState::FirstMenu;
+    e.loadScene(kEditorScene);
+}
+
+void CustomRun::ToggleBot() {
+    engine::Engine& e = engine();
+    if (e.find(kBot)) {
+        removeBot(e);
+        return;
+    }
+    SceneObject& bot = e.createObject(kBot);
+    bot.keepOnSceneLoad();
+    bot.addComponent<Autopilot>();
+}
+
+void CustomRun::visitReferences(engine::CloneMap& map) {
+    map(testBar);
+}
+
+CustomRun& buildCustomRun(engine::Engine& e, SceneObject& canvas) {
+    auto& run = e.createObject("_OzelLevel").addComponent<CustomRun>();
+    SceneObject& bar = engine::createUiObject(canvas, "TestCubugu", {0.5f, 1}, {0, -60}, {620, 90});
+    engine::addImage(bar, {0.05f, 0.08f, 0.16f, 0.7f});
+    SceneObject& time = engine::createUiObject(bar, "TestSure", {0.5f, 0.5f}, {0, 0}, {150, 60});
+    engine::addText(time, "-", 32, engine::TextAlignment::MiddleCenter, {1, 1, 1, 1}).setBold(true);
+    auto& back = panel_parts::button(bar, "EditoreDon", "EditoreDonText", {-200, 0}, {220, 70},
+                                     panel_parts::kOrange);
+    back.onClick.add([&run] { run.BackToEditor(); });
+    auto& bot =
+        panel_parts::button(bar, "BotSur", "BotSurText", {200, 0}, {220, 70}, panel_parts::kBlue);
+    bot.onClick.add([&run] { run.ToggleBot(); });
+    SetTranslatedLabel(e, "EditoreDonText", "ozel_editoredon");
+    SetTranslatedLabel(e, "BotSurText", "ozel_bot");
+    bar.setActive(false);
+    run.testBar = bar.handle();
+    return run;
+}
+
+void playCustomLevelAtFirstFrame(engine::Engine& e, int level) {
+    if (GarageController::instance) GarageController::instance->loadOnStart = false;
+    SceneObject& o = e.createObject("_OzelLevelBaslat");
+    o.keepOnSceneLoad();
+    o.addComponent<CustomLevelStarter>(level);
+}
+
+}  // namespace yokus
