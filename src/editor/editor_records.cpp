@@ -24,17 +24,21 @@ class Reader {
     }
     // The record, unless a field failed.
     Composed finish(std::string record) const {
-        if (!error_.empty()) return {std::nullopt, error_, true};
-        return {std::move(record), {}, true};
+        if (!error_.empty()) return {std::nullopt, error_, true, badField_, badText_, wantsWhole_};
+        return {std::move(record), {}, true, {}, {}, false};
     }
 
   private:
     void fail(std::string_view field, std::string_view text, std::string_view what) {
-        if (error_.empty())
-            error_ = std::string(field) + " does not hold " + std::string(what) + ": \"" +
-                     std::string(text) + "\"";
+        if (!error_.empty()) return;
+        error_ = std::string(field) + " does not hold " + std::string(what) + ": \"" +
+                 std::string(text) + "\"";
+        badField_ = std::string(field);
+        badText_ = std::string(text);
+        wantsWhole_ = what == "a whole number";
     }
-    std::string error_;
+    std::string error_, badField_, badText_;
+    bool wantsWhole_ = false;
 };
 
 std::string join(std::initializer_list<std::string_view> parts) {
@@ -92,7 +96,7 @@ Composed curve(const RowTexts& r, std::string_view kind) {
 }
 
 Composed plain(std::string record) {
-    return {std::move(record), {}, true};
+    return {std::move(record), {}, true, {}, {}, false};
 }
 
 }  // namespace
@@ -137,7 +141,7 @@ Composed composeRecord(std::string_view tool, const RowTexts& r) {
     if (tool == "YukariArtanYukseklik") return curve(r, "|yukariartanyukseklik");
     if (tool == "AsagiAzalanYukseklik") return curve(r, "|asagicukur");
     if (tool == "ArabaOlustur") return plain(typed(r, "|arabaolustur"));
-    return {std::nullopt, {}, false};
+    return {std::nullopt, {}, false, {}, {}, false};
 }
 
 Composed composeDirect(std::string_view button, const DesignTexts& f) {
@@ -180,7 +184,7 @@ Composed composeDirect(std::string_view button, const DesignTexts& f) {
         const std::string& t = f.baslangicX;
         return plain(join({"Baslangic", t, ",", t, ",", t, "BaslangicYol"}));
     }
-    return {std::nullopt, {}, false};
+    return {std::nullopt, {}, false, {}, {}, false};
 }
 
 }  // namespace yokus::editor

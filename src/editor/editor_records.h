@@ -17,6 +17,9 @@ struct Composed {
     std::optional<std::string> record;
     std::string error;  // set when a field could not be read
     bool knownTool = true;
+    // The field at fault ("InputFieldX"), what it held and whether it had to be a whole number.
+    std::string badField, badText;
+    bool wantsWhole = false;
 
     bool ok() const { return record.has_value(); }
 };

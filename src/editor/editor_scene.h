@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 class Engine;
 class SceneObject;
@@ -16,8 +19,14 @@ class LevelOlusturuCu;
 // road text panel and the design screen with its direct buttons.
 LevelOlusturuCu& buildLevelOlusturucu(engine::Engine& engine);
 
-// The design screen and the road text panel (editor_panels.cpp).
+// The design screen and the road text panel (editor_panels.cpp), the windows of the player's
+// levels and of the distance roads (editor_windows.cpp).
 void buildDesignScreen(engine::SceneObject& canvas, LevelOlusturuCu& editor);
 void buildRoadTextPanel(engine::SceneObject& canvas, LevelOlusturuCu& editor);
+void buildLevelPanel(engine::SceneObject& canvas, LevelOlusturuCu& editor);
+void buildDistancePanel(engine::SceneObject& canvas, LevelOlusturuCu& editor);
+
+// The translation of a language key in the game's language (the key when there is none).
+std::string editorText(std::string_view key);
 
 }  // namespace yokus

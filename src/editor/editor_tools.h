@@ -25,10 +25,11 @@ struct Preset {
 };
 
 // One segment tool: its button name, which rows it shows (x and y always), what its fields get
-// and what the row labels say (empty: the label keeps its text).
+// and what the row labels say (empty: the label keeps its text; an "editor_" text is a language
+// key, any other is shown as it is).
 struct Tool {
     std::string_view name;
-    std::string_view hint;  // what the button shows under its picture
+    std::string_view hint;  // language key of what the button shows beside its picture
     std::array<bool, kRowCount> shown;
     std::array<Preset, kRowCount> fields;
     std::array<std::string_view, kRowCount> labels;

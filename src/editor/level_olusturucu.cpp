@@ -1,6 +1,8 @@
 // The editor's tools, the +/- buttons and the preview of the road being composed.
 #include "editor/level_olusturucu.h"
 
+#include "editor/editor_guidance.h"
+
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ void LevelOlusturuCu::addToolButton(SceneObject& button) {
 void LevelOlusturuCu::visitReferences(engine::CloneMap& map) {
     map(yc);
     for (auto* h : {&tasarimekrani, &x, &y, &z, &adim, &egim, &ciz, &kaydet, &yolveripanel, &ipucu,
-                    &bitisIsareti})
+                    &bitisIsareti, &levelPanel, &distancePanel})
         map(*h);
     for (auto& [name, field] : fields_)
         map(field);
@@ -109,8 +111,15 @@ void LevelOlusturuCu::start() {
     setFieldText("InputFieldBitisX", keys::YolBitisX().read(e));
     setFieldText("InputFieldBitisY", keys::YolBitisY().read(e));
     setFieldText("InputFieldBitisZ", "0");
+    setFieldText("InputFieldLevelAdi", keys::YolVeriAdi().read(e));
     placeFinishMarker();
-    // Reopened on earlier work, the editor shows where it left off.
+    // Reopened on earlier work (a restart, or back from a play-test), the editor shows where it
+    // left off, and its undo history goes on.
+    std::string damaged;
+    history_ = editor::EditorHistory::fromJson(keys::YolVeriGecmis().read(e), damaged);
+    if (!damaged.empty()) log().warning("LevelOlusturucu: " + damaged);
+    remember();
+    refreshTools();
     if (std::string work = keys::YolVeriGecici().read(e); !work.empty()) LevelOlustur(work);
 }
 
@@ -138,7 +147,9 @@ void LevelOlusturuCu::prefill(const editor::Tool& tool) {
             case Preset::Kind::Keep:
                 break;
         }
-        if (!tool.labels[row].empty()) setLabel(labelOf(row), tool.labels[row]);
+        std::string_view label = tool.labels[row];
+        if (!label.empty())
+            setLabel(labelOf(row), label.rfind("editor_", 0) == 0 ? tr(label) : std::string(label));
     }
 }
 
@@ -159,6 +170,7 @@ void LevelOlusturuCu::AktifParcaRenkAyarla(std::string_view button) {
             if (tool.shown[row]) show(*rows[row], true);
         prefill(tool);
     }
+    refreshTools();
 }
 
 // ---- Drawing ----
@@ -178,7 +190,8 @@ engine::Routine LevelOlusturuCu::ParcayiBekleCiz() {
     std::string tool = keys::AktifParca().read(e);
     editor::Composed c = editor::composeRecord(tool, rowTexts());
     if (!c.error.empty()) {
-        showStatus(c.error, true);
+        log().error("LevelOlusturucu: " + c.error);
+        showStatus(composeError(c), true, true);
         co_return;
     }
     std::string work = keys::YolVeriGecici().read(e);
@@ -190,7 +203,7 @@ engine::Routine LevelOlusturuCu::ParcayiBekleCiz() {
     keys::YolVeriAktifParca().write(e, *c.record);
     show(kaydet, true);
     if (tool == "BaslangicDuvar") {
-        showStatus("Başlangıç hazır: " + *c.record, false);
+        showStatus(tr("editor_s_baslangichazir") + ": " + *c.record, false);
         co_return;
     }
     LevelOlustur(work + *c.record);
@@ -199,7 +212,7 @@ engine::Routine LevelOlusturuCu::ParcayiBekleCiz() {
 RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
     YolCiz* runtime = yc.get();
     if (!runtime) {
-        showStatus("_YolCiz yok: önizleme çizilemedi", true);
+        showStatus(tr("editor_s_yolcizilemedi"), true);
         return {};
     }
     runtime->saygenelparca = 0;
@@ -207,10 +220,15 @@ RoadBuildResult LevelOlusturuCu::LevelOlustur(std::string_view gelen) {
     std::string text = std::string(gelen) + finishText();
     log().info("Son Cikti=" + text);
     RoadBuildResult result = runtime->LevelOlustur(text, RoadBuildParams::world0());
-    if (!result.ok())
-        showStatus("Yol okunamadı: " + *result.error, true, true);
-    else
-        showStatus("Önizleme: " + std::to_string(result.pieces.size()) + " parça", false);
+    if (!result.ok()) {
+        showStatus(
+            editor::roadErrorText(*result.error, [this](std::string_view key) { return tr(key); }),
+            true, true);
+    } else {
+        showStatus(editor::format(tr("editor_s_onizleme"), {std::to_string(result.pieces.size())}),
+                   false);
+    }
+    frameBuilt(result);
     return result;
 }
 
@@ -222,6 +240,14 @@ void LevelOlusturuCu::placeFinishMarker() {
     std::optional<float> fy = editor::readSingle(fieldText("InputFieldBitisY"));
     marker->setActive(fx && fy);
     if (fx && fy) marker->setPosition(engine::Vec3(*fx, *fy, 0));
+}
+
+void LevelOlusturuCu::finishEdited() {
+    placeFinishMarker();
+    engine::Engine& e = engine();
+    keys::YolBitisX().write(e, fieldText("InputFieldBitisX"));
+    keys::YolBitisY().write(e, fieldText("InputFieldBitisY"));
+    remember();
 }
 
 void LevelOlusturuCu::LevelSil() {
@@ -242,7 +268,13 @@ bool LevelOlusturuCu::stepField(std::string_view field, int by) {
     std::string text = fieldText(field);
     std::optional<long long> v = editor::readWhole(text);
     if (!v) {
-        showStatus(std::string(field) + " does not hold a whole number: \"" + text + "\"", true);
+        editor::Composed c;
+        c.badField = std::string(field);
+        c.badText = text;
+        c.wantsWhole = true;
+        log().error("LevelOlusturucu: " + c.badField + " does not hold a whole number: \"" + text +
+                    "\"");
+        showStatus(composeError(c), true, true);
         return false;
     }
     setFieldText(field, std::to_string(*v + by));
@@ -257,6 +289,7 @@ void LevelOlusturuCu::stepFinish(std::string_view field, int by, bool isX) {
     if (!stepField(field, by)) return;
     (isX ? keys::YolBitisX() : keys::YolBitisY()).write(engine(), fieldText(field));
     placeFinishMarker();
+    remember();
     ParcayiCiz();
 }
 
@@ -267,7 +300,9 @@ void LevelOlusturuCu::BuParcaTamamKaydet() {
     AktifParcaRenkAyarla(editor::kNoTool);
     DegiskenleriGizle();
     YolVeriGoster();
-    showStatus("Parça eklendi", false);
+    remember();
+    refreshTools();
+    showStatus(tr("editor_s_eklendi"), false);
 }
 
 void LevelOlusturuCu::DegiskenleriGizle() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_history.h"
 #include "editor/editor_records.h"
 #include "editor/editor_tools.h"
 #include "level/road_build.h"
@@ -39,8 +40,11 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     // The finish marker of the preview, moved to the finish fields' point.
     engine::Handle<engine::SceneObject> bitisIsareti;
 
-    // Seconds between a press and the preview it draws.
-    float previewDelay = 1;
+    // The windows of the player's levels and of the distance roads.
+    engine::Handle<engine::SceneObject> levelPanel, distancePanel;
+
+    // Seconds between a press and the preview it draws: none, the preview follows at once.
+    float previewDelay = 0;
 
     // The scene builder hands over every input field (found later by its object name, hidden or
     // not) and every tool button.
@@ -49,6 +53,8 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
 
     void visitReferences(engine::CloneMap& map) override;
     void start() override;
+    // Ctrl+Z and Ctrl+Y.
+    void update() override;
 
     // Tools.
     void AktifParcaSec();  // the tool of the currently selected interface object
@@ -108,11 +114,44 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     void YukariArtanYukselik() { direct("YukariArtanYukselik", false); }
     void YeniParcaYolaBasla() { direct("YeniParcaYolaBasla", false); }
 
+    // Undo and redo of every change of the work, the stored road, the finish and the name.
+    void GeriAl();
+    void Yinele();
+    // Drives the composed road at once in the main scene; the way back leads here.
+    void SurusTesti();
+    // Back to the first menu.
+    void Cikis();
+    // Frames the whole preview.
+    void KameraSigdir();
+
+    // The player's levels: name and store the work, export it as a level file, import one.
+    void LevellerimAc();
+    void LevellerimKapat();
+    void LevelimeKaydet();
+    void LevelDisaAktar();
+    void LevelIceAktar();
+
+    // The distance roads' authoring: load stored road n into the path, add a random road, build
+    // the path as ground, and export what was built.
+    void MesafeAc();
+    void MesafeKapat();
+    void MesafeYoluYukle(int road);
+    void RastgeleYol();
+    void MesafeYoluCiz();
+    void MesafeDisaAktar();
+
+    // The translation of a language key in the game's language (the key when there is none).
+    std::string tr(std::string_view key) const;
+    // Enables the tools that can come next on the work text and shows why the others cannot.
+    void refreshTools();
+
     // The text of a field ("InputFieldX"); empty when there is no such field.
     std::string fieldText(std::string_view name) const;
     void setFieldText(std::string_view name, std::string text);
     // Moves the finish marker to the finish fields' point (hidden while they hold no numbers).
     void placeFinishMarker();
+    // A finish field was typed into: the marker moves and the finish is kept.
+    void finishEdited();
     // "YolBitis" + the finish fields + "Bitis".
     std::string finishText() const;
 
@@ -126,6 +165,15 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     void setLabel(std::string_view name, std::string_view text);
     // The status line; a problem also goes to the log unless the road builder logged it already.
     void showStatus(const std::string& text, bool problem, bool logged = false);
+    // Notes the state after a change for undo and keeps the history in the store.
+    void remember();
+    editor::EditorState currentState() const;
+    void applyState(const editor::EditorState& s);
+    // Redraws the work text alone (or clears the preview when it is empty).
+    void redrawWork();
+    void frameBuilt(const RoadBuildResult& result);
+    std::string composeError(const editor::Composed& c) const;
+    void saveHistory();
     editor::RowTexts rowTexts() const;
     void prefill(const editor::Tool& tool);
     static void show(const engine::Handle<engine::SceneObject>& o, bool on);
@@ -134,6 +182,7 @@ class LevelOlusturuCu : public engine::Behaviour<LevelOlusturuCu> {
     std::map<std::string, engine::Handle<engine::SceneObject>, std::less<>> toolButtons_;
     engine::RoutineId preview_{};
     bool previewPending_ = false;
+    editor::EditorHistory history_;
 };
 
 }  // namespace yokus

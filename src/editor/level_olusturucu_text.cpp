@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/editor_camera.h"
+#include "editor/editor_guidance.h"
 #include "editor/level_olusturucu.h"
 #include "platform/engine.h"
 #include "ui/settings_keys.h"
@@ -12,7 +14,7 @@ namespace yokus {
 using engine::SceneObject;
 
 namespace {
-constexpr float kZoomStep = 20, kNearest = 10, kFarthest = 400;
+constexpr float kZoomStep = 1.5f;
 }
 
 std::string LevelOlusturuCu::finishText() const {
@@ -35,7 +37,9 @@ void LevelOlusturuCu::YolVeriGetir() {
 
 void LevelOlusturuCu::YolVeriKaydet() {
     keys::YolVeriGecici().write(engine(), fieldText("InputFieldYolVeriGecici"));
-    showStatus("Çalışma metni kaydedildi", false);
+    remember();
+    refreshTools();
+    showStatus(tr("editor_s_metinkaydedildi"), false);
 }
 
 void LevelOlusturuCu::YolVeriKapat() {
@@ -45,20 +49,27 @@ void LevelOlusturuCu::YolVeriKapat() {
 void LevelOlusturuCu::YoluKaydet() {
     engine::Engine& e = engine();
     keys::YolVeri().write(e, keys::YolVeriGecici().read(e));
-    showStatus("Yol kaydedildi", false);
+    remember();
+    showStatus(tr("editor_s_yolkaydedildi"), false);
 }
 
 void LevelOlusturuCu::SonYoluYukle() {
     engine::Engine& e = engine();
     keys::YolVeriGecici().write(e, keys::YolVeri().read(e));
-    showStatus("Kayıtlı yol yüklendi", false);
+    remember();
+    refreshTools();
+    redrawWork();
+    showStatus(tr("editor_s_yolyuklendi"), false);
 }
 
 void LevelOlusturuCu::LevelVerileriniSil() {
     engine::Engine& e = engine();
     keys::YolVeriGecici().write(e, "");
     keys::YolVeri().write(e, "");
-    showStatus("Yol metinleri silindi", false);
+    remember();
+    refreshTools();
+    LevelSil();
+    showStatus(tr("editor_s_silindi"), false);
 }
 
 void LevelOlusturuCu::YolVeriDebug() {
@@ -84,17 +95,13 @@ void LevelOlusturuCu::moveCamera(float dx, float dy) {
 }
 
 void LevelOlusturuCu::KameraUzaklas() {
-    SceneObject* cam = find("Main Camera");
-    if (!cam) return;
-    engine::Vec3 p = cam->position();
-    cam->setPosition(engine::Vec3(p.x, p.y, std::max(p.z - kZoomStep, -kFarthest)));
+    if (SceneObject* cam = find("Main Camera"))
+        if (auto* c = cam->getComponent<EditorCamera>()) c->zoom(kZoomStep);
 }
 
 void LevelOlusturuCu::KameraYaklas() {
-    SceneObject* cam = find("Main Camera");
-    if (!cam) return;
-    engine::Vec3 p = cam->position();
-    cam->setPosition(engine::Vec3(p.x, p.y, std::min(p.z + kZoomStep, -kNearest)));
+    if (SceneObject* cam = find("Main Camera"))
+        if (auto* c = cam->getComponent<EditorCamera>()) c->zoom(1 / kZoomStep);
 }
 
 void LevelOlusturuCu::direct(std::string_view button, bool replaces) {
@@ -110,13 +117,19 @@ void LevelOlusturuCu::direct(std::string_view button, bool replaces) {
     f.baslangicX = fieldText("InputFieldBaslangicX");
     editor::Composed c = editor::composeDirect(button, f);
     if (!c.ok()) {
-        showStatus(c.error.empty() ? "Bilinmeyen düğme: " + std::string(button) : c.error, true);
+        log().error("LevelOlusturucu: " +
+                    (c.error.empty() ? "unknown button " + std::string(button) : c.error));
+        showStatus(
+            c.error.empty() ? editor::format(tr("editor_s_bilinmeyen"), {button}) : composeError(c),
+            true, true);
         return;
     }
     engine::Engine& e = engine();
     keys::YolVeriGecici().write(e,
                                 replaces ? *c.record : keys::YolVeriGecici().read(e) + *c.record);
-    showStatus("Eklendi: " + *c.record, false);
+    remember();
+    refreshTools();
+    showStatus(editor::format(tr("editor_s_dogrudan"), {*c.record}), false);
 }
 
 }  // namespace yokus

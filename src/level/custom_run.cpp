@@ -132,11 +132,11 @@ void CustomRun::visitReferences(engine::CloneMap& map) {
 
 CustomRun& buildCustomRun(engine::Engine& e, SceneObject& canvas) {
     auto& run = e.createObject("_OzelLevel").addComponent<CustomRun>();
-    SceneObject& bar = engine::createUiObject(canvas, "TestCubugu", {0.5f, 1}, {0, -60}, {620, 90});
+    SceneObject& bar = engine::createUiObject(canvas, "TestCubugu", {0.5f, 1}, {0, -60}, {560, 90});
     engine::addImage(bar, {0.05f, 0.08f, 0.16f, 0.7f});
     SceneObject& time = engine::createUiObject(bar, "TestSure", {0.5f, 0.5f}, {0, 0}, {150, 60});
     engine::addText(time, "-", 32, engine::TextAlignment::MiddleCenter, {1, 1, 1, 1}).setBold(true);
-    auto& back = panel_parts::button(bar, "EditoreDon", "EditoreDonText", {-200, 0}, {220, 70},
+    auto& back = panel_parts::button(bar, "EditoreDon", "EditoreDonText", {-178, 0}, {196, 70},
                                      panel_parts::kOrange);
     back.onClick.add([&run] { run.BackToEditor(); });
     auto& bot =

@@ -70,6 +70,15 @@ void Input::handleEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
             onFinger(e.tfinger);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float turn = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = -turn;
+            if (wheelStamp_ != eventFrame()) wheel_ = 0;
+            wheel_ += turn;
+            wheelStamp_ = eventFrame();
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelEverything();
             break;

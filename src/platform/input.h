@@ -73,6 +73,9 @@ class Input : public EngineSystem {
     bool back() const;
     bool backDown() const;
 
+    // The mouse wheel's turn this frame: positive away from the user (scrolling up), in notches.
+    float wheel() const { return wheelStamp_ == currentFrame() ? wheel_ : 0; }
+
     // Pointers held right now, by id.
     const std::map<int64_t, Vec2>& pointers() const { return pointers_; }
     using PointerListener = std::function<void(const PointerEvent&)>;
@@ -120,6 +123,8 @@ class Input : public EngineSystem {
     std::map<int, uint64_t> padDownStamp_;
     uint64_t lastEndedFrame_ = 0;
     float smoothedDigital_ = 0;
+    float wheel_ = 0;
+    uint64_t wheelStamp_ = 0;
 
     std::map<int64_t, Vec2> pointers_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;

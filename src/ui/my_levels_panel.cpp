@@ -42,7 +42,7 @@ void show(const UiYonetimi::ObjectRef& o, bool on) {
 void buildRow(SceneObject& list, int index, UiYonetimi& ui) {
     SceneObject& row = engine::createUiObject(list, "OzelLevelSatir" + std::to_string(index),
                                               {0.5f, 1}, {0, -48.0f - index * 92.0f}, {900, 80});
-    engine::addImage(row, kRowFace, "Ui/garage_entry").setSliceBorder(30);
+    engine::addImage(row, kRowFace);
     rowText(row, "OzelLevelAdi", {-170, 0}, {500, 60}, 32, TextAlignment::MiddleLeft).setBold(true);
     rowText(row, "OzelLevelSure", {170, 0}, {170, 60}, 28, TextAlignment::MiddleCenter);
     auto& play = panel_parts::button(row, "kilitli", "OynaText", {355, 0}, {170, 64},
@@ -53,7 +53,7 @@ void buildRow(SceneObject& list, int index, UiYonetimi& ui) {
 }  // namespace
 
 void buildMyLevels(SceneObject& canvas, UiYonetimi& ui) {
-    if (SceneObject* worlds = ui.singleSelectPanel.get()) {
+    if (SceneObject* worlds = ui.Dunyalar.get()) {  // hidden with the worlds under the grid
         auto& open = panel_parts::button(*worlds, "LevellerimButton", "LevellerimText", {0, 0},
                                          {300, 76}, panel_parts::kOrange, "Ui/icon_level");
         open.gameObject()

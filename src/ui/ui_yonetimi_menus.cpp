@@ -129,6 +129,7 @@ void UiYonetimi::SinglePlayer() {
     levelWorldCounters(panel);
     distanceBests(panel, true);
     setKey(panel, "GeriText", "pause_geri");
+    setKey(panel, "LevellerimText", "ozel_levellerim");
     for (int n = 1; n <= 3; ++n)
         setKey(panel, "Dunya" + std::to_string(n) + "Adi", "dunyasec_dunya" + std::to_string(n));
     for (int n = 1; n <= 6; ++n)

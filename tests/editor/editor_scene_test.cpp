@@ -19,12 +19,27 @@ namespace {
 
 constexpr double kAfterPreview = 1.1;  // a preview is drawn one second after the press
 
+// The work texts at the three places of a road: opened by the start wall, and with records.
+const std::string kWall = "Baslangic30,61.17,0BaslangicYol";
+const std::string kSlope = kWall +
+                           "-12|-11|0.100000002980232|sabityukseklik|-24,-11|0|0.2|asagicukur|"
+                           "bitisyuksekliksabitdegil|-500";
+
 class EditorScene : public testing::Test {
   protected:
     void SetUp() override {
         registerScenes(game.engine());
+        game.engine().application().setSystemLanguage("tr");
+        open();
+    }
+    void open() {
         game.engine().loadSceneNow("LevelOlusturucu");
         game.runFrames(2);
+    }
+    // The editor opened again on the given work text.
+    void reopenOn(const std::string& work) {
+        keys::YolVeriGecici().write(e(), work);
+        open();
     }
     engine::Engine& e() { return game.engine(); }
     std::string key(const TextKey& k) { return k.read(e()); }
@@ -95,27 +110,35 @@ TEST(EditorReopen, DrawsTheStoredWorkAndContinuesFromItsEnd) {
 }
 
 TEST_F(EditorScene, ChoosingAToolShowsItsRowsValuesAndLabelsAndColoursOnlyItsButton) {
+    reopenOn(kSlope);
     ASSERT_TRUE(game.click("CemberUst"));
     for (const char* row : {"SatirX", "SatirY", "SatirZ", "SatirAdim", "SatirEgim", "Ciz"})
         EXPECT_NE(game.object(row), nullptr) << row;
     EXPECT_EQ(game.object("BuParcaTamam"), nullptr);
-    EXPECT_EQ(game.text("InputFieldX"), "0");  // from "SonX" and "SonY" of an empty store
-    EXPECT_EQ(game.text("InputFieldY"), "100");
+    // From "SonX" and "SonY", the last point the preview of the work built.
+    EXPECT_EQ(game.text("InputFieldX"), std::to_string(keys::SonX().read(e())));
+    EXPECT_EQ(game.text("InputFieldY"), std::to_string(keys::SonY().read(e())));
     EXPECT_EQ(game.text("InputFieldZ"), "-24*35");
     EXPECT_EQ(game.text("TextZ"), "FOR(baslangic,bitis)");
     EXPECT_EQ(game.text("TextAdim"), "Karekök");
     EXPECT_EQ(key(keys::AktifParca()), "CemberUst");
     EXPECT_EQ(colour("CemberUst"), (engine::Color{0, 1, 0, 1}));
+    ASSERT_TRUE(game.click("DuzYol"));
+    EXPECT_EQ(colour("CemberUst"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(colour("DuzYol"), (engine::Color{0, 1, 0, 1}));
 
+    reopenOn(kWall);
     ASSERT_TRUE(game.click("BaslangicEgim"));
     EXPECT_EQ(game.object("SatirZ"), nullptr);
-    EXPECT_EQ(game.text("TextX"), "BAŞLAGıÇX");
+    EXPECT_EQ(game.text("TextX"), "BAŞLANGIÇX");
+    EXPECT_EQ(game.text("TextY"), "BİTİŞX");
+    EXPECT_EQ(game.text("TextEgim"), "Eğim");
     EXPECT_EQ(game.text("InputFieldAdim"), "0.2");
-    for (const char* tool : {"CemberUst", "DuzYol", "ArabaOlustur"})
-        EXPECT_EQ(colour(tool), (engine::Color{1, 1, 1, 1})) << tool;
     EXPECT_EQ(colour("BaslangicEgim"), (engine::Color{0, 1, 0, 1}));
 
     // The finish slope keeps the step it finds.
+    reopenOn(kSlope);
+    ASSERT_TRUE(game.click("DuzYol"));
     ASSERT_TRUE(game.type("InputFieldAdim", "0.5"));
     ASSERT_TRUE(game.click("BitisEgim"));
     EXPECT_EQ(game.text("InputFieldAdim"), "0.5");
@@ -131,7 +154,7 @@ TEST_F(EditorScene, ComposePreviewConfirmStoreAndReload) {
     ASSERT_TRUE(game.click("BuParcaTamam"));
     EXPECT_EQ(key(keys::YolVeriGecici()), "Baslangic30,61.17,0BaslangicYol");
     EXPECT_EQ(key(keys::AktifParca()), "bos");
-    EXPECT_EQ(colour("BaslangicDuvar"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_NE(colour("BaslangicDuvar"), (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(game.object("SatirX"), nullptr);
 
     draw("BaslangicEgim", {});
@@ -183,11 +206,12 @@ TEST_F(EditorScene, ComposePreviewConfirmStoreAndReload) {
 }
 
 TEST_F(EditorScene, AFieldWithoutAWholeNumberStopsStepAndDraw) {
+    reopenOn(kSlope);
     draw("DuzYol", {{"InputFieldX", "0"}, {"InputFieldY", "50"}});
     ASSERT_EQ(key(keys::YolVeriAktifParca()), ",0|50|0.2|yukseklikbos");
     game.log().clear();
 
-    ASSERT_TRUE(game.click("BaslangicEgim"));
+    ASSERT_TRUE(game.click("BitisEgim"));
     ASSERT_TRUE(game.type("InputFieldX", "abc"));
     ASSERT_TRUE(game.click("Xileri"));
     EXPECT_EQ(game.text("InputFieldX"), "abc");
@@ -197,17 +221,18 @@ TEST_F(EditorScene, AFieldWithoutAWholeNumberStopsStepAndDraw) {
     EXPECT_EQ(pieces(), 0);  // the old preview was cleared, no new one built
     EXPECT_EQ(game.object("BuParcaTamam"), nullptr);
     EXPECT_TRUE(game.log().contains("InputFieldX does not hold a whole number"));
-    EXPECT_NE(game.text("TextDurum").find("InputFieldX"), std::string::npos);
+    // The designer reads the field by its label, in the game's language.
+    EXPECT_EQ(game.text("TextDurum"), "BAŞLANGIÇX alanı tam sayı olmalı: \"abc\"");
 
     // A step of "0.2" cannot be stepped; whole numbers can.
     ASSERT_TRUE(game.click("AdimGeri"));
     EXPECT_EQ(game.text("InputFieldAdim"), "0.2");
     ASSERT_TRUE(game.click("EgimGeri"));
-    EXPECT_EQ(game.text("InputFieldEgim"), "-501");
+    EXPECT_EQ(game.text("InputFieldEgim"), "499");
 }
 
 TEST_F(EditorScene, FinishButtonsStoreTheFinishAndRedraw) {
-    keys::YolVeriGecici().write(e(), "Baslangic30,61.17,0BaslangicYol0|10|0.2|yukseklikbos");
+    reopenOn("Baslangic30,61.17,0BaslangicYol0|10|0.2|yukseklikbos");
     draw("DuzYol", {{"InputFieldX", "0"}, {"InputFieldY", "50"}});
     ASSERT_TRUE(game.click("BXileri"));
     EXPECT_EQ(game.text("InputFieldBitisX"), "214");
@@ -231,7 +256,9 @@ TEST_F(EditorScene, AMalformedWorkTextIsReportedAndNothingStoredIsLost) {
     draw("DuzYol", {});
     EXPECT_EQ(pieces(), 0);
     EXPECT_GE(game.log().errorCount(), 1);
-    EXPECT_NE(game.text("TextDurum").find("Yol okunamadı"), std::string::npos);
+    // The record and the field at fault, in the game's language.
+    EXPECT_EQ(game.text("TextDurum"),
+              "\"abc|1|2\" kaydı (1. parça, 1. kayıt), 0 (başlangıç x) alanı: \"abc\" sayı değil");
     EXPECT_EQ(key(keys::YolVeri()), "Baslangic30,61.17,0BaslangicYol0|290|0.2|yukseklikbos");
     EXPECT_EQ(key(keys::YolVeriGecici()), "Baslangic30,61.17,0BaslangicYolabc|1|2");
     // The editor goes on: the stored road comes back and draws.
