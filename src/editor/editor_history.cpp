@@ -1,5 +1,7 @@
 #include "editor/editor_history.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace yokus::editor {
@@ -50,7 +52,8 @@ EditorHistory EditorHistory::fromJson(std::string_view text, std::string& error)
         h.states_.push_back({s[0], s[1], s[2], s[3], s[4]});
     }
     std::size_t at = j["at"];
-    if (h.states_.size() > kLimit || (!h.states_.empty() && at >= h.states_.size())) {
+    bool atFits = h.states_.empty() ? at == 0 : at < h.states_.size();
+    if (h.states_.size() > kLimit || !atFits) {
         error = "the editor's undo history is damaged; it starts afresh";
         return EditorHistory();
     }

@@ -60,6 +60,10 @@ void LevelOlusturuCu::SurusTesti() {
     storeFinish(*this, e);
     remember();
     custom::Level test = custom::playTest(e);
+    if (editor::placeOf(keys::YolVeriGecici().read(e)) == editor::Place::Empty) {
+        showStatus(tr("editor_s_testyok") + " " + tr("editor_neden_duvar"), true);
+        return;
+    }
     if (custom::Check c = custom::checkRoad(test.road); !c.ok()) {
         showStatus(tr("editor_s_testyok") + " " + checkText(*this, c), true);
         return;

@@ -2,13 +2,17 @@
 // and reload the road text.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "distance/way_data.h"
 #include "editor/level_olusturucu.h"
 #include "level/level_catalogue.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
+#include "support/events.h"
 #include "support/harness.h"
 #include "ui/settings_keys.h"
 
@@ -295,3 +299,140 @@ TEST_F(EditorScene, DesignScreenButtonsWriteTheWorkTextAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event wheelEvent(float notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+}  // namespace
+
+// The wheel zooms and a drag on the road pans; a drag that starts on a panel moves nothing.
+TEST_F(EditorScene, WheelZoomsAndADragOnTheRoadPans) {
+    SceneObject* cam = game.object("Main Camera");
+    engine::Vec3 before = cam->position();
+    game.sendEvent(wheelEvent(-2));  // towards the user: farther out
+    game.runFrames(1);
+    EXPECT_LT(cam->position().z, before.z);
+    game.sendEvent(wheelEvent(4));
+    game.runFrames(1);
+    EXPECT_GT(cam->position().z, before.z);
+
+    engine::Vec3 at = cam->position();
+    game.pointerDown(1, {640, 400});  // the road between the panels
+    game.pointerMove(1, {740, 350});
+    game.pointerUp(1, {740, 350});
+    game.runFrames(1);
+    EXPECT_LT(cam->position().x, at.x);  // the road follows the finger to the right
+    EXPECT_LT(cam->position().y, at.y);
+    at = cam->position();
+    engine::Vec2 panel = game.screenPoint("DegerlerBaslik");
+    game.pointerDown(2, panel);
+    game.pointerMove(2, panel + engine::Vec2{100, 0});
+    game.pointerUp(2, panel + engine::Vec2{100, 0});
+    game.runFrames(1);
+    EXPECT_EQ(cam->position(), at);
+}
+
+TEST_F(EditorScene, EveryLabelFollowsTheGamesLanguage) {
+    auto labels = [this] {
+        return std::vector<std::string>{game.text("Baslik"), game.text("AracNedeni"),
+                                        game.text("SurusTesti"), game.text("GeriAl"),
+                                        game.text("YolVeriEtiket")};
+    };
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"LEVEL EDİTÖRÜ", "Yol önce başlangıç duvarıyla başlar",
+                                        "Sürüş Testi", "Geri Al", "Kayıtlı yol"}));
+    keys::Ayarlar_Dil().write(e(), values::English);
+    open();
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"LEVEL EDITOR", "A road begins with the start wall",
+                                        "Test Drive", "Undo", "Stored road"}));
+    reopenOn(kWall);
+    ASSERT_TRUE(game.click("BaslangicEgim"));
+    EXPECT_EQ(game.text("TextX"), "START X");
+    EXPECT_EQ(game.text("TextEgim"), "Slope");
+}
+
+// A road that cannot be driven is not test-driven: the status says why and the editor stays.
+TEST_F(EditorScene, ATestDriveNeedsARoadThatBuildsGroundAndHasAFinish) {
+    ASSERT_TRUE(game.click("SurusTesti"));
+    game.runFrames(2);
+    EXPECT_EQ(e().activeScene(), "LevelOlusturucu");
+    EXPECT_EQ(game.text("TextDurum"),
+              "Sürüş testi için yol hazır değil: Yol önce başlangıç duvarıyla başlar");
+    reopenOn(kWall);
+    ASSERT_TRUE(game.click("SurusTesti"));
+    game.runFrames(2);
+    EXPECT_EQ(e().activeScene(), "LevelOlusturucu");
+    EXPECT_EQ(game.text("TextDurum"),
+              "Sürüş testi için yol hazır değil: Bu yol hiç zemin oluşturmuyor.");
+}
+
+TEST_F(EditorScene, TheBackKeyEndsATestDriveInTheEditor) {
+    reopenOn(kSlope + ",0|290|0.2|yukseklikbos");
+    ASSERT_TRUE(game.click("SurusTesti"));
+    game.runFrames(3);
+    ASSERT_EQ(e().activeScene(), "Level0");
+    game.hold("GasButton", 1);
+    game.sendEvent(testing_support::keyEvent(SDLK_ESCAPE, true));
+    game.runFrames(1);
+    game.sendEvent(testing_support::keyEvent(SDLK_ESCAPE, false));
+    game.runFrames(3);
+    EXPECT_EQ(e().activeScene(), "LevelOlusturucu");
+    EXPECT_EQ(key(keys::YolVeriGecici()), kSlope + ",0|290|0.2|yukseklikbos");
+    // The keys undo and redo as the buttons do.
+    game.sendEvent(testing_support::keyEvent(SDLK_LCTRL, true));
+    game.sendEvent(testing_support::keyEvent(SDLK_z, true));
+    game.runFrames(1);
+    EXPECT_EQ(key(keys::YolVeriGecici()), "");  // the state before the editor was reopened
+    game.sendEvent(testing_support::keyEvent(SDLK_z, false));
+    game.sendEvent(testing_support::keyEvent(SDLK_y, true));
+    game.runFrames(1);
+    EXPECT_EQ(key(keys::YolVeriGecici()), kSlope + ",0|290|0.2|yukseklikbos");
+}
+
+TEST_F(EditorScene, ABadLevelFileIsNamedAndNothingIsStored) {
+    ASSERT_TRUE(game.click("LevellerimAc"));
+    std::filesystem::path bad = game.dataDir() / "bad.txt";
+    std::ofstream(bad) << "YokusLevel 1\nad: Yarim\nyol: " << kSlope << "\n";
+    ASSERT_TRUE(game.type("InputFieldDosya", bad.string()));
+    ASSERT_TRUE(game.click("LevelIceAktar"));
+    EXPECT_EQ(game.text("TextDurum"), "Yolun bitişi yok.");
+    ASSERT_TRUE(game.type("InputFieldDosya", (game.dataDir() / "none.txt").string()));
+    ASSERT_TRUE(game.click("LevelIceAktar"));
+    EXPECT_EQ(game.text("TextDurum"), "Dosya okunamadı.");
+    EXPECT_EQ(keys::OzelLevelSayisi().read(e()), 0);
+    EXPECT_EQ(key(keys::YolVeriGecici()), "");
+    // Nor is a nameless level stored.
+    ASSERT_TRUE(game.type("InputFieldLevelAdi", " "));
+    ASSERT_TRUE(game.click("LevelimeKaydet"));
+    EXPECT_EQ(game.text("TextDurum"), "Levelin adı yok.");
+    EXPECT_EQ(keys::OzelLevelSayisi().read(e()), 0);
+}
+
+// The distance roads' authoring: a stored road into the path, built as ground, exported.
+TEST_F(EditorScene, DistanceRoadsLoadBuildAndExport) {
+    ASSERT_TRUE(game.click("MesafeAc"));
+    ASSERT_TRUE(game.click("MesafeYolu1"));
+    EXPECT_EQ(game.text("TextDurum"), "Mesafe yolu 1 yüklendi");
+    ASSERT_TRUE(game.click("MesafeYoluCiz"));
+    EXPECT_NE(game.object("MeshPieceFizikyakup"), nullptr);
+    ASSERT_TRUE(game.click("MesafeDisaAktar"));
+    std::ifstream in(game.dataDir() / "Roads" / "yol.json");
+    std::string json{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    auto road = parseWayData(json, error);
+    ASSERT_TRUE(road) << error;
+    EXPECT_GE(road->WayList.size(), 4u);
+    ASSERT_TRUE(game.click("RastgeleYol"));
+    EXPECT_EQ(game.text("TextDurum"), "Rastgele yol eklendi");
+    ASSERT_TRUE(game.click("MesafePaneliKapat"));
+    EXPECT_EQ(game.object("MesafePaneli"), nullptr);
+}
