@@ -82,7 +82,7 @@ void linkRewardButtons(UiYonetimi& ui) {
 
 // The main scene: the road and its runs behind the menus, which hand every run over to the
 // level runtime (or the distance mode) in the same scene.
-void buildMainScene(engine::Engine& e) {
+UiYonetimi& buildMainScene(engine::Engine& e) {
     buildVehicleSceneObjects(e);
     YolCiz& road = buildLevelRuntime(e);
     WayCreator& distance = buildDistanceMode(e, road);
@@ -113,6 +113,9 @@ void buildMainScene(engine::Engine& e) {
     onClick(e, "CarkKapatButon", [&ui] { ui.CarkKapat(); });
     onClick(e, "SlotKapatButon", [&ui] { ui.SlotKapat(); });
     onClick(e, "ShopButton", [&e] { OpenShopPanel(e); });
+    onClick(e, "ReklamYokButton", [&e] {
+        if (auto* p = e.findComponent<MagazaPanelleri>()) p->ReklamYokAc();
+    });
     // Panels of other parts of the game join when the scene has them.
     for (auto [ref, name] :
          {std::pair{&ui.pauseButton, "PauseButton"}, std::pair{&ui.pausePanel, "PausePanel"},
@@ -123,6 +126,15 @@ void buildMainScene(engine::Engine& e) {
     linkMenus(e, distance, ui);
     linkRewardButtons(ui);
     buildCustomRun(e, engine::createCanvas(e, "TestCanvas", 40));
+    return ui;
+}
+
+// The world-select scene: the main scene opening on its own screen of every world, where the
+// run's pause panel is the stand-alone one.
+void buildWorldSelectScene(engine::Engine& e) {
+    UiYonetimi& ui = buildMainScene(e);
+    if (SceneObject* canvas = e.find("Menuler")) menu_parts::buildWorldSelect(*canvas, ui);
+    usePausePanelOfTheScene(e, ui);
 }
 
 }  // namespace
@@ -130,11 +142,11 @@ void buildMainScene(engine::Engine& e) {
 void registerScenes(engine::Engine& engine) {
     // The start scene: the loading text, then the main scene.
     engine.registerScene("LoadFirst", buildLoadingScene);
-    engine.registerScene("Level0", buildMainScene);
+    engine.registerScene("Level0", [](engine::Engine& e) { buildMainScene(e); });
     // The first-menu and world-select scenes are the main scene opening on another screen
     // (the screen controller tells them apart by the scene's name).
-    engine.registerScene("IlkMenu", buildMainScene);
-    engine.registerScene("DunyaSec", buildMainScene);
+    engine.registerScene("IlkMenu", [](engine::Engine& e) { buildMainScene(e); });
+    engine.registerScene("DunyaSec", buildWorldSelectScene);
     // The level editor, a designer's tool of its own (`yokus --editor`).
     engine.registerScene("LevelOlusturucu", [](engine::Engine& e) { buildLevelOlusturucu(e); });
 }

@@ -2,6 +2,7 @@
 
 #include "level/level_end_widgets.h"
 #include "objects/tire_rain.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui_builder.h"
@@ -83,6 +84,20 @@ void badge(SceneObject& header, const char* name, float x) {
     t.setBestFit(true, 12, 22);
 }
 
+// The window's upper corners beside the ribbon: the way back to the start of the game, and
+// (where the store can restore them) the restoring of earlier purchases.
+void storeCorners(SceneObject& w, OyunIciUrun& screen) {
+    button(w, "AnaMenuButton", "AnaMenuText", {-430, 250}, {210, 62}, kBlue, "Ui/icon_home")
+        .onClick.add([&screen] { screen.geri(); });
+    auto& restore =
+        button(w, "RestoreButton", "RestoreText", {430, 250}, {210, 62}, kGreen, "Ui/icon_retry");
+    restore.onClick.add([] {
+        if (OyunIciUrunler::instance) OyunIciUrunler::instance->RestorePurchases();
+    });
+    const std::string& platform = w.engine().application().platform();
+    restore.gameObject().setActive(platform == "iPhone" || platform == "macOS");
+}
+
 void buildShop(SceneObject& canvas, MagazaPanelleri& holder) {
     SceneObject& panel = backdrop(canvas, "ShopPanel", {1140, 620});
     SceneObject& w = *panel.child(0);
@@ -102,6 +117,7 @@ void buildShop(SceneObject& canvas, MagazaPanelleri& holder) {
     text(w, "price", {0, -240}, {160, 56}, 32, kPrice);
     button(w, "GeriButton", "GeriText", {330, -240}, {240, 76}, kBlue, "Ui/icon_back")
         .onClick.add([&holder] { holder.CloseShopPanel(); });
+    storeCorners(w, panel.addComponent<OyunIciUrun>());
     holder.shopPanel = panel.handle();
     panel.addComponent<ShopPrices>().holder = holder.handle<MagazaPanelleri>();
 }
@@ -149,6 +165,8 @@ void MagazaPanelleri::fillShop() {
     }
     setBelow(panel, "RemoveAdsText", tr("reklamyok_baslik"));
     setBelow(panel, "GeriText", tr("pause_geri"));
+    setBelow(panel, "AnaMenuText", tr("satinal_anamenu"));
+    setBelow(panel, "RestoreText", tr("satinal_geriyukle"));
     OyunIciUrun::setLabels(engine(), panel);
 }
 

@@ -34,6 +34,12 @@ std::string Ayarlar::GetLevel() {
 
 void Ayarlar::SetBestDistance(int metres) {
     keys::WorldBest(GetWorld(), GetLevel()).write(engine(), metres);
+    // The world-select screen shows the bests of the distance worlds 4 to 6 under their own keys.
+    if (GetWorld() != values::SinglePlayer2) return;
+    std::string button = GetLevel();
+    for (auto [name, world] :
+         {std::pair{"Dunya3", 4}, std::pair{"Dunya5", 5}, std::pair{"Dunya6", 6}})
+        if (button == name) keys::LevelBest(world).write(engine(), metres);
 }
 
 int Ayarlar::GetBestDistance() {

@@ -1,10 +1,13 @@
 // The first menu, the game-type panel, the not-enough-money notice and the exit prompt.
 #include "ui/menu_panels.h"
 
+#include "economy/cark_controller.h"
 #include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/ayarlar.h"
+#include "ui/rating_panel.h"
+#include "ui/sosyal.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {
@@ -53,6 +56,47 @@ engine::UiButton& bigButton(SceneObject& parent, const char* name, const char* l
     return b;
 }
 
+SceneObject& roundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float size) {
+    SceneObject& b = engine::createUiObject(parent, name, anchor, at, {size, size});
+    engine::addImage(b, kWhite, "Ui/button_round");
+    b.addComponent<engine::UiButton>();
+    return b;
+}
+
+// Beside the coin games: the rating panel (a star) and the ad-removal offer.
+void ratingAndAds(SceneObject& menu) {
+    SceneObject& rate = roundButton(menu, "OyverButton", {0, 0}, {390, 100}, 120);
+    picture(rate, "Ikon", "Ui/icon_star", {0, 4}, {76, 76});
+    rate.getComponent<engine::UiButton>()->onClick.add([&menu] { OyverEkraniAc(menu.engine()); });
+    SceneObject& ads = roundButton(menu, "ReklamYokButton", {0, 0}, {530, 100}, 120);
+    picture(ads, "Ikon", "Ui/icon_close", {0, 22}, {44, 44});
+    SceneObject& text = engine::createUiObject(ads, "ReklamYokText", kCentre, {0, -22}, {100, 34});
+    whiteText(text, 24);
+}
+
+// Under the game's name: the share buttons of three social networks.
+void shareRow(SceneObject& menu) {
+    SceneObject& row = engine::createUiObject(menu, "PaylasSatir", {0, 1}, {290, -245}, {480, 70});
+    SceneObject& caption = engine::createUiObject(row, "PaylasText", {0, 0.5f}, {80, 0}, {160, 60});
+    whiteText(caption, 30).setAlignment(TextAlignment::MiddleLeft);
+    struct Share {
+        const char *name, *letter;
+        void (Sosyal::*open)();
+        float x;
+    };
+    for (Share sh : {Share{"FacebookButton", "f", &Sosyal::Facebook, 210},
+                     Share{"TwitterButton", "t", &Sosyal::Twitter, 290},
+                     Share{"GoogleButton", "G", &Sosyal::Google, 370}}) {
+        SceneObject& b = roundButton(row, sh.name, {0, 0.5f}, {sh.x, 0}, 68);
+        SceneObject& letter = engine::createStretched(b, "Harf");
+        whiteText(letter, 36).setText(sh.letter);
+        auto open = sh.open;
+        b.getComponent<engine::UiButton>()->onClick.add([&menu, open] {
+            if (Sosyal* social = menu.engine().findComponent<Sosyal>()) (social->*open)();
+        });
+    }
+}
+
 void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     SceneObject& menu = engine::createStretched(canvas, "IlkMenuPanel");
     // The game's name over the road, top left.
@@ -95,6 +139,10 @@ void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     menu.findChild("SlotButton")->getComponent<engine::UiButton>()->onClick.add([&ui] {
         ui.SlotAc();
     });
+    // The menu's wheel sign swings on its own.
+    menu.findChild("CarkButton")->findChild("Ikon")->addComponent<carkifeleksabit>();
+    ratingAndAds(menu);
+    shareRow(menu);
     ui.ilkui = menu.handle();
     ui.ilkuiObjects = canvas.engine().createObject("IlkMenuObjeler").handle();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/math.h"
 
 namespace engine {
@@ -46,6 +49,26 @@ void buildWorldLists(engine::SceneObject& canvas, UiYonetimi& ui);
 // rectangle at `at` of the given size), for a world or game type still for sale.
 engine::SceneObject& lockCover(engine::SceneObject& card, const char* name, int price,
                                engine::Vec2 at, engine::Vec2 size);
+// A full-screen list `name`, hidden: the road dimmed behind it, the title "WorldText" on a
+// ribbon at the top.
+engine::SceneObject& listPanel(engine::SceneObject& canvas, const char* name);
+// The list's back button "GeriButton" (label "GeriText") in the lower left corner.
+void backButton(engine::SceneObject& panel, std::function<void()> onClick);
+// Where a world card's pieces sit.
+struct CardLayout {
+    engine::Vec2 size, well, wellSize;
+    float icon, nameY, progressY;
+    int nameSize, progressSize;
+};
+extern const CardLayout kBigCard, kSmallCard;
+// A world card: the picture well shows the world's sign, the cream strip its name (label
+// `nameLabel`) and its progress (label `progressLabel` beside `progressIcon`).
+engine::SceneObject& worldCard(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                               const CardLayout& layout, const char* icon,
+                               const std::string& nameLabel, const std::string& progressLabel,
+                               const char* progressIcon);
+// The world-select scene's own screen "DunyaSecPanel": the six worlds and more to come.
+void buildWorldSelect(engine::SceneObject& canvas, UiYonetimi& ui);
 }  // namespace menu_parts
 
 }  // namespace yokus

@@ -61,5 +61,8 @@ void exit(engine::Engine& engine);
 // ("PausePanel": title, text, resume, retry and back buttons), both hidden, bound to the
 // controller.
 void buildPausePanel(engine::Engine& engine, UiYonetimi& controller);
+// The scene's pause button and panel answer to a stand-alone `Pause` on the panel's canvas
+// instead of the controller (the world-select scene).
+void usePausePanelOfTheScene(engine::Engine& engine, UiYonetimi& controller);
 
 }  // namespace yokus

@@ -43,7 +43,30 @@ SceneObject& pausePanel(SceneObject& canvas, UiYonetimi& controller) {
     return panel;
 }
 
+void rebind(engine::SceneObject* panel, const char* name, std::function<void()> f) {
+    engine::SceneObject* o = panel ? panel->findDescendant(name) : nullptr;
+    auto* b = o ? o->getComponent<engine::UiButton>() : nullptr;
+    if (!b) return;
+    b->onClick.clear();
+    b->onClick.add(std::move(f));
+}
+
 }  // namespace
+
+void usePausePanelOfTheScene(engine::Engine&, UiYonetimi& controller) {
+    SceneObject* panel = controller.pausePanel.get();
+    SceneObject* opener = controller.pauseButton.get();
+    if (!panel || !opener) return;
+    auto& pause = panel->parent()->addComponent<Pause>();
+    pause.PauseMen = panel->handle();
+    if (auto* b = opener->getComponent<engine::UiButton>()) {
+        b->onClick.clear();
+        b->onClick.add([&pause] { pause.Pausing(); });
+    }
+    rebind(panel, "ResumeButton", [&pause] { pause.Resume(); });
+    rebind(panel, "RetryButton", [&pause] { pause.Retry(); });
+    rebind(panel, "KapatButton", [&pause] { pause.Exit(); });
+}
 
 void buildPausePanel(engine::Engine& e, UiYonetimi& controller) {
     // Above the display of the run, below the result panels.

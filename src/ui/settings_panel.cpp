@@ -205,6 +205,8 @@ void AyarlarPaneli::relabelFirstMenu() {
     SetTranslatedLabel(e, "GarageText", "ilkmenu_garage");
     SetTranslatedLabel(e, "ShopText", "ilkmenu_shop");
     SetTranslatedLabel(e, "SettingsText", "ayarlar_baslik");
+    SetTranslatedLabel(e, "PaylasText", "ilkmenu_paylas");
+    SetTranslatedLabel(e, "ReklamYokText", "ilkmenu_reklamyok");
 }
 
 void AyarlarPaneli::DilSag() {

@@ -47,6 +47,7 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     ObjectRef slot, cark;
     ObjectRef levellerim;  // the "my levels" list
     int levellerimSayfa = 0;
+    ObjectRef dunyaSec;  // the world-select scene's own screen
     ObjectRef rewardButton1, rewardButton2, rewardButton3;
     uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
@@ -72,6 +73,9 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
 
     // The first menu, the game-type panel and the world lists.
     void IlkMenu();
+    // The world-select scene's screen, labelled: the worlds' names, the level worlds' progress,
+    // the distance worlds' best scores and the covers of those still for sale.
+    void OpenWorldSelect();
     void OpenGameTypePanel();
     void CloseGameTypePanel();
     void SinglePlayer();

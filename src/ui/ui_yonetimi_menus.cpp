@@ -53,7 +53,7 @@ void setFixedFocusOffset(engine::Vec3 offset) {
 
 void UiYonetimi::IlkMenu() {
     engine::Engine& e = engine();
-    if (Dunyalar && Dunyalar->activeInHierarchy()) {
+    if ((Dunyalar && Dunyalar->activeInHierarchy()) || (dunyaSec && dunyaSec->activeSelf())) {
         keys::Anasayfami().write(e, values::evet);
         e.loadScene("IlkMenu");
         return;

@@ -39,7 +39,10 @@ void UiYonetimi::startMenus() {
     if (sceneIs(e, "DunyaSec")) {
         // The world-select scene opens on the world list of the level game type.
         keys::hangidunya().write(e, world::FirstMenu);
-        SinglePlayer();
+        if (dunyaSec)
+            OpenWorldSelect();
+        else
+            SinglePlayer();
         return;
     }
     // The first menu answers to its scene name in any case; the main scene opens on it too.
@@ -96,6 +99,7 @@ void UiYonetimi::visitMenuReferences(engine::CloneMap& map) {
                          &levelFailedEndless,
                          &slot,
                          &cark,
+                         &dunyaSec,
                          &rewardButton1,
                          &rewardButton2,
                          &rewardButton3})
@@ -121,6 +125,8 @@ void UiYonetimi::firstMenuLabels() {
     setKey(menu, "GarageText", "ilkmenu_garage");
     setKey(menu, "ShopText", "ilkmenu_shop");
     setKey(menu, "SettingsText", "ayarlar_baslik");
+    setKey(menu, "PaylasText", "ilkmenu_paylas");
+    setKey(menu, "ReklamYokText", "ilkmenu_reklamyok");
     showBalance();
 }
 
@@ -154,6 +160,35 @@ void UiYonetimi::openPanel(engine::SceneObject* panel) {
     animator->setController(
         engine::AnimationController::load(resources(), "Animasyon/OyverEkrani"));
     animator->play("Oyver");
+}
+
+void UiYonetimi::OpenWorldSelect() {
+    engine::Engine& e = engine();
+    engine::SceneObject* panel = dunyaSec.get();
+    if (!panel) return;
+    for (ObjectRef* o :
+         {&ilkui, &ilkuiObjects, &gameTypePanel, &singleSelectPanel, &single2SelectPanel})
+        if (*o) (*o)->setActive(false);
+    panel->setActive(true);
+    setKey(panel, "WorldText", "dunyasec_dunyasec");
+    // The names go by place on the screen: the cargo world second, the tire world last.
+    static constexpr const char* names[] = {"dunyasec_dunya1", "dunyasec_dunya3",
+                                            "dunyasec_dunya2", "dunyasec_dunya5",
+                                            "dunyasec_dunya6", "dunyasec_dunya4"};
+    for (int n = 1; n <= 6; ++n)
+        setKey(panel, "Dunya" + std::to_string(n) + "Adi", names[n - 1]);
+    levelWorldCounters(panel);
+    // The tire world's button is "Dunya3"; its best is that of world 4.
+    for (auto [button, best] :
+         {std::pair{"Dunya3", 4}, std::pair{"Dunya5", 5}, std::pair{"Dunya6", 6}}) {
+        std::string world = button;
+        setLabel(panel, world + "BestLevelText",
+                 std::to_string(keys::LevelBest(best).read(e, keys::kLevelBestOnWorldSelect)));
+        setKey(panel, world + "BestLevelSkorText", "dunyasec_skor");
+    }
+    setKey(panel, "DahaFazlaText", "dahafazla_baslik");
+    setKey(panel, "GeriText", "pause_geri");
+    distanceLocks(panel);
 }
 
 void UiYonetimi::UyariEkraniAc() {

@@ -39,54 +39,6 @@ engine::UiText& text(SceneObject& parent, const std::string& name, Vec2 at, Vec2
     return t;
 }
 
-// A full-screen list: dimmed road behind it, a title ribbon at the top and a back button.
-SceneObject& listPanel(SceneObject& canvas, const char* name) {
-    SceneObject& panel = engine::createStretched(canvas, name);
-    engine::addImage(panel, kDim);
-    SceneObject& top = engine::createUiObject(panel, "Baslik", {0.5f, 1}, {0, -70}, {600, 112});
-    title(top, "WorldText")
-        .getComponent<engine::RectTransform>()
-        ->setAnchor(kCentre)
-        .setAnchoredPosition({0, 0});
-    panel.setActive(false);
-    return panel;
-}
-
-void backButton(SceneObject& panel, std::function<void()> onClick) {
-    engine::UiButton& b =
-        button(panel, "GeriButton", "GeriText", {}, {230, 76}, kBlue, "Ui/icon_back");
-    b.gameObject().getComponent<engine::RectTransform>()->setAnchor({0, 0}).setAnchoredPosition(
-        {150, 64});
-    b.onClick.add(std::move(onClick));
-}
-
-// Where a card's pieces sit: the big cards of the level worlds, the small ones of the distance
-// list (the picture at its own size).
-struct CardLayout {
-    Vec2 size, well, wellSize;
-    float icon, nameY, progressY;
-    int nameSize, progressSize;
-};
-constexpr CardLayout kBigCard{{360, 300}, {0, 43}, {328, 181}, 140, -70, -112, 34, 28};
-constexpr CardLayout kSmallCard{{300, 220}, {0, 32}, {268, 124}, 96, -50, -84, 28, 24};
-
-// A world card: the picture well shows the world's sign, the cream strip its name and progress.
-SceneObject& worldCard(SceneObject& parent, const char* name, Vec2 at, const CardLayout& l,
-                       const char* icon, const std::string& nameLabel,
-                       const std::string& progressLabel, const char* progressIcon) {
-    SceneObject& card = engine::createUiObject(parent, name, kCentre, at, l.size);
-    engine::addImage(card, kWhite, "Ui/garage_entry").setSliceBorder(40);
-    picture(card, "Resim", icon, l.well + Vec2{0, 8}, {l.icon, l.icon});
-    text(card, nameLabel, {0, l.nameY}, {l.size.x - 40, l.nameSize + 10.0f}, l.nameSize, kInk,
-         true);
-    SceneObject& row =
-        engine::createUiObject(card, "Ilerleme", kCentre, {0, l.progressY}, {240, 40});
-    picture(row, "Ikon", progressIcon, {-70, 0}, {l.progressSize + 8.0f, l.progressSize + 8.0f});
-    text(row, progressLabel, {20, 0}, {150, 40}, l.progressSize, kValueInk, true)
-        .setAlignment(TextAlignment::MiddleLeft);
-    return card;
-}
-
 void buildLevelGrid(SceneObject& panel, UiYonetimi& ui) {
     SceneObject& grid = engine::createUiObject(panel, "Leveller", kCentre, {0, -20}, {1000, 520});
     constexpr int kColumns = 8;
@@ -206,6 +158,49 @@ void buildDistanceWorlds(SceneObject& canvas, UiYonetimi& ui) {
 }
 
 }  // namespace
+
+// A full-screen list: dimmed road behind it, a title ribbon at the top and a back button.
+SceneObject& listPanel(SceneObject& canvas, const char* name) {
+    SceneObject& panel = engine::createStretched(canvas, name);
+    engine::addImage(panel, kDim);
+    SceneObject& top = engine::createUiObject(panel, "Baslik", {0.5f, 1}, {0, -70}, {600, 112});
+    title(top, "WorldText")
+        .getComponent<engine::RectTransform>()
+        ->setAnchor(kCentre)
+        .setAnchoredPosition({0, 0});
+    panel.setActive(false);
+    return panel;
+}
+
+void backButton(SceneObject& panel, std::function<void()> onClick) {
+    engine::UiButton& b =
+        button(panel, "GeriButton", "GeriText", {}, {230, 76}, kBlue, "Ui/icon_back");
+    b.gameObject().getComponent<engine::RectTransform>()->setAnchor({0, 0}).setAnchoredPosition(
+        {150, 64});
+    b.onClick.add(std::move(onClick));
+}
+
+// Where a card's pieces sit: the big cards of the level worlds, the small ones of the distance
+// list (the picture at its own size).
+const CardLayout kBigCard{{360, 300}, {0, 43}, {328, 181}, 140, -70, -112, 34, 28};
+const CardLayout kSmallCard{{300, 220}, {0, 32}, {268, 124}, 96, -50, -84, 28, 24};
+
+// A world card: the picture well shows the world's sign, the cream strip its name and progress.
+SceneObject& worldCard(SceneObject& parent, const char* name, Vec2 at, const CardLayout& l,
+                       const char* icon, const std::string& nameLabel,
+                       const std::string& progressLabel, const char* progressIcon) {
+    SceneObject& card = engine::createUiObject(parent, name, kCentre, at, l.size);
+    engine::addImage(card, kWhite, "Ui/garage_entry").setSliceBorder(40);
+    picture(card, "Resim", icon, l.well + Vec2{0, 8}, {l.icon, l.icon});
+    text(card, nameLabel, {0, l.nameY}, {l.size.x - 40, l.nameSize + 10.0f}, l.nameSize, kInk,
+         true);
+    SceneObject& row =
+        engine::createUiObject(card, "Ilerleme", kCentre, {0, l.progressY}, {240, 40});
+    picture(row, "Ikon", progressIcon, {-70, 0}, {l.progressSize + 8.0f, l.progressSize + 8.0f});
+    text(row, progressLabel, {20, 0}, {150, 40}, l.progressSize, kValueInk, true)
+        .setAlignment(TextAlignment::MiddleLeft);
+    return card;
+}
 
 SceneObject& lockCover(SceneObject& card, const char* name, int price, Vec2 at, Vec2 size) {
     SceneObject& cover = engine::createUiObject(card, name, kCentre, at, size);

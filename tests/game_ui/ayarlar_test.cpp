@@ -66,4 +66,8 @@ TEST(Ayarlar, WorldButtonAndBestDistanceKeys) {
     EXPECT_EQ(g.store().readInt("SinglePlayer2Dunya5_Best"), 77);
     EXPECT_EQ(g.store().readInt("SinglePlayer2Dunya3_Best"), 420);
     EXPECT_EQ(g.store().readText("SinglePlayer_Level"), "Dunya4");
+    // The world-select screen's bests of the distance worlds 4 to 6 follow along.
+    EXPECT_EQ(g.store().readInt("Level4Best"), 420);
+    EXPECT_EQ(g.store().readInt("Level5Best"), 77);
+    EXPECT_FALSE(g.store().hasKey("Level6Best"));
 }

@@ -252,7 +252,7 @@ TEST(MenuFlow, CommandLineLevelHidesTheMenus) {
 
 TEST(MenuFlow, WorldSelectSceneOpensOnTheWorldList) {
     MenuScene s([](engine::Engine&) {}, "DunyaSec");
-    EXPECT_TRUE(s.shown("Dunyalar"));
+    EXPECT_TRUE(s.shown("DunyaSecPanel"));
     EXPECT_FALSE(s.shown("IlkMenuPanel"));
     EXPECT_EQ(keys::hangidunya().read(s.e()), world::FirstMenu);
     s.game.click("Dunya1");

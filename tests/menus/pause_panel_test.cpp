@@ -153,7 +153,7 @@ TEST(PausePanel, BackLeavesForTheWorldSelect) {
     s.game.runFrames(3);
     EXPECT_EQ(s.e().activeScene(), "DunyaSec");
     EXPECT_EQ(s.timeScale(), 1);
-    EXPECT_TRUE(s.shown("Dunyalar"));
+    EXPECT_TRUE(s.shown("DunyaSecPanel")) << "the world-select scene's own screen of every world";
 }
 
 namespace {
