@@ -134,6 +134,11 @@ const std::vector<Flag>& flags() {
              o.showService = v;
              return isServiceScreen(v);
          }},
+        {"--script", "FILE", "run the scenario FILE, one command a line (see the README)",
+         [](GameOptions& o, const std::string& v) {
+             o.script = v;
+             return !v.empty();
+         }},
     };
     return table;
 }

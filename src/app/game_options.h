@@ -45,6 +45,7 @@ struct GameOptions {
     std::string importLevel;   // --import-level: a level file to add to the player's levels
     bool fillTrailer = false;  // press the fill-trailer control as soon as a cargo run shows it
     std::string showService;   // --show-service: a service screen to open once it is ready
+    std::string script;        // --script: a scenario file of commands run at frame boundaries
 };
 
 struct ParseResult {

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/game_options.h"
+#include "devtools/script_runner.h"
 #include "distance/distance_scene.h"
 #include "economy/economy_panels.h"
 #include "level/autopilot.h"
@@ -27,22 +29,26 @@
 
 namespace {
 
-// Headless: a fixed frame time, as fast as the machine goes.
-void runHeadless(engine::Engine& game, const yokus::GameOptions& opt) {
+// Headless: a fixed frame time, as fast as the machine goes. A scenario script gets its turn
+// before every frame and ends the run when it is over.
+void runHeadless(engine::Engine& game, const yokus::GameOptions& opt, yokus::ScriptRunner* script) {
     const float frameTime = 1.0f / 60.0f;
     for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
         if (game.application().quitRequested()) break;
+        if (script && !script->beforeFrame()) break;
         game.runFrame(frameTime);
     }
 }
 
 // With a window: real frame times (the engine clamps long ones), paced by vsync or by the
 // target frame rate, until the window closes or the game quits.
-void runWindowed(engine::Engine& game, engine::VideoSystem& video, const yokus::GameOptions& opt) {
+void runWindowed(engine::Engine& game, engine::VideoSystem& video, const yokus::GameOptions& opt,
+                 yokus::ScriptRunner* script) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
         if (game.application().quitRequested()) break;
+        if (script && !script->beforeFrame()) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -147,15 +153,27 @@ int main(int argc, char** argv) {
     yokus::startRunTools(game, opt.autopilot, opt.exitOnEnd);
     if (opt.fillTrailer) yokus::fillTrailerWhenShown(game);
 
+    std::optional<yokus::ScriptRunner> script;
+    if (!opt.script.empty()) {
+        std::string error;
+        auto lines = yokus::ScriptRunner::readFile(opt.script, error);
+        if (!lines) {
+            std::cerr << "yokus: " << error << "\n";
+            return 1;
+        }
+        script.emplace(game, std::move(*lines), std::cout, std::cerr);
+    }
+    yokus::ScriptRunner* runner = script ? &*script : nullptr;
+
     if (video.hasWindow()) {
-        runWindowed(game, video, opt);
-    } else if (!opt.headless && opt.frames < 0) {
+        runWindowed(game, video, opt, runner);
+    } else if (!opt.headless && opt.frames < 0 && !runner) {
         std::cerr << "yokus: no display to open a window on; use --headless\n";
         return 1;
     } else {
-        runHeadless(game, opt);
+        runHeadless(game, opt, runner);
     }
 
     if (!opt.screenshot.empty() && !video.saveScreenshot(opt.screenshot)) return 1;
-    return 0;
+    return script ? script->exitCode() : 0;
 }

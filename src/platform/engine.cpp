@@ -472,7 +472,7 @@ void Engine::runFrame(float unscaledDeltaTime) {
     ++time_.frameCount_;
     time_.unscaledDeltaTime_ = dt;
     time_.unscaledTime_ += dt;
-    time_.deltaTime_ = dt * time_.timeScale_;
+    time_.deltaTime_ = time_.paused() ? 0.0f : dt * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
 
     for (size_t i = 0; i < systems_.size(); ++i)

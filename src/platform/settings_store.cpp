@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <charconv>
 #include <system_error>
 
 #include "platform/log.h"
@@ -96,6 +97,18 @@ float SettingsStore::readFloat(std::string_view key) const {
     const Value* v = find(key);
     const float* f = v ? std::get_if<float>(v) : nullptr;
     return f ? *f : 0.0f;
+}
+
+std::string SettingsStore::valueText(std::string_view key) const {
+    const Value* v = find(key);
+    if (!v) return {};
+    if (const int* i = std::get_if<int>(v)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(v)) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+        return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+    return std::get<std::string>(*v);
 }
 
 std::string SettingsStore::readText(std::string_view key, std::string_view defaultValue) const {

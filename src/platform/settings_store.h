@@ -48,6 +48,10 @@ class SettingsStore : public EngineSystem {
     void writeText(std::string_view key, std::string_view value);
     void writeFloat(std::string_view key, float value);
 
+    // The stored value as text, whatever its type (a float in its shortest form that reads back
+    // exactly); empty when the key is absent.
+    std::string valueText(std::string_view key) const;
+
     // True when any value was ever written under the key.
     bool hasKey(std::string_view key) const;
 

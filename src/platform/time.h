@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 // Game time. Frame time and physics step time are scaled by the time scale; a scale of 0
 // freezes physics, scaled waits and everything multiplied by frame time.
 class Time {
-public:
+  public:
     static constexpr float kFixedStep = 0.02f;
 
     // Scaled time of this frame; inside a physics step, the step's length.
@@ -18,13 +21,31 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // A pause held by a screen over the game (an ad, a store's or review's prompt): while any is
+    // held no game time passes, whatever the time scale, and the time scale is left as it is for
+    // when the last one lets go. `holdPause` returns the id to release it with.
+    int holdPause(std::string holder) {
+        pauses_.emplace_back(++lastPause_, std::move(holder));
+        return lastPause_;
+    }
+    void releasePause(int id) {
+        std::erase_if(pauses_, [id](const auto& p) { return p.first == id; });
+    }
+    bool paused() const { return !pauses_.empty(); }
+    // The holders' names, joined by ","; empty when the game runs.
+    std::string pausedBy() const {
+        std::string out;
+        for (const auto& [id, name] : pauses_)
+            out += (out.empty() ? "" : ",") + name;
+        return out;
+    }
     uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
     // Longest frame time counted; longer frames (a stall, a debugger) are clamped to it.
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     void setMaximumDeltaTime(float s) { maximumDeltaTime_ = s; }
 
-private:
+  private:
     friend class Engine;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
@@ -35,6 +56,8 @@ private:
     uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
     double fixedAccumulator_ = 0;
+    std::vector<std::pair<int, std::string>> pauses_;
+    int lastPause_ = 0;
 };
 
 }  // namespace engine
