@@ -203,6 +203,13 @@ void Input::cancelEverything() {
 // ---- per frame --------------------------------------------------------------------------------
 
 void Input::processInput() {
+    if (releasePointers_) {
+        releasePointers_ = false;
+        auto held = pointers_;
+        fingers_.clear();
+        for (auto& [id, at] : held)
+            pointer(PointerEvent::Phase::Cancel, id, at);
+    }
     float dt = engine_.time().unscaledDeltaTime();
     float target = digitalHorizontal();
     float& v = smoothedDigital_;
@@ -220,13 +227,14 @@ void Input::endFrame() {
 }
 
 bool Input::gamepadButton(SDL_GameControllerButton b) const {
+    if (gated()) return false;
     for (auto& [id, pad] : pads_)
         if (pad.buttons.count(b)) return true;
     return false;
 }
 
 bool Input::gamepadButtonDown(SDL_GameControllerButton b) const {
-    return stampIs(padDownStamp_, static_cast<int>(b));
+    return !gated() && stampIs(padDownStamp_, static_cast<int>(b));
 }
 
 float Input::digitalHorizontal() const {
@@ -237,6 +245,7 @@ float Input::digitalHorizontal() const {
 
 float Input::stickHorizontal() const {
     float best = 0;
+    if (gated()) return best;
     for (auto& [id, pad] : pads_) {
         float a = std::fabs(pad.leftX);
         if (a < kStickDeadZone) continue;
@@ -251,7 +260,7 @@ static float larger(float a, float b) {
 }
 
 float Input::axis(std::string_view name) const {
-    if (name != "Horizontal") return 0;
+    if (name != "Horizontal" || gated()) return 0;
     return larger(smoothedDigital_, stickHorizontal());
 }
 

@@ -55,10 +55,11 @@ class Input : public EngineSystem {
     // coordinates and are scaled to pixels (they differ on HiDPI displays).
     Vec2 screenSize() const;
 
-    // Keys by SDL key code.
-    bool key(SDL_Keycode k) const { return heldKeys_.count(k) > 0; }
-    bool keyDown(SDL_Keycode k) const { return stampIs(keyDownStamp_, k); }
-    bool keyUp(SDL_Keycode k) const { return stampIs(keyUpStamp_, k); }
+    // Keys by SDL key code. While the game is paused by a screen over it (Time::paused) the
+    // game reads no keys, buttons or axes: they answer as if nothing were held.
+    bool key(SDL_Keycode k) const { return !gated() && heldKeys_.count(k) > 0; }
+    bool keyDown(SDL_Keycode k) const { return !gated() && stampIs(keyDownStamp_, k); }
+    bool keyUp(SDL_Keycode k) const { return !gated() && stampIs(keyUpStamp_, k); }
 
     // Buttons of any connected gamepad.
     bool gamepadButton(SDL_GameControllerButton b) const;
@@ -85,6 +86,9 @@ class Input : public EngineSystem {
     int addPointerListener(PointerListener listener);
     int addKeyboardListener(KeyboardListener listener);
     void removeListener(int id);
+    // Lets go of every pointer at the start of the next frame (a screen that comes up over the
+    // game mid-press does so from inside the pointer's own handling).
+    void releasePointersNextFrame() { releasePointers_ = true; }
 
   private:
     struct Pad {
@@ -99,6 +103,7 @@ class Input : public EngineSystem {
         return it != stamps.end() && it->second == currentFrame();
     }
     uint64_t currentFrame() const;
+    bool gated() const { return engine_.time().paused(); }
     uint64_t eventFrame() const { return lastEndedFrame_ + 1; }
 
     void onKey(const SDL_KeyboardEvent& e, bool down);
@@ -125,6 +130,7 @@ class Input : public EngineSystem {
     float smoothedDigital_ = 0;
     float wheel_ = 0;
     uint64_t wheelStamp_ = 0;
+    bool releasePointers_ = false;
 
     std::map<int64_t, Vec2> pointers_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers_;

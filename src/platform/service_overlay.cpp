@@ -2,18 +2,43 @@
 
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/ui_builder.h"
 
 namespace engine {
 
 namespace {
+
 constexpr int kOverlayOrder = 1000;  // above every panel of the game
-}
+
+// A full-screen screen of a service pauses the game for as long as it is up, as a phone does
+// to a game under an ad: no game time, no game input, and whatever the fingers held (the
+// pedals) is let go.
+class ServiceScreenPause : public Behaviour<ServiceScreenPause> {
+  public:
+    void onEnable() override {
+        if (id_) return;
+        id_ = engine().time().holdPause(gameObject().name());
+        Input::of(engine()).releasePointersNextFrame();
+    }
+    void onDisable() override { release(); }
+    void onDestroy() override { release(); }
+
+  private:
+    void release() {
+        if (id_) engine().time().releasePause(id_);
+        id_ = 0;
+    }
+    int id_ = 0;
+};
+
+}  // namespace
 
 SceneObject& createServiceOverlay(Engine& engine, const std::string& name, Color backdrop) {
     SceneObject& canvas = createCanvas(engine, name, kOverlayOrder);
     canvas.keepOnSceneLoad();
     addImage(createStretched(canvas, "Backdrop"), backdrop);
+    canvas.addComponent<ServiceScreenPause>();
     return canvas;
 }
 

@@ -14,6 +14,8 @@ using engine::SceneObject;
 
 namespace {
 
+constexpr float kDuckedMusicVolume = 0.25f;
+
 bool soundOn(engine::Engine& e) {
     return keys::uyeses().read(e) == values::acik;
 }
@@ -67,6 +69,9 @@ void SesYoneticisi::play(const std::shared_ptr<engine::AudioClip>& clip) {
 void SesYoneticisi::lateUpdate() {
     engine::Engine& e = engine();
     AudioSource* music = sourceOf(e.find("_SesYoneticisi"));
+    // Under a screen that pauses the game (an ad, a store's or review's prompt) the music
+    // carries on quietly.
+    if (music) music->setVolume(e.time().paused() ? kDuckedMusicVolume : 1.0f);
     if (GameMManager::state() == GameState::Play) {
         int world = keys::hangidunya().read(e);
         bool endless = world == world::EndlessLives || world == world::EndlessFuel;

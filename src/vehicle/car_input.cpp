@@ -67,7 +67,8 @@ void CarInput::BrakeUp() {
 // The horizontal axis works the pedals too: right arrow, D, the d-pad or the stick to the right
 // is the gas, to the left the brake.
 void CarInput::update() {
-    if (!_gas && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) Gas();
+    bool paused = engine().time().paused();  // a screen over the game lets go of the pedals
+    if (!_gas && !paused && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) Gas();
     float h = engine::Input::of(engine()).axisRaw("Horizontal");
     bool gas = h > kAxisPedal;
     bool brake = h < -kAxisPedal;

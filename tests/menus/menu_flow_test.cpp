@@ -201,7 +201,8 @@ TEST(MenuFlow, NextLevelStaysOnTheLastLevelAndPlacesTheCargoStart) {
 
 // A skipped level (the rewarded skip of the failure panel) unlocks and starts the next one.
 TEST(MenuFlow, SkipUnlocksAndStartsTheNextLevel) {
-    MenuScene s;
+    // Past the first ad occasion, whose review prompt would pause the game over the panel.
+    MenuScene s([](engine::Engine& e) { keys::IsRateFirst().write(e, 1); });
     s.openGrid("Dunya1");
     s.game.click("0|1");
     s.game.runFrames(2);

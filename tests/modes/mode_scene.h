@@ -25,6 +25,8 @@ struct MainScene {
     yokus::YolCiz* yol = nullptr;
 
     explicit MainScene(uint64_t seed = 1) : game(seed) {
+        // Past the first ad occasion, whose review prompt would pause the game at a run's end.
+        yokus::keys::IsRateFirst().write(e(), 1);
         yokus::registerScenes(e());
         e().loadSceneNow("Level0");
         game.runFrames(1);

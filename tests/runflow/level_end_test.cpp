@@ -46,12 +46,13 @@ TEST(LevelEnd, UnlockRaisesOnlyTheWorldsCounterAndOnlyUpwards) {
 }
 
 TEST(LevelEnd, FirstAdOccasionAsksForAReviewThenInterstitials) {
-    RunScene s(0, 4);
+    RunScene s(0, 4, values::SinglePlayer, true);
     s.runtime->levelfailedgetir("head");
-    s.game.runSeconds(0.3);
+    s.game.runRealSeconds(0.3);
     EXPECT_TRUE(keys::IsRateFirst().exists(s.e()));
     EXPECT_EQ(engine::LocalReview::of(s.e()).launches(), 1);
     EXPECT_EQ(s.adService().shownCount(engine::AdFormat::Interstitial), 0);
+    ASSERT_TRUE(s.game.click("ReviewLater"));
 
     s.play(0, 4);
     s.ads->CanShowInterstitial = true;
@@ -61,7 +62,7 @@ TEST(LevelEnd, FirstAdOccasionAsksForAReviewThenInterstitials) {
 }
 
 TEST(LevelEnd, NoAdWaitWhenAdsAreOff) {
-    RunScene s(0, 2);
+    RunScene s(0, 2, values::SinglePlayer, true);
     keys::reklamolacakmi().write(s.e(), values::hayir);
     s.runtime->levelbittigetir();
     s.game.runSeconds(0.5);

@@ -36,7 +36,11 @@ struct RunScene {
 
     engine::Engine& e() { return game.engine(); }
 
-    explicit RunScene(int world = 0, int level = 1, std::string_view list = values::SinglePlayer) {
+    // `reviewFirst`: the first ad occasion asks for a review, as on a new installation; otherwise
+    // it is past, since the review prompt pauses the game over the result panels.
+    explicit RunScene(int world = 0, int level = 1, std::string_view list = values::SinglePlayer,
+                      bool reviewFirst = false) {
+        if (!reviewFirst) keys::IsRateFirst().write(e(), 1);
         // Ads answer on the next frames, so a few frames in both kinds are loaded.
         adService().settings = {0, 0, 0, 1, 1};
         engine::LocalReview::of(e()).settings = {0, 0};

@@ -98,9 +98,9 @@ TEST(Interstitial, ShownAtRunEndsOnlyThirtySecondsOfPlayApart) {
 
     s.idle(30);
     s.runtime().UzaktanReklamGoster();
-    s.game.runSeconds(0.3);
+    s.game.runRealSeconds(0.3);
     EXPECT_TRUE(s.shown("AdPanel"));
-    s.game.runSeconds(1.5);  // the countdown closes it
+    s.game.runRealSeconds(1.5);  // the countdown closes it
     EXPECT_FALSE(s.shown("AdPanel"));
     EXPECT_TRUE(s.game.log().contains("Interstitial dismissed"));
 
@@ -126,7 +126,7 @@ TEST(ReviewRequest, FirstAdOccasionOpensTheReviewPromptOnce) {
     ServiceScene s;
     s.play(0, 2);
     s.runtime().levelfailedgetir("head");
-    s.game.runSeconds(0.5);
+    s.game.runRealSeconds(0.5);
     EXPECT_TRUE(keys::IsRateFirst().exists(s.e()));
     ASSERT_TRUE(s.shown("ReviewPrompt"));
     EXPECT_FALSE(s.button("ReviewSend")->interactable()) << "nothing to send before a star";

@@ -21,9 +21,14 @@ TEST(Rating, EachPlatformRatesItsOwnWayAndTheRewardIsPaidRegardless) {
         s.game.runSeconds(0.4);
         int before = s.coins();
         OyverOdullu(s.e());
-        s.game.runSeconds(0.5);
+        s.game.runRealSeconds(0.5);
         EXPECT_EQ(s.coins() - before, 100000) << c.platform;
         EXPECT_EQ(s.review().requests() == 1, c.review) << c.platform;
+        // The review prompt pauses the game, and with it the panel's closing, until it goes.
+        if (c.review) {
+            EXPECT_TRUE(s.game.click("ReviewLater")) << c.platform;
+        }
+        s.game.runSeconds(0.5);
         EXPECT_EQ(s.e().application().lastOpenedUrl().rfind("itms-apps://", 0) == 0, c.link)
             << c.platform;
         EXPECT_FALSE(s.shown("OyverMenu")) << c.platform;
@@ -37,7 +42,7 @@ TEST(Rating, RateButtonAsksForAReviewEverywhereButOnIPhone) {
         OyverEkraniAc(s.e());
         s.game.runSeconds(0.4);
         ASSERT_TRUE(s.game.click("SatinAlButton"));
-        s.game.runSeconds(0.3);
+        s.game.runRealSeconds(0.3);
         bool iphone = std::string(platform) == "iPhone";
         EXPECT_EQ(s.shown("ReviewPrompt"), !iphone) << platform;
         EXPECT_EQ(s.e().application().lastOpenedUrl().empty(), !iphone) << platform;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "platform/input.h"
 #include "platform/video_system.h"
 
@@ -52,8 +54,22 @@ void TestGame::runFrames(int n) {
 }
 
 void TestGame::runSeconds(double seconds) {
-    double end = engine_->time().time() + seconds;
-    for (int guard = 0; engine_->time().time() + 1e-9 < end && guard < 10000000; ++guard)
+    const engine::Time& t = engine_->time();
+    double end = t.time() + seconds;
+    int pausedFrames = 0;
+    for (int guard = 0; t.time() + 1e-9 < end && guard < 10000000; ++guard) {
+        engine_->runFrame(kFrame);
+        pausedFrames = t.paused() ? pausedFrames + 1 : 0;
+        if (pausedFrames > 3600) {
+            ADD_FAILURE() << "game time stands still under " << t.pausedBy();
+            return;
+        }
+    }
+}
+
+void TestGame::runRealSeconds(double seconds) {
+    double end = engine_->time().unscaledTime() + seconds;
+    while (engine_->time().unscaledTime() + 1e-9 < end)
         engine_->runFrame(kFrame);
 }
 

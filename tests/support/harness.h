@@ -41,8 +41,12 @@ class TestGame {
     engine::SettingsStore& store();
 
     void runFrames(int n);
-    // Runs whole frames until at least the given game time has passed.
+    // Runs whole frames until at least the given game time has passed. A screen that pauses the
+    // game (an ad, a prompt) and stays up for a minute of frames ends it with a failure.
     void runSeconds(double seconds);
+    // Runs whole frames for the given frame time without the time scale: it passes while the
+    // game is paused, as a player waits in front of an ad.
+    void runRealSeconds(double seconds);
 
     // Hands an SDL event to the game as the window would (see support/events.h for makers).
     void sendEvent(const SDL_Event& event);
