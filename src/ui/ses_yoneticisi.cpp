@@ -71,7 +71,9 @@ void SesYoneticisi::lateUpdate() {
     AudioSource* music = sourceOf(e.find("_SesYoneticisi"));
     // Under a screen that pauses the game (an ad, a store's or review's prompt) the music
     // carries on quietly.
-    if (music) music->setVolume(e.time().paused() ? kDuckedMusicVolume : 1.0f);
+    if (music)
+        music->setVolume(game_settings::musicVolume(e) *
+                         (e.time().paused() ? kDuckedMusicVolume : 1.0f));
     if (GameMManager::state() == GameState::Play) {
         int world = keys::hangidunya().read(e);
         bool endless = world == world::EndlessLives || world == world::EndlessFuel;

@@ -70,7 +70,7 @@ TEST(ServicePause, RetriedRunStandsStillUnderTheAdOrReviewAndGoesOnExactly) {
         EXPECT_EQ(still.fuelTimer, under.fuelTimer);
         EXPECT_EQ(still.velocity, under.velocity);
         EXPECT_FALSE(CarInput::instance->_gas) << "the pedals are let go";
-        EXPECT_LT(musicVolume(s), 1.0f) << "the music ducks";
+        float ducked = musicVolume(s);
 
         s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, false));
         if (c.closer) {
@@ -79,7 +79,7 @@ TEST(ServicePause, RetriedRunStandsStillUnderTheAdOrReviewAndGoesOnExactly) {
         s.game.runRealSeconds(1.5);
         ASSERT_FALSE(s.shown(c.screen));
         EXPECT_EQ(s.e().time().pausedBy(), "");
-        EXPECT_EQ(musicVolume(s), 1.0f);
+        EXPECT_LT(ducked, musicVolume(s)) << "the music ducks under the screen";
         EXPECT_EQ(GameMManager::state(), GameState::Play) << "nothing ended the run behind it";
         Snapshot after = snapshot(s);
         EXPECT_GT(after.gameTime, still.gameTime) << "time runs again";
