@@ -47,7 +47,11 @@ TEST(ServicePause, RetriedRunStandsStillUnderTheAdOrReviewAndGoesOnExactly) {
         SCOPED_TRACE(c.screen);
         ServiceScene s;
         if (!c.reviewFirst) keys::IsRateFirst().write(s.e(), 1);
-        s.play(5, 1);  // the endless fuel world, whose tank runs down while driving
+        // The endless fuel world, whose tank runs down while driving, from its button.
+        keys::Single_Player2().write(s.e(), 1);
+        keys::Single_Player2_DunyaActive(5).write(s.e(), 1);
+        for (const char* button : {"PlayButton", "SinglePlayer2Panel", "Dunya5"})
+            ASSERT_TRUE(s.game.click(button)) << button;
         AdManager::Instance->CanShowInterstitial = true;
         s.game.runSeconds(1);
         ASSERT_TRUE(s.game.click("PauseButton"));

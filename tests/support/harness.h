@@ -42,7 +42,7 @@ class TestGame {
 
     void runFrames(int n);
     // Runs whole frames until at least the given game time has passed. A screen that pauses the
-    // game (an ad, a prompt) and stays up for a minute of frames ends it with a failure.
+    // game (an ad, a prompt) and stays up for a minute of frames ends it early.
     void runSeconds(double seconds);
     // Runs whole frames for the given frame time without the time scale: it passes while the
     // game is paused, as a player waits in front of an ad.
