@@ -75,7 +75,7 @@ class Input : public EngineSystem {
     bool backDown() const;
 
     // The mouse wheel's turn this frame: positive away from the user (scrolling up), in notches.
-    float wheel() const { return wheelStamp_ == currentFrame() ? wheel_ : 0; }
+    float wheel() const { return !gated() && wheelStamp_ == currentFrame() ? wheel_ : 0; }
 
     // Pointers held right now, by id.
     const std::map<int64_t, Vec2>& pointers() const { return pointers_; }
