@@ -76,7 +76,8 @@ TEST(WorldSelect, CardsLeadToTheGridOrTheRun) {
 
 // The worlds-to-come card shakes now and then; the first menu's wheel sign swings.
 TEST(WorldSelect, SignsThatMoveOnTheirOwn) {
-    MenuScene s([](engine::Engine&) {}, "DunyaSec");
+    // Past the first ad occasion, whose review prompt would pause the scene as it opens.
+    MenuScene s([](engine::Engine& e) { keys::IsRateFirst().write(e, 1); }, "DunyaSec");
     auto* card = s.game.object("Dunya7")->getComponent<engine::RectTransform>();
     engine::Vec2 rest = card->anchoredPosition();
     s.game.runSeconds(1);
