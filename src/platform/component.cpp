@@ -6,18 +6,24 @@
 namespace engine {
 
 // A copy starts a life of its own: new identity, not yet awoken or started.
-Component::Component(const Component& other) : enabled_(other.enabled_) {}
+Component::Component(const Component& other) : enabled_(other.enabled_), phases_(other.phases_) {}
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return object_->engine(); }
-Log& Component::log() const { return engine().log(); }
-Random& Component::random() const { return engine().random(); }
-const Time& Component::time() const { return engine().time(); }
-Resources& Component::resources() const { return engine().resources(); }
-
-bool Component::isActiveAndEnabled() const {
-    return life_ && enabled_ && object_ && object_->inScene_ && object_->activeInHierarchy();
+Engine& Component::engine() const {
+    return object_->engine();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Resources& Component::resources() const {
+    return engine().resources();
 }
 
 void Component::setEnabled(bool on) {
@@ -43,6 +49,8 @@ void Component::stopAllRoutines() {
     if (object_) engine().routines().stopAll(this);
 }
 
-SceneObject* Component::find(std::string_view name) const { return engine().find(name); }
+SceneObject* Component::find(std::string_view name) const {
+    return engine().find(name);
+}
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/phase_list.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -24,15 +26,15 @@ struct Contact {
     Collider* self = nullptr;
     Collider* other = nullptr;
     Vec2 point;
-    Vec2 normal;             // from self towards other
-    Vec2 relativeVelocity;   // other's velocity minus self's, at the point
+    Vec2 normal;            // from self towards other
+    Vec2 relativeVelocity;  // other's velocity minus self's, at the point
 };
 
 // A behaviour attached to a scene object. The engine calls the virtual callbacks in the frame
 // order (see Engine::runFrame). Derive from Behaviour<T> rather than from Component directly so
 // templates can be copied.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -66,8 +68,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Enabled and on an object that is active in the scene.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the scene (defined with SceneObject).
+    inline bool isActiveAndEnabled() const;
     bool destroyed() const { return !life_; }
 
     template <class T = Component>
@@ -83,7 +85,7 @@ public:
     // Convenience pass-throughs to the scene.
     SceneObject* find(std::string_view name) const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
 
@@ -92,18 +94,36 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
-    int slot_ = -1;               // index in the engine's component list
+    bool enabledCalled_ = false;   // onEnable delivered and not yet matched by onDisable
+    int slot_ = -1;                // index in the engine's component list
+    uint64_t seq_ = 0;             // creation order in the scene
+    uint8_t phases_ = kAllPhases;  // per-frame calls the class overrides
+    uint8_t listed_ = 0;           // the phase lists it is on
 };
+
+// The per-frame calls class T overrides (a callback declared anywhere between T and Component
+// counts).
+template <class T>
+constexpr uint8_t phasesOf() {
+    using Plain = void (Component::*)();
+    uint8_t m = 0;
+    if (!std::is_same_v<decltype(&T::update), Plain>) m |= kPhaseUpdate;
+    if (!std::is_same_v<decltype(&T::lateUpdate), Plain>) m |= kPhaseLateUpdate;
+    if (!std::is_same_v<decltype(&T::fixedUpdate), Plain>) m |= kPhaseFixedUpdate;
+    return m;
+}
 
 // Base for game components: provides the copy used when a template is instantiated. Fields are
 // copied with the component's copy constructor, so they keep the values they have at copy time.
 template <class Derived>
 class Behaviour : public Component {
-public:
+  public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
 
 }  // namespace engine
+
+// The inline definition of Component::isActiveAndEnabled reads the object.
+#include "platform/scene_object.h"  // IWYU pragma: export

@@ -200,7 +200,23 @@ void Engine::unindexTag(SceneObject& o) {
 
 void Engine::registerComponent(Component& c) {
     c.slot_ = static_cast<int>(components_.size());
+    c.seq_ = nextComponentSeq_++;
     components_.push_back(&c);
+}
+
+void Engine::listPhases(Component& c) {
+    uint8_t add = c.phases_ & ~c.listed_;
+    if (add & kPhaseUpdate) updates_.add(&c, c.seq_);
+    if (add & kPhaseLateUpdate) lateUpdates_.add(&c, c.seq_);
+    if (add & kPhaseFixedUpdate) fixedUpdates_.add(&c, c.seq_);
+    c.listed_ |= add;
+}
+
+void Engine::unlistPhases(Component& c) {
+    if (c.listed_ & kPhaseUpdate) updates_.remove(c.seq_);
+    if (c.listed_ & kPhaseLateUpdate) lateUpdates_.remove(c.seq_);
+    if (c.listed_ & kPhaseFixedUpdate) fixedUpdates_.remove(c.seq_);
+    c.listed_ = 0;
 }
 
 void Engine::refreshActive(SceneObject& o, bool parentActive) {
@@ -221,6 +237,7 @@ void Engine::refreshActive(SceneObject& o, bool parentActive) {
 }
 
 void Engine::componentBecameLive(Component& c) {
+    if (c.enabled_) listPhases(c);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awake();
@@ -234,6 +251,7 @@ void Engine::componentBecameLive(Component& c) {
 }
 
 void Engine::componentLeftLive(Component& c) {
+    unlistPhases(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
         c.onDisable();
@@ -247,6 +265,7 @@ void Engine::retireComponent(Component& c) {
     componentLeftLive(c);
     if (c.awoken_) c.onDestroy();
     routines_.stopAll(&c);
+    unlistPhases(c);
     c.life_.reset();
     if (c.slot_ >= 0 && c.slot_ < static_cast<int>(components_.size()) &&
         components_[c.slot_] == &c) {
@@ -457,10 +476,9 @@ void Engine::runPhysics() {
     while (time_.fixedAccumulator_ + 1e-9 >= step) {
         time_.fixedAccumulator_ -= step;
         time_.inFixedStep_ = true;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
-        }
+        fixedUpdates_.walk([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        });
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->physicsStep(Time::kFixedStep);
         time_.inFixedStep_ = false;
@@ -479,15 +497,13 @@ void Engine::runFrame(float unscaledDeltaTime) {
         systems_[i]->processInput();
     runStarts();
     runPhysics();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
-    }
+    updates_.walk([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    });
     routines_.resumeWaiting();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
-    }
+    lateUpdates_.walk([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    });
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->render();
     routines_.resumeEndOfFrame();

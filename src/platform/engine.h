@@ -142,6 +142,8 @@ class Engine {
     void refreshActive(SceneObject& o, bool parentActive);
     void componentBecameLive(Component& c);
     void componentLeftLive(Component& c);
+    void listPhases(Component& c);
+    void unlistPhases(Component& c);
     void markDestroyed(SceneObject& o);
     void retireComponent(Component& c);
     std::unique_ptr<SceneObject> detach(SceneObject& o);
@@ -171,6 +173,9 @@ class Engine {
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
     std::vector<Component*> components_;  // every live component of the scene, by creation
+    uint64_t nextComponentSeq_ = 1;
+    // The enabled components on active objects that take each per-frame call.
+    PhaseList updates_, lateUpdates_, fixedUpdates_;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;

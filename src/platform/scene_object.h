@@ -19,7 +19,7 @@ class Engine;
 // (position with z, rotation in degrees about z, scale) and components. Created through the
 // Engine; owned by its parent or, at the top, by the Engine.
 class SceneObject final {
-public:
+  public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -87,6 +87,7 @@ public:
     T& addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        static_cast<Component&>(ref).phases_ = phasesOf<T>();
         attach(std::move(c));
         return ref;
     }
@@ -125,7 +126,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     SceneObject(Engine& engine, std::string name, bool isTemplate);
@@ -137,7 +138,8 @@ private:
         if (!includeInactive && !activeInHierarchy_ && !template_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
-        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+        for (auto& ch : children_)
+            ch->collectInChildren<T>(out, includeInactive);
     }
 
     Engine* engine_;
@@ -161,5 +163,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     uint64_t transformVersion_ = 0;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->inScene_ && object_->activeInHierarchy_ && life_;
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The frame order, time and the time scale.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,16 +70,19 @@ TEST(Frame, CallbacksRunInTheFrameOrder) {
 
     trace.clear();
     g.engine().runFrame(0.02f);  // exactly one physics step
-    EXPECT_EQ(trace, (Trace{"input", "start", "fixed", "step", "update", "late", "render", "endframe"}));
+    EXPECT_EQ(trace,
+              (Trace{"input", "start", "fixed", "step", "update", "late", "render", "endframe"}));
 
     trace.clear();
     g.engine().runFrame(0.02f);
-    EXPECT_EQ(trace, (Trace{"input", "fixed", "step", "update", "routine", "late", "render", "endframe"}));
+    EXPECT_EQ(trace,
+              (Trace{"input", "fixed", "step", "update", "routine", "late", "render", "endframe"}));
 
     trace.clear();
     g.engine().destroy(o);
     g.engine().runFrame(0.0f);
-    EXPECT_EQ(trace, (Trace{"input", "update", "routine", "late", "render", "endframe", "disable", "destroy"}));
+    EXPECT_EQ(trace, (Trace{"input", "update", "routine", "late", "render", "endframe", "disable",
+                            "destroy"}));
 }
 
 TEST(Frame, PhysicsStepsFollowScaledTime) {
@@ -136,4 +141,76 @@ TEST(Frame, TimeScaleZeroFreezesStepsWaitsAndFrameTime) {
     g.runFrames(31);
     EXPECT_TRUE(w.scaledDone);
     EXPECT_GT(counter.steps, 0);
+}
+
+namespace {
+
+// Records its name at each update; may act on the scene first.
+struct Named : Behaviour<Named> {
+    Trace* trace = nullptr;
+    std::string name;
+    std::function<void()> act;
+    void update() override {
+        trace->push_back(name);
+        if (act) act();
+    }
+};
+
+// Overrides only the late call, on top of a class that overrides the per-frame call.
+struct LateToo : Named {
+    std::unique_ptr<Component> clone() const override { return std::make_unique<LateToo>(*this); }
+    void lateUpdate() override { trace->push_back(name + " late"); }
+};
+
+}  // namespace
+
+// A change made by a callback during the walk over the components takes effect where the
+// changed component stands in creation order: later ones see it this frame, earlier ones next.
+TEST(Frame, PerFrameCallsFollowCreationOrderThroughChangesMadeDuringTheWalk) {
+    TestGame g;
+    Trace trace;
+    Engine& e = g.engine();
+    std::vector<Named*> c;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        auto& n = e.createObject(name).addComponent<Named>();
+        n.trace = &trace;
+        n.name = name;
+        c.push_back(&n);
+    }
+    auto& both = e.createObject("e").addComponent<LateToo>();
+    both.trace = &trace;
+    both.name = "e";
+    e.runFrame(0.01f);
+    EXPECT_EQ(trace, (Trace{"a", "b", "c", "d", "e", "e late"}));
+
+    // b switches d's object off and c off: neither is called; then on again: both are.
+    c[1]->act = [&] {
+        c[3]->gameObject().setActive(false);
+        c[2]->setEnabled(false);
+    };
+    trace.clear();
+    e.runFrame(0.01f);
+    EXPECT_EQ(trace, (Trace{"a", "b", "e", "e late"}));
+    c[1]->act = [&] {
+        c[3]->gameObject().setActive(true);
+        c[2]->setEnabled(true);
+    };
+    trace.clear();
+    e.runFrame(0.01f);
+    EXPECT_EQ(trace, (Trace{"a", "b", "c", "d", "e", "e late"}));
+
+    // c switches a off and on again, and destroys b: a waits for the next frame.
+    c[1]->act = nullptr;
+    c[2]->act = [&] {
+        c[0]->setEnabled(false);
+        c[0]->setEnabled(true);
+        e.destroyImmediate(c[1]->gameObject());
+    };
+    trace.clear();
+    e.runFrame(0.01f);
+    EXPECT_EQ(trace, (Trace{"a", "b", "c", "d", "e", "e late"}));
+    c[2]->act = nullptr;
+    trace.clear();
+    e.runFrame(0.01f);
+    EXPECT_EQ(trace, (Trace{"a", "c", "d", "e", "e late"}));
 }
