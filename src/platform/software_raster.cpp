@@ -80,10 +80,18 @@ struct Edge {
 struct Polygon;
 using Walk = void (*)(SDL_Surface*, const SDL_Rect&, const TextureView&, const Polygon&, int, int);
 
+// Rows over which the same two edges bound the polygon.
+struct Section {
+    int row0, row1;
+    uint8_t a, b;  // edge indices, a < b
+};
+
 struct Polygon {
     Edge edges[4];
     int edgeCount = 0;
     int row0 = 0, row1 = 0;
+    Section sections[4];
+    int sectionCount = -1;  // -1: rows find their edges one by one
     Plane pr, pg, pb, pa, pu, pv;
     SDL_Color c;
     bool uniform = true;
@@ -136,32 +144,41 @@ inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t fl
     }
 }
 
-// The row walk and pixel loop for each combination, so the inner loop carries no decisions.
+// Where an edge crosses the centre line of a row.
+inline float crossing(const Edge& e, float yc) {
+    return e.x0 + (yc - e.y0) * e.slope;
+}
+
+// What every row of a polygon shares: the target, the clip, the planes' steps.
 template <bool Textured, bool Uniform, bool White, bool Blend>
-void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Polygon& t,
-          int firstRow, int endRow) {
-    const uint32_t flat =
-        (uint32_t(t.c.a) << 24) | (uint32_t(t.c.r) << 16) | (uint32_t(t.c.g) << 8) | t.c.b;
-    const int32_t du = Textured ? fixed(t.pu.dx) : 0, dv = Textured ? fixed(t.pv.dx) : 0;
-    auto* base = static_cast<uint8_t*>(target->pixels);
-    const int left = clip.x, right = clip.x + clip.w;
-    for (int row = firstRow; row < endRow; ++row) {
-        float yc = row + 0.5f;
-        float xl = 1e30f, xr = -1e30f;
-        for (int e = 0; e < t.edgeCount; ++e) {
-            const Edge& ed = t.edges[e];
-            if (yc >= ed.y0 && yc < ed.y1) {
-                float x = ed.x0 + (yc - ed.y0) * ed.slope;
-                xl = std::min(xl, x), xr = std::max(xr, x);
-            }
-        }
-        if (!(xr >= xl)) continue;
+struct RowWalker {
+    const TextureView& tex;
+    const Polygon& t;
+    uint8_t* base;
+    int pitch, left, right;
+    uint32_t flat;
+    int32_t du, dv;
+
+    RowWalker(SDL_Surface* target, const SDL_Rect& clip, const TextureView& view, const Polygon& p)
+        : tex(view),
+          t(p),
+          base(static_cast<uint8_t*>(target->pixels)),
+          pitch(target->pitch),
+          left(clip.x),
+          right(clip.x + clip.w),
+          flat((uint32_t(p.c.a) << 24) | (uint32_t(p.c.r) << 16) | (uint32_t(p.c.g) << 8) | p.c.b),
+          du(Textured ? fixed(p.pu.dx) : 0),
+          dv(Textured ? fixed(p.pv.dx) : 0) {}
+
+    // One row between the crossings xl and xr of its bounding edges.
+    void row(int row, float yc, float xl, float xr) const {
+        if (!(xr >= xl)) return;
         xl = std::max(xl, -1.0f), xr = std::min(xr, 1e6f);
         int x0 = std::max(ceilInt(xl - 0.5f), left);
         int x1 = std::min(ceilInt(xr - 0.5f), right);
-        if (x0 >= x1) continue;
+        if (x0 >= x1) return;
         float xc = x0 + 0.5f;
-        uint32_t* out = reinterpret_cast<uint32_t*>(base + row * target->pitch);
+        uint32_t* out = reinterpret_cast<uint32_t*>(base + row * pitch);
         int32_t u = 0, v = 0;
         if constexpr (Textured) u = fixed(t.pu.at(xc, yc)), v = fixed(t.pv.at(xc, yc));
         float r = 0, g = 0, b = 0, a = 0;
@@ -173,6 +190,37 @@ void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, con
             pixels<Textured, Uniform, White, Blend, false>(span, tex, t, flat);
         else
             pixels<Textured, Uniform, White, Blend, true>(span, tex, t, flat);
+    }
+};
+
+// The row walk and pixel loop for each combination, so the inner loop carries no decisions.
+// Within a section the two bounding edges are known; otherwise each row looks for them.
+template <bool Textured, bool Uniform, bool White, bool Blend>
+void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Polygon& t,
+          int firstRow, int endRow) {
+    const RowWalker<Textured, Uniform, White, Blend> w(target, clip, tex, t);
+    for (int k = 0; k < t.sectionCount; ++k) {
+        const Section& s = t.sections[k];
+        const Edge &ea = t.edges[s.a], &eb = t.edges[s.b];
+        const int r1 = std::min(s.row1, endRow);
+        for (int row = std::max(s.row0, firstRow); row < r1; ++row) {
+            float yc = row + 0.5f;
+            float xa = crossing(ea, yc), xb = crossing(eb, yc);
+            w.row(row, yc, std::min(std::min(1e30f, xa), xb), std::max(std::max(-1e30f, xa), xb));
+        }
+    }
+    if (t.sectionCount >= 0) return;
+    for (int row = firstRow; row < endRow; ++row) {
+        float yc = row + 0.5f;
+        float xl = 1e30f, xr = -1e30f;
+        for (int e = 0; e < t.edgeCount; ++e) {
+            const Edge& ed = t.edges[e];
+            if (yc >= ed.y0 && yc < ed.y1) {
+                float x = crossing(ed, yc);
+                xl = std::min(xl, x), xr = std::max(xr, x);
+            }
+        }
+        w.row(row, yc, xl, xr);
     }
 }
 
@@ -244,6 +292,50 @@ bool convex(const Vertex* c[], int n) {
     return true;
 }
 
+// The first row in [lo, hi] whose centre is at or below y (hi when none is); y is finite.
+int firstRowFrom(float y, int lo, int hi) {
+    if (lo + 0.5f >= y) return lo;
+    if (!(hi + 0.5f >= y)) return hi;
+    int r = std::clamp(ceilInt(y - 0.5f), lo, hi);
+    while (r > lo && (r - 1) + 0.5f >= y)
+        --r;
+    while (r < hi && !(r + 0.5f >= y))
+        ++r;
+    return r;
+}
+
+// Splits the polygon's rows where an edge starts or ends, so each part is bounded by the same
+// two edges (a row lies on an edge when y0 <= centre < y1). Polygons whose parts are not so
+// simple (not finite, or odd) keep looking for their edges row by row.
+void findSections(Polygon& p) {
+    p.sectionCount = -1;
+    int cuts[10], n = 0;
+    int first[4], end[4];
+    cuts[n++] = p.row0;
+    cuts[n++] = p.row1;
+    for (int e = 0; e < p.edgeCount; ++e) {
+        const Edge& ed = p.edges[e];
+        if (!std::isfinite(ed.y0) || !std::isfinite(ed.y1)) return;
+        first[e] = firstRowFrom(ed.y0, p.row0, p.row1);
+        end[e] = firstRowFrom(ed.y1, p.row0, p.row1);
+        cuts[n++] = first[e];
+        cuts[n++] = end[e];
+    }
+    std::sort(cuts, cuts + n);
+    n = static_cast<int>(std::unique(cuts, cuts + n) - cuts);
+    int count = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        int active[4], k = 0;
+        for (int e = 0; e < p.edgeCount; ++e)
+            if (first[e] <= cuts[i] && cuts[i] < end[e]) active[k++] = e;
+        if (k == 0) continue;
+        if (k != 2 || count == 4) return;
+        p.sections[count++] = {cuts[i], cuts[i + 1], static_cast<uint8_t>(active[0]),
+                               static_cast<uint8_t>(active[1])};
+    }
+    p.sectionCount = count;
+}
+
 // Edges and row range of the polygon with the given corners (in order around it).
 bool outline(const SDL_Rect& clip, const Vertex* c[], int n, Polygon& p) {
     float top = 1e30f, bottom = -1e30f;
@@ -260,7 +352,9 @@ bool outline(const SDL_Rect& clip, const Vertex* c[], int n, Polygon& p) {
     if (!(top < 1e7f && bottom > -1e7f)) return false;  // far off (or not a number)
     p.row0 = std::max(ceilInt(std::max(top, -1.0f) - 0.5f), clip.y);
     p.row1 = std::min(ceilInt(std::min(bottom, 1e6f) - 0.5f), clip.y + clip.h);
-    return p.row0 < p.row1;
+    if (p.row0 >= p.row1) return false;
+    findSections(p);
+    return true;
 }
 
 // Rows are drawn in bands of this many, every polygon's part of a band before the next band:
