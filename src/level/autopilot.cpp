@@ -105,7 +105,7 @@ Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float s
     // A sharp valley or a wall ahead is taken slowly; otherwise as fast as the vehicle goes.
     float wanted = view.drop ? dropSpeed : bend > 45 ? slowSpeed : cruiseSpeed;
     if (view.descent < -15) wanted = std::min(wanted, downhillSpeed);
-    if (speed > wanted + 2) return Pedal::Brake;
+    if (speed > wanted + brakeMargin) return Pedal::Brake;
     if (speed > wanted) return Pedal::None;
     return Pedal::Gas;
 }
@@ -197,6 +197,16 @@ void Autopilot::fixedUpdate() {
     if (!body || !GameMManager::playing()) {
         press(Pedal::None);
         return;
+    }
+    const bool cargo = keys::hangidunya().read(engine()) == 3;
+    if (cargo && !cargo_.readyToDrive(engine(), time().fixedDeltaTime())) {
+        press(Pedal::None);
+        return;
+    }
+    if (cargo && cargo_.careful) {
+        cruiseSpeed = cargo_.cruiseSpeed;
+        downhillSpeed = cargo_.downhillSpeed;
+        brakeMargin = cargo_.brakeMargin;
     }
     engine::Vec2 at = body->position();
     engine::Vec2 v = body->velocity();

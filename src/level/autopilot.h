@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "level/autopilot_cargo.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 
@@ -25,8 +26,11 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float downhillSpeed = 8;
     float maxWheelie = 32;   // nose-up tilt against the ground that lifts off the gas
     float airTolerance = 4;  // in the air, how far off the landing slope is left alone
+    float brakeMargin = 2;   // how far over the wanted speed before it brakes
 
     void fixedUpdate() override;
+    // With care off, a loaded trailer is driven like any other vehicle once the load is in.
+    void cargoCare(bool on) { cargo_.careful = on; }
 
     enum class Pedal { None, Gas, Brake };
     Pedal pedal() const { return pedal_; }
@@ -72,6 +76,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float liftX_ = 0, liftMemory_ = 0, committed_ = 0, barAngle_ = 90;
     float barFrom_ = 0, barTo_ = 0;  // the span seen moving of a block turning ahead
     bool spinner_ = false;
+    CargoCare cargo_;
 };
 
 // Height of the ground below x, looking down from `from`; false when nothing is there.

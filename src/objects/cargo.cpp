@@ -2,6 +2,7 @@
 // falling items.
 #include "objects/cargo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/yol_ciz.h"
@@ -48,7 +49,56 @@ void MalzemePoint::Basla() {
     startRoutine(fill());
 }
 
+// A load fills about 60% of the walls' height, and an item is never more than 40% of it, so
+// the walls stand well above the load and a careful drive over the hills keeps it in.
+MalzemePoint::ItemFit MalzemePoint::fitFor(float templateSpan, int count) const {
+    const float byArea =
+        std::sqrt(bedLength * 0.6f * wallHeight / static_cast<float>(std::max(count, 1)));
+    const float span = std::min({templateSpan, 0.4f * wallHeight, byArea});
+    // The whole load weighs about as much as the trailer carries well.
+    const float mass = std::clamp(1.5f / static_cast<float>(std::max(count, 1)), 0.05f, 0.3f);
+    return {span, mass};
+}
+
+engine::Vec2 MalzemePoint::dropPlace(int i, float span) const {
+    const int perRow = std::max(1, static_cast<int>(std::floor(bedLength / span)) - 1);
+    const int row = i / perRow, slot = i % perRow;
+    const float x = -bedLength / 2 + span * (row % 2 == 0 ? 0.75f : 1.25f) + slot * span;
+    return {x, bedTop + wallHeight + span};
+}
+
+namespace {
+
+// The span of a cargo template: its collider's width or diameter at the template's scale.
+float templateSpan(SceneObject& t) {
+    float scale = t.localScale().x;
+    if (auto* c = t.getComponent<engine::CircleCollider>()) return 2 * c->radius() * scale;
+    if (auto* b = t.getComponent<engine::BoxCollider>())
+        return std::max(b->size().x, b->size().y) * scale;
+    return 0.5f * scale;
+}
+
+}  // namespace
+
+SceneObject* MalzemePoint::dropOne(SceneObject& tpl, int i, const ItemFit& fit, float span) {
+    SceneObject* trailer = gameObject().parent();
+    engine::Vec2 local = dropPlace(i, fit.span);
+    engine::Vec2 at = trailer ? trailer->transformPoint(local) : gameObject().position().xy();
+    float turn = trailer ? trailer->rotation() : gameObject().rotation();
+    SceneObject& item = engine().instantiate(tpl, engine::Vec3(at.x, at.y, 0), turn);
+    float k = fit.span / span;
+    engine::Vec3 scale = tpl.localScale();
+    item.setLocalScale({scale.x * k, scale.y * k, scale.z});
+    if (auto* body = item.getComponent<engine::RigidBody>()) body->setMass(fit.mass);
+    // The chute swings over the place the item falls to.
+    if (SceneObject* chute = find("MalzemeBorusu"))
+        chute->setPosition(
+            {chuteX_ + at.x - gameObject().position().x, chute->position().y, chute->position().z});
+    return &item;
+}
+
 engine::Routine MalzemePoint::fill() {
+    if (SceneObject* chute = find("MalzemeBorusu")) chuteX_ = chute->position().x;
     for (int i = 0; _yolciz && i < _yolciz->_malzemesayisi; ++i) {
         if (source && soundEffectsOn(engine())) source->play();
         _yolciz->_malzemesayisisabit += 1;
@@ -57,12 +107,15 @@ engine::Routine MalzemePoint::fill() {
             log().error("cargo: no item template for kind " + std::to_string(kind));
             co_return;
         }
-        SceneObject& item = engine().instantiate(*malzemeler[kind], gameObject().position(),
-                                                 gameObject().rotation());
+        SceneObject& tpl = *malzemeler[kind];
+        float span = templateSpan(tpl);
+        ItemFit fit = fitFor(span, _yolciz->_malzemesayisi);
+        SceneObject* item = dropOne(tpl, i, fit, span);
         // Cleared with the level, and never a part of the trailer it lies in.
-        if (SceneObject* parent = _yolciz->levelParent.get()) item.setParent(parent);
+        if (SceneObject* parent = _yolciz->levelParent.get()) item->setParent(parent);
         co_await engine::WaitSeconds{0.5f};
     }
+    filled_ = true;
 }
 
 MalzemePoint& addLoadingPoint(engine::Engine& e, SceneObject& point) {

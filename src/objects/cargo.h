@@ -25,6 +25,9 @@ class MalzemePoint : public engine::Behaviour<MalzemePoint> {
     engine::Handle<YolCiz> _yolciz;
     std::string sound = "Muzik/malzemedusme";
     engine::Handle<engine::AudioSource> source;
+    // The box it fills, in its parent's (the trailer's) frame: the inside length of the bed,
+    // the height of the bed's top and the walls' height above it.
+    float bedLength = 2.4f, bedTop = -0.12f, wallHeight = 0.8f;
 
     void start() override;
     void visitReferences(engine::CloneMap& map) override;
@@ -32,10 +35,24 @@ class MalzemePoint : public engine::Behaviour<MalzemePoint> {
     // The fill control: hides "FillTrailer" and loads the trailer (once).
     void Basla();
     bool filling() const { return filling_; }
+    // Every item of the level has been let go.
+    bool filled() const { return filled_; }
+
+    // How the level's load is cut to fit the box: each item's span, and its mass.
+    struct ItemFit {
+        float span, mass;
+    };
+    ItemFit fitFor(float templateSpan, int count) const;
+    // Where item i of a load of items `span` across is let go, in the trailer's frame: row by
+    // row across the bed, each row half an item along from the one below.
+    engine::Vec2 dropPlace(int i, float span) const;
 
   private:
     engine::Routine fill();
-    bool filling_ = false;
+    engine::SceneObject* dropOne(engine::SceneObject& item, int i, const ItemFit& fit,
+                                 float templateSpan);
+    bool filling_ = false, filled_ = false;
+    float chuteX_ = 0;
 };
 
 // A loose item (cargo, or what falls on the endless fuel world) judging its touches: cargo that

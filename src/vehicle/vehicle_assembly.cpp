@@ -10,6 +10,7 @@
 #include "vehicle/arac_zemin_kontrol.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/dust_emitter.h"
+#include "vehicle/trailer_build.h"
 #include "vehicle/vehicle_templates.h"
 
 #include "platform/sprite.h"
@@ -75,30 +76,6 @@ void driver(engine::Engine& e, SceneObject& body, const VehicleBuild& b) {
     picture(e, head, "Vehicles/driver_head", 2);
 }
 
-// The cargo trailer: a box on one wheel, hooked to the body's hitch by a hinge.
-void trailer(engine::Engine& e, SceneObject& group, engine::RigidBody& body, const VehicleBuild& b,
-             std::shared_ptr<engine::PhysicsMaterial> tire) {
-    const Vec2 bar{1.42f, -0.29f}, wheelAt{-0.2f, -0.45f};
-    Vec2 centre = b.hitch - bar;
-    SceneObject& t = child(e, group, "Trailer", centre);
-    auto& rb = t.addComponent<engine::RigidBody>();
-    rb.setMass(b.trailerMass);
-    t.addComponent<engine::BoxCollider>(Vec2{2.7f, 0.16f}, Vec2{0, -0.2f});
-    t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{-1.3f, 0.2f});
-    t.addComponent<engine::BoxCollider>(Vec2{0.14f, 0.9f}, Vec2{1.3f, 0.2f});
-    picture(e, t, b.trailerPicture, 0);
-    // The cargo lies between the box and its front wall.
-    if (!b.trailerPicture.empty())
-        picture(e, child(e, t, "OnDuvar", {}), b.trailerPicture + "_front", 2);
-    addLoadingPoint(e, child(e, t, "MalzemePoint", {0, 1.6f}));
-    auto& hinge = t.addComponent<engine::HingeJoint>();
-    hinge.setAnchor(bar);
-    hinge.setConnectedBody(&body);
-    engine::RigidBody& tw =
-        wheel(e, group, "TrailerWheel", centre + wheelAt, 0.4f, b.wheelMass * 0.5f, tire, false);
-    axle(t, tw, wheelAt, b.suspensionFrequency);
-}
-
 }  // namespace
 
 SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool withTrailer,
@@ -139,7 +116,7 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
         wheel(e, group, "Wheel_1", b.frontWheel, b.wheelRadius, b.wheelMass, front, true);
     auto& rearJoint = axle(body, rearBody, b.rearWheel, b.suspensionFrequency);
     auto& frontJoint = axle(body, frontBody, b.frontWheel, b.suspensionFrequency);
-    if (withTrailer) trailer(e, group, rb, b, rear);
+    if (withTrailer) buildTrailer(e, group, rb, b, rear);
 
     auto& car = body.addComponent<CarController>();
     car.onfizik = front;

@@ -74,6 +74,7 @@ std::optional<VehicleBuild> parseVehicleBuild(std::string_view text, std::string
     readValue(trailer, "picture", b.trailerPicture, error);
     readVec(trailer, "hitch", b.hitch, error);
     readValue(trailer, "mass", b.trailerMass, error);
+    if (error.empty()) readTrailerBuild(trailer, b.trailer, error);
     if (b.bodyMass <= 0 || b.wheelMass <= 0 || b.wheelRadius <= 0 || b.trailerMass <= 0)
         if (error.empty()) error = "masses and the wheel radius must be positive";
     if (!error.empty()) return std::nullopt;

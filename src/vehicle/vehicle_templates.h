@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "vehicle/trailer_build.h"
 
 namespace engine {
 class Engine;
@@ -34,6 +35,7 @@ struct VehicleBuild {
     float suspensionFrequency = 2;
     engine::Vec2 hitch{-1.5f, -0.3f};
     float trailerMass = 4;
+    TrailerBuild trailer;  // the box and wheel of the cargo trailer
     // How far below the vehicle root the wheels' lowest points sit. The start point stands about
     // eleven units above a road's flat start: five units down, a placed vehicle lands within
     // half a second, and a start that rises a little still leaves the wheels above the ground.

@@ -112,3 +112,36 @@ TEST(Cargo, CargoOnTheHeadOnlyDizzies) {
     EXPECT_EQ(s.yol->_gmalzemesayisi, 5);
     EXPECT_EQ(s.state(), GameState::Play);
 }
+
+// Few large items or many small ones: every level's load falls spread over the bed and comes to
+// rest inside the box, below the walls' top, with the loaded trailer standing level.
+TEST(Cargo, EveryLoadSettlesInsideALevelTrailer) {
+    for (int level : {1, 3, 5, 8, 15, 24}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        MainScene s;
+        s.play(3, level);
+        ASSERT_TRUE(s.game.click("FillTrailer"));
+        s.game.runSeconds(0.5 * s.yol->_malzemesayisi + 2);
+        auto* point = s.e().findComponent<MalzemePoint>();
+        ASSERT_NE(point, nullptr);
+        EXPECT_TRUE(point->filled());
+        EXPECT_EQ(s.yol->_gmalzemesayisi, s.yol->_malzemesayisi) << "nothing lost";
+        SceneObject* trailer = point->gameObject().parent();
+        EXPECT_NEAR(engine::wrapAngle(trailer->rotation()), 0, 3) << "level, rear not sunk";
+        float lowest = 1e9f, highest = -1e9f;
+        int inside = 0;
+        for (SceneObject* o : s.allObjects()) {
+            if (o->name().rfind("Malzeme", 0) != 0 || o->name().rfind("MalzemePoint", 0) == 0)
+                continue;
+            engine::Vec2 local = trailer->inverseTransformPoint(o->position().xy());
+            lowest = std::min(lowest, local.x);
+            highest = std::max(highest, local.x);
+            inside += std::fabs(local.x) < point->bedLength / 2 && local.y > point->bedTop &&
+                      local.y < point->bedTop + point->wallHeight;
+        }
+        EXPECT_EQ(inside, s.yol->_malzemesayisi) << "every item rests inside the box";
+        if (s.yol->_malzemesayisi > 1) {
+            EXPECT_GT(highest - lowest, point->bedLength / 2) << "spread over the bed";
+        }
+    }
+}
