@@ -1,5 +1,6 @@
 #include "economy/cark_controller.h"
 
+#include <cmath>
 #include <string>
 
 #include "economy/coin_controller.h"
@@ -88,13 +89,42 @@ void CarkController::carkicevir() {
     carkkatsayi = 0.1f;
     carkhizartiskatsayi = static_cast<float>(r) / 100;
     carkhizyon = false;
+    stepTime_ = 0;
+    settling_ = false;
     economy::playEffect(e, "CarkDonme");
     Analystic::Log(e, "CarkCevir", std::to_string(coins->GetCoin()), std::to_string(bahismiktari));
 }
 
+// The wheel turns in fixed steps of game time, so a spin ends the same way at any frame rate.
 void CarkController::update() {
     if (!carkdondur) return;
-    float dt = time().deltaTime();
+    stepTime_ += time().deltaTime();
+    while (carkdondur && stepTime_ + 1e-7 >= kSpinStep) {
+        stepTime_ -= kSpinStep;
+        spinStep();
+    }
+    turnTo(carkdonmehizi);
+}
+
+// One step: speeding up at the spin's drawn rate to the top speed, then slowing by 0.7 degrees
+// per step a second; once it stands it glides to the middle of the slot it stopped in, so the
+// pointer never rests on a border, and that slot pays.
+void CarkController::spinStep() {
+    if (settling_) {
+        float gap = settleTarget_ - carkdonmehizi;
+        if (std::abs(gap) > kSettleSpeed) {
+            carkdonmehizi += gap > 0 ? kSettleSpeed : -kSettleSpeed;
+            return;
+        }
+        carkdonmehizi = settleTarget_;
+        carkdondur = false;
+        settling_ = false;
+        winSlot = slotUnderPointer();
+        turnTo(carkdonmehizi);
+        CarkWin(winSlot);
+        return;
+    }
+    const float dt = static_cast<float>(kSpinStep);
     float k = carkkatsayi;
     if (k < carkbitissayi && !carkhizyon)
         k += carkhizartiskatsayi * dt * 70;
@@ -104,11 +134,21 @@ void CarkController::update() {
     if (k >= carkbitissayi) carkhizyon = true;
     carkkatsayi = k;
     carkdonmehizi += k;
-    turnTo(carkdonmehizi);
     if (k == 0) {
-        carkdondur = false;
-        CarkWin(winSlot);
+        settling_ = true;
+        settleTarget_ = std::round(carkdonmehizi / slotDegrees()) * slotDegrees();
     }
+}
+
+float CarkController::slotDegrees() const {
+    return 360.0f / static_cast<float>(carkObjects.empty() ? kSlots : carkObjects.size());
+}
+
+// Slot n stands under the pointer when the wheel has turned n slots' widths.
+int CarkController::slotUnderPointer() const {
+    int slots = static_cast<int>(std::lround(360.0f / slotDegrees()));
+    long turned = std::lround(carkdonmehizi / slotDegrees());
+    return static_cast<int>(((turned % slots) + slots) % slots);
 }
 
 // The picture and its colliders turn together; the pointer's body is kept awake so a slot that

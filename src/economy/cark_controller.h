@@ -16,8 +16,9 @@ namespace yokus {
 class tamekranreklam;
 
 // The wheel of fortune: the stake is paid, the wheel speeds up at a randomly drawn rate to about
-// 5 degrees a frame, slows down by 0.7 a second until it stands, and the slot that last passed
-// under the pointer pays (or not) by the slot table.
+// 5 degrees a step (a sixtieth of a second of game time, whatever the frame rate), slows down by
+// 0.7 a second until it stands, glides to the middle of the slot under the pointer, and that
+// slot pays (or not) by the slot table.
 //
 // The slots' colliders (tag "CarkSlot", named by slot number) and the pointer's trigger live in
 // the world, under `fizik`: its first child holds the slots and turns with the picture, the
@@ -32,7 +33,7 @@ class CarkController : public engine::Behaviour<CarkController> {
     int winSlot = 0;
     bool carkdondur = false;
     float carkdonmehizi = 0;  // the wheel's angle, degrees
-    float carkkatsayi = 0;    // degrees per frame
+    float carkkatsayi = 0;    // degrees per step
     float carkbitissayi = 0;
     bool carkhizyon = false;  // slowing down
     float carkhizartiskatsayi = 0;
@@ -56,9 +57,20 @@ class CarkController : public engine::Behaviour<CarkController> {
     void carkicevir();
     void CarkWin(int slot);
 
+    // The length of one step of the spin, in seconds of game time.
+    static constexpr double kSpinStep = 1.0 / 60.0;
+
   private:
+    static constexpr int kSlots = 24;            // without slots set, the wheel's 24
+    static constexpr float kSettleSpeed = 0.5f;  // degrees per step of the final glide
+    void spinStep();
+    float slotDegrees() const;
+    int slotUnderPointer() const;
     void turnTo(float degrees);
     tamekranreklam* ads() const;
+    double stepTime_ = 0;  // game time not yet turned into steps
+    bool settling_ = false;
+    float settleTarget_ = 0;
 };
 
 // On the pointer: the slot whose collider enters its trigger is the one under it.

@@ -159,8 +159,8 @@ void SlotController::showPositions() {
         if (scrollBars[r]) scrollBars[r]->setValue(scroll[r]);
 }
 
-// Every winning line adds its win to the spin's running total, and the running total is what is
-// credited each time.
+// Every winning line credits its own win and adds it to the spin's total, which the prize shows:
+// the coins credited are the prize shown.
 void SlotController::ControlWin() {
     engine::Engine& e = engine();
     std::array<std::array<int, 3>, 3> rows{};
@@ -171,8 +171,9 @@ void SlotController::ControlWin() {
     for (const WinningLine& line : lines) {
         for (const auto& cell : line.cells)
             startRoutine(buyutkucult(cell[1], cell[0]));
-        bahisaratoplam += payouts::lineWin(line.symbol, bahismiktari);
-        if (CoinController::instace) CoinController::instace->AddCoin(bahisaratoplam);
+        const int win = payouts::lineWin(line.symbol, bahismiktari);
+        bahisaratoplam += win;
+        if (CoinController::instace) CoinController::instace->AddCoin(win);
         economy::updateCoinText(e);
         setText(odul, Ayarlar::MoneyFormat(bahisaratoplam));
         economy::playEffect(e, "SlotKazanma");

@@ -48,6 +48,9 @@ class LevelEnd {
     void GeriDon();
     void OyverEkraniAc();
     void Oyver();
+    // The panel's button: rates for the 100,000 coins its text promises (whatever the player
+    // does at the review), then closes it.
+    void OyverOdullu();
     void OyverEkraniKapat();
     void UzaktanReklamGoster();
     void UzakYildizlariAc();

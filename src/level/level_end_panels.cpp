@@ -111,7 +111,7 @@ void buildRating(SceneObject& canvas, LevelEnd& runtime) {
     }
     label(w, "OdulText", {0, 20}, 30).getComponent<engine::RectTransform>()->setSize({560, 90});
     button(w, "OyverButton", "SatinAlText", {-150, -130}, {280, 76}, kGreen, "Ui/icon_star")
-        .onClick.add([&runtime] { runtime.Oyver(); });
+        .onClick.add([&runtime] { runtime.OyverOdullu(); });
     button(w, "KaybetButton", "KaybetText", {150, -130}, {280, 76}, kRed, "Ui/icon_close")
         .onClick.add([&runtime] { runtime.OyverEkraniKapat(); });
     runtime.oyver = panel.handle();

@@ -90,6 +90,11 @@ void LevelEnd::Oyver() {
     app.openUrl(app.platform() == "iPhone" ? links.iosStorePage : links.androidStorePage);
 }
 
+void LevelEnd::OyverOdullu() {
+    rateForReward(host());
+    OyverEkraniKapat();
+}
+
 void LevelEnd::OyverEkraniKapat() {
     if (oyver) playPanel(oyver.get(), "Animasyon/OyverEkraniKapat", "OyverKapat");
     host().startRoutine(panelCloseWait("oyver"));

@@ -53,7 +53,7 @@ void linkMenus(engine::Engine& e, WayCreator& distance, UiYonetimi& ui) {
     EconomyLinks::of(e).showNotEnoughMoney = [notEnough](int missing, bool) { notEnough(missing); };
     distance.menuCalls.notEnoughMoney = notEnough;
     distance.menuCalls.reopenWorldList = [] {
-        if (UiYonetimi* u = UiYonetimi::instance) u->SinglePlayer2();
+        if (UiYonetimi* u = UiYonetimi::instance) u->ShowDistanceWorlds();
     };
     auto& m = distance.menu;
     m.fuelGauge = ui.benzin;

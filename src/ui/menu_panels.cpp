@@ -197,7 +197,9 @@ void buildGameTypePanel(SceneObject& canvas, UiYonetimi& ui) {
     tag->getComponent<engine::RectTransform>()->setAnchoredPosition({0, 42});
     if (SceneObject* amount = tag->findChild("FiyatYazi"))
         amount->getComponent<engine::UiText>()->setColor({0.13f, 0.2f, 0.42f, 1});
+    // Coming soon: the card shows under its cover and takes no presses.
     third.getComponent<engine::UiButton>()->onClick.add([&ui] { ui.MultiPlayer(); });
+    third.getComponent<engine::UiButton>()->setInteractable(false);
 
     button(w, "GeriButton", "GeriText", {0, -245}, {230, 76}, kBlue, "Ui/icon_back")
         .onClick.add([&ui] { ui.CloseGameTypePanel(); });

@@ -79,7 +79,11 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void OpenGameTypePanel();
     void CloseGameTypePanel();
     void SinglePlayer();
+    // The distance game type's world list, bought first while it is locked.
     void SinglePlayer2();
+    // The distance world list itself, never a purchase (after a world or road is bought, or a
+    // distance run is left).
+    void ShowDistanceWorlds();
     void MultiPlayer();
     void CloseSinglePlayer();
     void CloseSingle2Player();

@@ -181,7 +181,7 @@ void UiYonetimi::buyDistanceWorld(const std::string& button, int32_t price) {
     unlockKey(button).write(engine(), 1);
     // The list the button is on shows its cover gone.
     if (single2SelectPanel && single2SelectPanel->activeInHierarchy())
-        SinglePlayer2();
+        ShowDistanceWorlds();
     else
         SinglePlayer();
 }
@@ -383,6 +383,11 @@ void UiYonetimi::backToMenus() {
     ClearVehicle();
     show(finish, false);
     showPedals(false);
+    // Nothing of the run stays on the list: its distance display, fuel gauge and warning, and
+    // no world is driven any more (a stored road's display follows the world being driven).
+    for (ObjectRef* o : {&mesafe, &benzin, &fuelLow})
+        show(*o, false);
+    keys::hangidunya().write(e, world::FirstMenu);
 }
 
 bool UiYonetimi::backFromCustomRun() {
@@ -430,7 +435,7 @@ void UiYonetimi::LevelFailedBackButton() {
             SinglePlayer();
             LevelSec(keys::WorldLevel(keys::WorldList().read(e)).read(e));
         } else {
-            SinglePlayer2();
+            ShowDistanceWorlds();
         }
     }
     show(pausePanel, false);

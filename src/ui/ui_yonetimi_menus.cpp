@@ -20,7 +20,6 @@ using engine::SceneObject;
 namespace {
 
 constexpr int32_t kDistanceTypePrice = 5000;
-constexpr int32_t kThirdTypePrice = 10000;
 
 void show(const UiYonetimi::ObjectRef& o, bool on) {
     if (o) o->setActive(on);
@@ -70,9 +69,10 @@ void UiYonetimi::OpenGameTypePanel() {
     show(gameTypePanel, true);
     // The lock covers of the entries that are still for sale.
     showChild(singlePlayer2Panel.get(), 7, keys::Single_Player2().read(e) != 1);
-    bool third = keys::Multi_Player2().read(e) == 1;
-    showChild(multiPlayerPanel.get(), 5, !third);
-    showChild(multiPlayerPanel.get(), 6, !third);
+    // The third entry is coming soon: shown under its cover, with no price, since nothing is
+    // behind it to buy.
+    showChild(multiPlayerPanel.get(), 5, true);
+    showChild(multiPlayerPanel.get(), 6, false);
     SceneObject* panel = gameTypePanel.get();
     static constexpr std::pair<const char*, const char*> labels[] = {
         {"GameTypeText", "selectgame_type"},
@@ -141,18 +141,7 @@ void UiYonetimi::SinglePlayer() {
 void UiYonetimi::SinglePlayer2() {
     engine::Engine& e = engine();
     if (keys::Single_Player2().read(e) != 0) {
-        show(ilkui, false);
-        show(ilkuiObjects, false);
-        show(gameTypePanel, false);
-        show(single2SelectPanel, true);
-        SceneObject* panel = single2SelectPanel.get();
-        distanceBests(panel, false);
-        for (int n = 1; n <= 6; ++n)
-            setKey(panel, "Dunya" + std::to_string(n) + "Adi",
-                   "dunyasec2_dunya" + std::to_string(n));
-        setKey(panel, "GeriText", "pause_geri");
-        setKey(panel, "WorldText", "dunyasec_dunyasec");
-        distanceLocks(panel);
+        ShowDistanceWorlds();
         return;
     }
     CoinController* coins = CoinController::instace;
@@ -167,20 +156,22 @@ void UiYonetimi::SinglePlayer2() {
     }
 }
 
-void UiYonetimi::MultiPlayer() {
-    engine::Engine& e = engine();
-    if (keys::Multi_Player2().read(e) == 1) return;  // nothing behind it yet
-    CoinController* coins = CoinController::instace;
-    if (!coins) return;
-    if (coins->CanBuy(kThirdTypePrice)) {
-        coins->Purchase(kThirdTypePrice);
-        UpdateCoinText();
-        keys::Multi_Player2().write(e, 1);
-        OpenGameTypePanel();
-    } else {
-        NotEnoughMoney(coins->NeedMoney(kThirdTypePrice));
-    }
+void UiYonetimi::ShowDistanceWorlds() {
+    show(ilkui, false);
+    show(ilkuiObjects, false);
+    show(gameTypePanel, false);
+    show(single2SelectPanel, true);
+    SceneObject* panel = single2SelectPanel.get();
+    distanceBests(panel, false);
+    for (int n = 1; n <= 6; ++n)
+        setKey(panel, "Dunya" + std::to_string(n) + "Adi", "dunyasec2_dunya" + std::to_string(n));
+    setKey(panel, "GeriText", "pause_geri");
+    setKey(panel, "WorldText", "dunyasec_dunyasec");
+    distanceLocks(panel);
 }
+
+// The game has no third mode yet: its entry announces it and sells nothing.
+void UiYonetimi::MultiPlayer() {}
 
 // The best distances: "m" after each, but none after the tire-rain world's, which counts a score.
 void UiYonetimi::distanceBests(SceneObject* panel, bool levelList) {

@@ -40,9 +40,22 @@ void UiYonetimi::Retry() {
     RetryButton();
 }
 
+// Leaving cancels the pending freeze, like resume and retry. With the menus the run is left in
+// place, the way the result panels' back button leaves it: its display goes and the list it was
+// started from (a world's level grid, the distance worlds) shows again.
 void UiYonetimi::Exit() {
+    stopRoutine(pauseFreeze_);
+    pauseFreeze_ = 0;
     if (backFromCustomRun()) return;
-    pause_panel::exit(engine());
+    if (!hasMenus()) {
+        pause_panel::exit(engine());
+        return;
+    }
+    engine::Engine& e = engine();
+    e.time().setTimeScale(1);
+    pause_panel::delayedAd(e);
+    if (pausePanel) pausePanel->setActive(false);
+    LevelFailedBackButton();
 }
 
 void UiYonetimi::pauseKeys() {

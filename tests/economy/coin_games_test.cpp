@@ -79,15 +79,40 @@ TEST(Wheel, ASpinPaysTheSlotUnderThePointer) {
 
         float angle = std::fmod(c.carkdonmehizi, 360.0f);
         float slotsTurned = angle / 15;
-        int under = static_cast<int>(std::lround(slotsTurned)) % 24;
-        if (std::abs(slotsTurned - std::floor(slotsTurned) - 0.5f) > 0.05f) {
-            EXPECT_EQ(c.winSlot, under) << "angle " << angle;
-        }
+        EXPECT_NEAR(slotsTurned, std::round(slotsTurned), 1e-3) << "rests mid-slot: " << angle;
+        EXPECT_EQ(c.winSlot, static_cast<int>(std::lround(slotsTurned)) % 24) << angle;
         int win = yokus::payouts::wheelWin(c.winSlot, 100);
         EXPECT_EQ(g.coins(), 900 + win);
         EXPECT_EQ(yokus::CoinController::instace->tempCoin, win);
         EXPECT_EQ(g.game.text("CarkOdul"), yokus::Ayarlar::MoneyFormat(win));
         EXPECT_TRUE(g.game.object("CarkCevirButon"));
+    }
+}
+
+// The wheel turns in fixed steps of game time: the same seed lands on the same slot at any
+// frame rate.
+TEST(Wheel, TheFrameRateDoesNotChangeTheOutcome) {
+    for (uint64_t seed : {1u, 5u, 9u}) {
+        SCOPED_TRACE(seed);
+        struct Outcome {
+            float angle;
+            int slot, coins;
+        };
+        std::vector<Outcome> outcomes;
+        for (int fps : {30, 60, 144}) {
+            CoinGame g("Cark", 1000, seed);
+            CarkController& c = *CarkController::instance;
+            ASSERT_TRUE(g.game.click("CarkCevirButon"));
+            for (int i = 0; i < 30 * fps && c.carkdondur; ++i)
+                g.game.engine().runFrame(1.0f / static_cast<float>(fps));
+            ASSERT_FALSE(c.carkdondur) << fps;
+            outcomes.push_back({c.carkdonmehizi, c.winSlot, g.coins()});
+        }
+        for (const Outcome& o : outcomes) {
+            EXPECT_EQ(o.angle, outcomes[0].angle);
+            EXPECT_EQ(o.slot, outcomes[0].slot);
+            EXPECT_EQ(o.coins, outcomes[0].coins);
+        }
     }
 }
 
@@ -126,7 +151,7 @@ TEST(Wheel, EveryTenthSpinEndsWithAnInterstitial) {
 }
 
 TEST(SlotMachine, ASpinRunsTheReelsInTurnAndPaysItsLines) {
-    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
         CoinGame g("Slot", 1000, seed);
         SlotController& s = *SlotController::instance;
@@ -157,19 +182,17 @@ TEST(SlotMachine, ASpinRunsTheReelsInTurnAndPaysItsLines) {
                 EXPECT_EQ(s.columns[r][j]->getComponent<engine::UiImage>()->picture(),
                           "Ui/slot/" + std::to_string(rows[r][j]));
             }
-        int total = 0, credited = 0;
-        for (const auto& line : yokus::winningLines(rows)) {
+        int total = 0;
+        for (const auto& line : yokus::winningLines(rows))
             total += yokus::payouts::lineWin(line.symbol, 100);
-            credited += total;
-        }
-        EXPECT_EQ(g.coins(), 900 + credited);
+        EXPECT_EQ(g.coins(), 900 + total) << "the coins credited are the prize shown";
         EXPECT_EQ(g.game.text("SlotOdul"), yokus::Ayarlar::MoneyFormat(total));
         g.game.runSeconds(2.2);
         EXPECT_TRUE(g.game.object("SlotCevirButon"));
     }
 }
 
-TEST(SlotMachine, EachLineCreditsTheRunningTotal) {
+TEST(SlotMachine, TwoLinesCreditTheirSumOnce) {
     CoinGame g("Slot", 0);
     SlotController& s = *SlotController::instance;
     // Row 0 of symbol 6 (150) and row 1 of symbol 7 (200); nothing else lines up.
@@ -178,7 +201,7 @@ TEST(SlotMachine, EachLineCreditsTheRunningTotal) {
         for (int j = 0; j < 3; ++j)
             s.columnTemp[r][j] = grid[r][j];
     s.ControlWin();
-    EXPECT_EQ(g.coins(), 150 + 350);
+    EXPECT_EQ(g.coins(), 350);
     EXPECT_EQ(g.game.text("SlotOdul"), "350");
     // The winning cells swell for a second, then the spin button returns.
     g.game.runSeconds(1.1);

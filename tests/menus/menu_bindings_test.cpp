@@ -116,11 +116,6 @@ TEST(MenuBindings, GameTypesAndWorldLists) {
          "UiYonetimi.SinglePlayer2",
          shows("NotEnoughMoney")},
         {"Level0",
-         {"PlayButton"},
-         "MultiPlayerPanel",
-         "UiYonetimi.MultiPlayer",
-         shows("NotEnoughMoney")},
-        {"Level0",
          {"PlayButton", "SinglePlayerPanel"},
          "Dunya1",
          "UiYonetimi.LevelSec",
@@ -230,7 +225,7 @@ TEST(MenuBindings, RunsAndTheirPause) {
                     s.e().time().timeScale() == 1;
          }},
         {"Level0", then(kLevelRun, "PauseButton"), "PausePanel/Pencere/KapatButton",
-         "UiYonetimi.Exit", inScene("DunyaSec")},
+         "UiYonetimi.Exit", shows("Leveller")},
     });
 }
 

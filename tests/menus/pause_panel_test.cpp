@@ -145,15 +145,40 @@ TEST(PausePanel, RetryInADistanceWorldStartsItAgain) {
     EXPECT_FALSE(s.shown("PausePanel"));
 }
 
-TEST(PausePanel, BackLeavesForTheWorldSelect) {
-    RunningLevel s;
-    ASSERT_TRUE(s.game.click("PauseButton"));
-    s.game.runFrames(30);
-    ASSERT_TRUE(s.game.click("KapatButton"));
-    s.game.runFrames(3);
-    EXPECT_EQ(s.e().activeScene(), "DunyaSec");
-    EXPECT_EQ(s.timeScale(), 1);
-    EXPECT_TRUE(s.shown("DunyaSecPanel")) << "the world-select scene's own screen of every world";
+// Back from the pause panel leaves the run for the list it was started from, with nothing of
+// the run left on it; it also cancels a freeze that has not fired yet.
+TEST(PausePanel, BackReturnsToTheListTheRunWasStartedFrom) {
+    struct Case {
+        std::vector<const char*> start;  // the presses from the first menu
+        const char* list;                // shown after leaving
+        int framesBeforeBack;            // after opening the panel (24: the freeze's own frame)
+    } cases[] = {
+        {{"PlayButton", "SinglePlayerPanel", "Dunya2", "1|3"}, "Leveller", 30},
+        {{"PlayButton", "SinglePlayer2Panel", "Yol0"}, "Single2SelectPanel", 30},
+        {{"PlayButton", "SinglePlayer2Panel", "Dunya6"}, "Single2SelectPanel", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.back());
+        MenuScene s([](engine::Engine& e) {
+            keys::HangiLeveldeyizDunya2().write(e, 3);
+            keys::Single_Player2().write(e, 1);
+            keys::Single_Player2_DunyaActive(6).write(e, 1);
+            keys::IsRateFirst().write(e, 1);
+        });
+        for (const char* press : c.start)
+            ASSERT_TRUE(s.game.click(press)) << press;
+        s.game.runFrames(60);
+        ASSERT_TRUE(s.game.click("PauseButton"));
+        s.game.runFrames(c.framesBeforeBack);
+        ASSERT_TRUE(s.game.click("KapatButton"));
+        s.game.runFrames(30);
+        EXPECT_EQ(s.e().time().timeScale(), 1);
+        EXPECT_EQ(s.state(), GameState::FirstMenu);
+        EXPECT_TRUE(s.shown(c.list));
+        for (const char* gone : {"PausePanel", "PauseButton", "MesafeGosterge"})
+            EXPECT_FALSE(s.shown(gone)) << gone;
+        EXPECT_FALSE(s.pedalsTakePresses());
+    }
 }
 
 namespace {

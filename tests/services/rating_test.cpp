@@ -35,6 +35,25 @@ TEST(Rating, EachPlatformRatesItsOwnWayAndTheRewardIsPaidRegardless) {
     }
 }
 
+// The level end's rating panel promises 100,000 coins for rating; its button pays them.
+TEST(Rating, LevelEndRatingPanelPaysWhatItPromises) {
+    ServiceScene s;
+    s.e().application().setPlatform("other");
+    keys::IsRateFirst().write(s.e(), 1);
+    keys::OylamaIcinSay().write(s.e(), 15);  // this completion is the one that asks
+    keys::Ayarlar_Dil().write(s.e(), values::English);
+    s.play(0, 2);
+    s.runtime().levelbittigetir();
+    s.game.runSeconds(0.5);
+    ASSERT_TRUE(s.shown("OyVer"));
+    EXPECT_EQ(s.game.text("OdulText"), "Rate the game and get 100,000 coins!");
+    int before = s.coins();
+    ASSERT_TRUE(s.game.click("OyverButton"));
+    s.game.runSeconds(0.5);
+    EXPECT_EQ(s.coins() - before, 100000);
+    EXPECT_FALSE(s.shown("OyVer"));
+}
+
 TEST(Rating, RateButtonAsksForAReviewEverywhereButOnIPhone) {
     for (const char* platform : {"Android", "other", "iPhone"}) {
         ServiceScene s;
