@@ -14,7 +14,9 @@
 #include "platform/material.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
 #include "ui/label.h"
+#include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
@@ -130,17 +132,26 @@ bool WayCreator::unlocked(int value) {
                     "is there to buy it");
         return false;
     }
-    if (coins->CanBuy(unlock.price)) {
-        coins->Purchase(unlock.price);
-        if (menuCalls.updateCoinText)
-            menuCalls.updateCoinText();
+    if (!coins->CanBuy(unlock.price)) {
+        if (menuCalls.notEnoughMoney) menuCalls.notEnoughMoney(coins->NeedMoney(unlock.price));
+        return false;
+    }
+    // The road's name as its card shows it: road 1 and 2 are the list's first two names.
+    std::string item = DilAyarla::instace
+                           ? DilAyarla::instace->g("dunyasec2_dunya" + std::to_string(value))
+                           : "road " + std::to_string(value);
+    auto me = handle<WayCreator>();
+    confirmCoinPurchase(e, item, unlock.price, [me, unlock] {
+        CoinController* c = CoinController::instace;
+        if (!me || !c || !c->CanBuy(unlock.price)) return;
+        c->Purchase(unlock.price);
+        if (me->menuCalls.updateCoinText)
+            me->menuCalls.updateCoinText();
         else if (UiYonetimi::instance)
             UiYonetimi::instance->UpdateCoinText();
-        key.write(e, 1);
-        if (menuCalls.reopenWorldList) menuCalls.reopenWorldList();
-    } else if (menuCalls.notEnoughMoney) {
-        menuCalls.notEnoughMoney(coins->NeedMoney(unlock.price));
-    }
+        keys::Single_Player2_DunyaActive(unlock.keyNumber).write(me->engine(), 1);
+        if (me->menuCalls.reopenWorldList) me->menuCalls.reopenWorldList();
+    });
     return false;
 }
 

@@ -11,9 +11,11 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
+#include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
+#include "vehicle/vehicle_data.h"
 
 namespace yokus {
 
@@ -182,13 +184,29 @@ bool GarageController::pay(int price) {
 void GarageController::SelectVehicle(int v) {
     engine::Engine& e = engine();
     if (v < 0 || v >= static_cast<int>(vehiclesMoney.size())) return;
-    if (keys::Vehicle_Buy(v).read(e) == 1) {
-        keys::Vehicle_Selected().write(e, v);
-    } else {
-        if (!pay(vehiclesMoney[v].Buy)) return;
-        keys::Vehicle_Buy(v).write(e, 1);
-        Analystic::Log(e, "AracSatinAl", std::to_string(v), "");
+    if (keys::Vehicle_Buy(v).read(e) != 1) {
+        // A vehicle is bought only once the player confirms its name and price.
+        const int price = vehiclesMoney[v].Buy;
+        CoinController* coins = CoinController::instace;
+        if (coins && !coins->CanBuy(price)) {
+            economy::showNotEnoughMoney(e, coins->NeedMoney(price), true);
+            return;
+        }
+        auto data = loadVehicleData(e, v);
+        auto me = handle<GarageController>();
+        confirmCoinPurchase(e, data ? data->vehicleName : std::to_string(v), price, [me, v, price] {
+            if (!me || !me->pay(price)) return;
+            keys::Vehicle_Buy(v).write(me->engine(), 1);
+            Analystic::Log(me->engine(), "AracSatinAl", std::to_string(v), "");
+            me->vehicleChanged();
+        });
+        return;
     }
+    keys::Vehicle_Selected().write(e, v);
+    vehicleChanged();
+}
+
+void GarageController::vehicleChanged() {
     LoadVehicle();
     RefreshVehicleList();
     RefreshUpgrades();

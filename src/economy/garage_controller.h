@@ -72,6 +72,8 @@ class GarageController : public engine::Behaviour<GarageController> {
     void startVehicle();
     // Pays the price, or shows what is missing; true when paid.
     bool pay(int price);
+    // The selected or bought vehicle on the stand, and the lists as they now are.
+    void vehicleChanged();
     void refreshEntry(engine::SceneObject* entry, int first, bool owned, bool selected, int price);
 };
 

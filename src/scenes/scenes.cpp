@@ -19,6 +19,7 @@
 #include "ui/loading_screen.h"
 #include "ui/menu_panels.h"
 #include "ui/pause.h"
+#include "ui/purchase_confirm.h"
 #include "ui/ses_yoneticisi.h"
 #include "ui/settings_loader.h"
 #include "ui/settings_panel.h"
@@ -103,6 +104,7 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
     UiYonetimi& ui = *display.controller;
     buildMenus(e, ui);
     buildPausePanel(e, ui);
+    buildPurchaseConfirm(e);
     ui.finish = road.finishOwner;
     ui.background = named(e, "Backgrounds");
     ui.levelFailedEndless = road.levelFailedEndless;

@@ -14,7 +14,9 @@
 #include "platform/ui.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
 #include "ui/label.h"
+#include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
@@ -176,14 +178,22 @@ void UiYonetimi::buyDistanceWorld(const std::string& button, int32_t price) {
         NotEnoughMoney(coins->NeedMoney(price));
         return;
     }
-    coins->Purchase(price);
-    UpdateCoinText();
-    unlockKey(button).write(engine(), 1);
-    // The list the button is on shows its cover gone.
-    if (single2SelectPanel && single2SelectPanel->activeInHierarchy())
-        ShowDistanceWorlds();
-    else
-        SinglePlayer();
+    auto me = handle<UiYonetimi>();
+    // The world's name as its card shows it on the distance list ("Dunya3" -> "dunyasec2_dunya3").
+    std::string key = "dunyasec2_dunya" + std::string(1, button.back());
+    std::string item = DilAyarla::instace ? DilAyarla::instace->g(key) : button;
+    confirmCoinPurchase(engine(), item, price, [me, button, price] {
+        CoinController* c = CoinController::instace;
+        if (!me || !c || !c->CanBuy(price)) return;
+        c->Purchase(price);
+        me->UpdateCoinText();
+        unlockKey(button).write(me->engine(), 1);
+        // The list the button is on shows its cover gone.
+        if (me->single2SelectPanel && me->single2SelectPanel->activeInHierarchy())
+            me->ShowDistanceWorlds();
+        else
+            me->SinglePlayer();
+    });
 }
 
 void UiYonetimi::startDistanceWorld(const std::string& button) {

@@ -8,6 +8,8 @@
 #include "platform/engine.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
+#include "ui/dil_ayarla.h"
+#include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/camera_controller.h"
@@ -146,14 +148,20 @@ void UiYonetimi::SinglePlayer2() {
     }
     CoinController* coins = CoinController::instace;
     if (!coins) return;
-    if (coins->CanBuy(kDistanceTypePrice)) {
-        coins->Purchase(kDistanceTypePrice);
-        UpdateCoinText();
-        keys::Single_Player2().write(e, 1);
-        OpenGameTypePanel();
-    } else {
+    if (!coins->CanBuy(kDistanceTypePrice)) {
         NotEnoughMoney(coins->NeedMoney(kDistanceTypePrice));
+        return;
     }
+    auto me = handle<UiYonetimi>();
+    std::string item = DilAyarla::instace ? DilAyarla::instace->g("selectgame_single2") : "";
+    confirmCoinPurchase(e, item, kDistanceTypePrice, [me] {
+        CoinController* c = CoinController::instace;
+        if (!me || !c || !c->CanBuy(kDistanceTypePrice)) return;
+        c->Purchase(kDistanceTypePrice);
+        me->UpdateCoinText();
+        keys::Single_Player2().write(me->engine(), 1);
+        me->OpenGameTypePanel();
+    });
 }
 
 void UiYonetimi::ShowDistanceWorlds() {

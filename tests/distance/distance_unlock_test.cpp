@@ -44,6 +44,8 @@ TEST(DistanceUnlock, LockedRoadsAreBoughtByTheFirstPressAndStartedByTheNext) {
         }
         EXPECT_TRUE(notices.empty());
         const int price = c.road == 1 ? WayCreator::kRoad1Price : WayCreator::kRoad2Price;
+        EXPECT_EQ(keys::Coin_Coin().read(e), c.coins) << "nothing is paid before the yes";
+        ASSERT_TRUE(s.game.click("OnayEvetButton"));
         EXPECT_EQ(keys::Coin_Coin().read(e), c.coins - price);
         EXPECT_EQ(keys::Single_Player2_DunyaActive(c.key).read(e), 1);
         EXPECT_EQ(reopened, 1);

@@ -115,6 +115,8 @@ TEST(Garage, FirstStartOwnsAndShowsTheStarter) {
 TEST(Garage, BuyingTakesTheCoinsAndASecondPressSelects) {
     Garage s(15000);
     ASSERT_TRUE(s.game.click("AracButon1"));
+    EXPECT_EQ(s.coins(), 15000) << "nothing is paid before the yes";
+    ASSERT_TRUE(s.game.click("OnayEvetButton"));
     EXPECT_EQ(s.coins(), 0);
     EXPECT_EQ(keys::Vehicle_Buy(1).read(s.game.store()), 1);
     EXPECT_EQ(keys::Vehicle_Selected().read(s.game.store()), 0) << "buying does not select";

@@ -98,6 +98,7 @@ TEST(MenuFlow, DistanceGameTypeUnlocksForItsPrice) {
             ASSERT_TRUE(s.game.click("VazgecButton"));
             EXPECT_FALSE(s.shown("NotEnoughMoney"));
         } else {
+            ASSERT_TRUE(s.game.click("OnayEvetButton"));
             EXPECT_EQ(keys::Coin_Coin().read(s.e()), 0);
             EXPECT_EQ(keys::Single_Player2().read(s.e()), 1);
             EXPECT_TRUE(s.shown("GameTypePanel"));
@@ -121,6 +122,7 @@ TEST(MenuFlow, DistanceWorldsAreBoughtOnceWithTheirPrice) {
     EXPECT_EQ(s.game.text("EksikMiktar"), "125,001");
     s.game.click("VazgecButton");
     ASSERT_TRUE(s.game.click("Dunya6"));  // 100,000
+    ASSERT_TRUE(s.game.click("OnayEvetButton"));
     EXPECT_EQ(keys::Coin_Coin().read(s.e()), 24999);
     EXPECT_EQ(keys::Single_Player2_DunyaActive(6).read(s.e()), 1);
     EXPECT_FALSE(s.shown("Dunya6/Kilit"));
