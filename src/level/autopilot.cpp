@@ -9,6 +9,7 @@
 #include "level/distance_figures.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
+#include "objects/score_item.h"
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "ui/settings_keys.h"
@@ -258,6 +259,8 @@ void RunReport::endFrame() {
     }
     line = text;
     line += distanceRunFigures(engine_, world, fuelCansAtStart_);
+    const CoinTally& tally = CoinTally::of(engine_);
+    line += " pickups=" + std::to_string(tally.picked) + "/" + std::to_string(tally.placed);
     (out ? *out : std::cout) << line << "\n" << std::flush;
     if (exitOnEnd) engine_.application().quit();
 }

@@ -88,7 +88,8 @@ float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom);
 
 // Watches the run: when it ends, prints one line ("run: completed world=W level=L seconds=S
 // coins=C" or "run: failed world=W level=L reason=R seconds=S"; a distance world's line goes on
-// with its figures, see distanceRunFigures) and, if asked, ends the program.
+// with its figures, see distanceRunFigures; every line ends with " pickups=N/M", N the coins
+// picked up of the M put out on the road) and, if asked, ends the program.
 class RunReport : public engine::EngineSystem {
   public:
     static RunReport& of(engine::Engine& engine);

@@ -129,7 +129,8 @@ void frameRoad(engine::Engine& engine, const RoadBuildResult& result,
     auto* camera = cameraObject->getComponent<engine::Camera>();
     if (!camera) camera = &cameraObject->addComponent<engine::Camera>();
     float halfHeight = std::max((hi.y - lo.y) / 2, (hi.x - lo.x) / 2 / camera->aspect());
-    float distance = halfHeight / std::tan(camera->fieldOfView * engine::kDegToRad / 2);
+    float distance =
+        halfHeight / std::tan(camera->fieldOfView * engine::kDegToRad / 2) - camera->eyeBehind;
     Vec2 centre = (lo + hi) * 0.5f;
     cameraObject->setPosition(engine::Vec3(centre, -distance));
     camera->farClip = std::max(camera->farClip, distance * 2);

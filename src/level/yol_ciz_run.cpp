@@ -7,6 +7,7 @@
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/falling_items.h"
+#include "objects/score_item.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -82,6 +83,7 @@ void YolCiz::startStep() {
         world = keys::hangidunya().read(e, 0);
         level = keys::hangilevel(world).read(e, 1);
     }
+    CoinTally::of(e) = {};
     LevelSec(level, world);
     hangiarabahizguc = 1;
     if (playing) {

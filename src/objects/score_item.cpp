@@ -63,6 +63,7 @@ void playIfOn(engine::Component& self, engine::Handle<engine::AudioSource>& soun
 
 void ScoreItem::start() {
     sound = addPickupSound(*this, "Muzik/bitis");
+    if (type == ScoreType::Coin) CoinTally::of(engine()).placed += 1;
 }
 
 void ScoreItem::update() {
@@ -78,6 +79,7 @@ void ScoreItem::pickUp() {
         refillFuel(engine());
     } else {
         if (Fade) return;  // a coin counts once
+        CoinTally::of(engine()).picked += 1;
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
         refreshCoinText(engine());
         // The coin's ring follows the player's coin-sound choice.

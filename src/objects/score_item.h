@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/handle.h"
 
 namespace engine {
@@ -27,6 +28,16 @@ struct RiseAndFade {
     void begin() { Fade = canCompute = true; }
     // One frame; true when the object was removed.
     bool step(engine::Component& self);
+};
+
+// The coins of the current run: how many were put out on the road and how many of them were
+// picked up. The level's start step sets it back to none.
+struct CoinTally : engine::EngineSystem {
+    int placed = 0, picked = 0;
+    static CoinTally& of(engine::Engine& engine) {
+        if (auto* t = engine.system<CoinTally>()) return *t;
+        return engine.addSystem<CoinTally>();
+    }
 };
 
 // A coin or a fuel can along the road. The level runtime writes the coin value into the coin

@@ -26,7 +26,7 @@ float Camera::aspect() const {
 
 float Camera::halfHeightAt(float distance) const {
     if (orthographic) return orthographicSize;
-    return distance * std::tan(fieldOfView * 0.5f * kDegToRad);
+    return (distance + eyeBehind) * std::tan(fieldOfView * 0.5f * kDegToRad);
 }
 
 Vec3 Camera::worldToViewportPoint(Vec3 world) const {

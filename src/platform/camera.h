@@ -7,12 +7,16 @@ namespace engine {
 
 // The view into the world: a perspective camera looking along +z at the play plane (z = 0)
 // from its object's position (normally at a negative z). Its distance from the plane zooms:
-// the visible height at distance d is 2 d tan(fieldOfView / 2). Screen points are pixels from
-// the lower left corner of the screen with z the distance in front of the camera; viewport
-// points are the same as fractions of the screen (0..1).
+// the visible height at distance d is 2 (d + eyeBehind) tan(fieldOfView / 2). Screen points are
+// pixels from the lower left corner of the screen with z the distance in front of the camera;
+// viewport points are the same as fractions of the screen (0..1).
 class Camera : public Behaviour<Camera> {
   public:
     float fieldOfView = 60;  // vertical, degrees
+    // How far behind its object the perspective's eye stands: a long lens from farther away, so
+    // that moving the camera nearer or farther zooms less. Distances stay measured from the
+    // object (clipping, the z of viewport points).
+    float eyeBehind = 0;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     float nearClip = 0.3f;
     float farClip = 1000;

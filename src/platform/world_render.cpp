@@ -9,6 +9,7 @@ View View::of(const Camera& camera) {
     View v;
     v.eye = camera.gameObject().position();
     v.tanHalf = std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+    v.eyeBehind = camera.eyeBehind;
     v.orthographic = camera.orthographic;
     v.orthographicSize = camera.orthographicSize;
     v.aspect = camera.aspect();

@@ -15,6 +15,7 @@ namespace engine {
 struct View {
     Vec3 eye;
     float tanHalf = 0.577f;  // tan(fieldOfView / 2)
+    float eyeBehind = 0;     // the eye's distance behind the camera object
     bool orthographic = false;
     float orthographicSize = 5;
     float aspect = 16.0f / 9.0f;
@@ -24,7 +25,7 @@ struct View {
     static View of(const Camera& camera);
     // Pixels per world unit at a distance in front of the camera.
     float scaleAt(float distance) const {
-        float hh = orthographic ? orthographicSize : distance * tanHalf;
+        float hh = orthographic ? orthographicSize : (distance + eyeBehind) * tanHalf;
         return hh > 1e-9f ? pixels.y / (2 * hh) : 0;
     }
     // Output pixel (origin top left, y down) of a world point.

@@ -80,7 +80,7 @@ void CarController::SetFullFuel() {
 void CarController::GravityAyarla(float gravity) {
     engine::SceneObject& root = vehicleRoot();
     if (settings::world(engine(), 0) == 4) {
-        if (auto* rb = body()) rb->setMass(45);
+        if (auto* rb = body()) rb->setMass(kTireWorldMass);
         gravity = 3;
     }
     if (auto* rb = body()) rb->setGravityScale(gravity);
@@ -168,17 +168,30 @@ void CarController::landingCheck(float dt) {
         rb->moveRotation(rb->rotation() - speedhavada * dt);
 }
 
+// The gas turns the wheels forward with the engine's torque; the brake holds them with the brake
+// torque and then backs the vehicle off at the slower reverse speed.
 void CarController::drive(float h) {
     float e = GetEngineValue();
     if (h > 0 || HoriTemp > 0) {
         GravityAyarla(speed < -3 ? 2.0f : 0.98f);
-        motorBack = motorFront = {-e, kMotorTorque};
+        motorBack = motorFront = {-e, GetTorqueValue()};
     } else if (h < 0 || HoriTemp < 0) {
-        motorBack = motorFront = {e, kMotorTorque};
+        float reverse = vData ? vData->vehicleReverse : 1;
+        float hold = vData ? vData->vehicleBrakeTorque : kMotorTorque;
+        motorBack = motorFront = {e * reverse, hold};
         GravityAyarla(speed > 3 && isGrounded ? 2.0f : 0.98f);
     } else {
         GravityAyarla(0.98f);
+        if (settings::world(engine(), 0) == 4) holdWheels();
     }
+}
+
+// On the tire-rain world's short stretch the vehicle stands braked while no pedal is held, so
+// that the tires rolling into it do not push it over the edge.
+void CarController::holdWheels() {
+    float hold = vData ? vData->vehicleBrakeTorque : kMotorTorque;
+    for (auto& joint : motorWheel)
+        if (joint) joint->setMotor({0, hold});
 }
 
 // In the distance mode a vehicle without an engine upgrade drives on its rear wheel only.

@@ -28,6 +28,9 @@ class CarController : public engine::Behaviour<CarController> {
     static inline CarController* instance = nullptr;
     static constexpr int kFullTank = 40;
     static constexpr float kMotorTorque = 750;
+    // The body's mass in the tire-rain world: heavy enough that the falling tires do not push
+    // it off its hill.
+    static constexpr float kTireWorldMass = 45;
 
     // Scene references and tuning values (set by the vehicle template).
     engine::Handle<SmoothFollow2D> sf2d;
@@ -86,6 +89,8 @@ class CarController : public engine::Behaviour<CarController> {
     float GetSuspansionValue() const;
     float GetTireValue() const;
     float GetFuelValue() const;
+    // The motors' largest torque per wheel, from the engine level like the engine value.
+    float GetTorqueValue() const;
     void SetVehicleSettings();
 
     // The engine sound's pitch (kept here when the body has no audio source).
@@ -100,6 +105,7 @@ class CarController : public engine::Behaviour<CarController> {
   private:
     void landingCheck(float dt);
     void drive(float h);
+    void holdWheels();
     void handOverMotors();
     void burnFuel(float dt);
     void followCameraOffsets(float dt);

@@ -53,6 +53,13 @@ float CarController::GetTireValue() const {
                           settings::levelMode(engine()));
 }
 
+float CarController::GetTorqueValue() const {
+    if (!vData) return kMotorTorque;
+    return attributeValue(vData->vehicleTorqueMin, vData->vehicleTorqueMax,
+                          level(engine(), settings::Upgrade::Engine), upgradeSteps(Engine),
+                          settings::levelMode(engine()));
+}
+
 // The fuel value follows its level in every game type.
 float CarController::GetFuelValue() const {
     if (!vData) return 0;

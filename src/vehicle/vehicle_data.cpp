@@ -19,6 +19,15 @@ float number(const json& j, const char* key, std::string& error) {
     return it->get<float>();
 }
 
+void optionalNumber(const json& j, const char* key, float& out, std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_number())
+        out = it->get<float>();
+    else if (error.empty())
+        error = std::string("'") + key + "' must be a number";
+}
+
 // An upgrade table: a non-empty array of whole numbers (the value formula divides by its length).
 std::vector<int> table(const json& j, const char* key, std::string& error) {
     auto it = j.find(key);
@@ -67,6 +76,13 @@ std::optional<VehicleData> parseVehicleData(std::string_view text, std::string& 
     d.vehicleTireMax = number(j, "vehicleTireMax", error);
     d.vehicleFuelMin = number(j, "vehicleFuelMin", error);
     d.vehicleFuelMax = number(j, "vehicleFuelMax", error);
+    optionalNumber(j, "vehicleTorqueMin", d.vehicleTorqueMin, error);
+    optionalNumber(j, "vehicleTorqueMax", d.vehicleTorqueMax, error);
+    optionalNumber(j, "vehicleBrakeTorque", d.vehicleBrakeTorque, error);
+    optionalNumber(j, "vehicleReverse", d.vehicleReverse, error);
+    if (error.empty() && (d.vehicleTorqueMin <= 0 || d.vehicleTorqueMax <= 0 ||
+                          d.vehicleBrakeTorque <= 0 || d.vehicleReverse <= 0))
+        error = "torques and the reverse fraction must be positive";
     if (!error.empty()) return std::nullopt;
     return d;
 }

@@ -21,6 +21,13 @@ struct VehicleData {
     float vehicleSuspansionMin = 0, vehicleSuspansionMax = 0;  // feeds the damping ratio
     float vehicleTireMin = 0, vehicleTireMax = 0;              // feeds the wheel friction
     float vehicleFuelMin = 0, vehicleFuelMax = 0;
+    // How the motors pull, optional (a record without them drives with the plain torque): the
+    // largest motor torque per wheel, raised with the engine like the motor speed; the torque
+    // that holds the wheels while braking and reversing; reverse motor speed as a fraction of
+    // the engine value.
+    float vehicleTorqueMin = 750, vehicleTorqueMax = 750;
+    float vehicleBrakeTorque = 750;
+    float vehicleReverse = 1;
 };
 
 // The garage's prices of one vehicle. Entry k of an upgrade table is ten times the price of

@@ -43,10 +43,22 @@ TEST(CoinCounter, PickedUpCoinShowsTheNewBalanceWithAPulse) {
 TEST(CoinCounter, MainSceneCounterFollowsTheCoinsOfALevel) {
     BotRun run(0, 2);
     EXPECT_EQ(run.game.text("CoinText"), "0");
+    int placed = 0;
+    for (auto* item : run.e().findComponents<yokus::ScoreItem>())
+        placed += item->type == yokus::ScoreType::Coin;
+    ASSERT_GT(placed, 0);
     ASSERT_TRUE(run.drive()) << run.result;
     int32_t balance = yokus::CoinController::instace->GetCoin();
     EXPECT_GT(balance, 0);
     EXPECT_EQ(run.game.text("CoinText"), yokus::Ayarlar::MoneyFormat(balance));
+    // The run's line ends with the coins picked up of those put out on the road.
+    int picked = -1, put = -1;
+    auto at = run.result.find(" pickups=");
+    ASSERT_NE(at, std::string::npos) << run.result;
+    ASSERT_EQ(std::sscanf(run.result.c_str() + at, " pickups=%d/%d", &picked, &put), 2);
+    EXPECT_EQ(put, placed);
+    EXPECT_GT(picked, 0);
+    EXPECT_LE(picked, put);
 }
 
 namespace {

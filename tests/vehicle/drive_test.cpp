@@ -28,14 +28,17 @@ TEST(Drive, GasAndBrakeTogetherBrakeAndTheHeldPedalTakesOver) {
     s.input().Gas();
     s.step();
     EXPECT_EQ(s.controller().HoriTemp, -1);
-    EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, e) << "motors turn at +E";
-    EXPECT_FLOAT_EQ(s.joint(1).motor().motorSpeed, e);
-    EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, 750);
+    const VehicleData& data = *s.controller().vData;
+    EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, e * data.vehicleReverse)
+        << "motors turn backwards at the reverse speed";
+    EXPECT_FLOAT_EQ(s.joint(1).motor().motorSpeed, e * data.vehicleReverse);
+    EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, data.vehicleBrakeTorque);
     s.input().BrakeUp();
     EXPECT_EQ(s.controller().HoriTemp, 0) << "the release resets the controller";
     s.step();
     EXPECT_EQ(s.controller().HoriTemp, 1);
     EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, -e);
+    EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, s.controller().GetTorqueValue());
 }
 
 TEST(Drive, ReleasingBothPedalsSwitchesTheMotorsOff) {
@@ -152,7 +155,8 @@ TEST_P(Gravity, OfAllThreeBodies) {
 INSTANTIATE_TEST_SUITE_P(Cases, Gravity,
                          ::testing::Values(GravityCase{"BrakingFast", 0, true, 2, 0},
                                            GravityCase{"GasRollingBack", 0, false, 2, 0},
-                                           GravityCase{"World4", 4, true, 3, 45}),
+                                           GravityCase{"World4", 4, true, 3,
+                                                       CarController::kTireWorldMass}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gravity, DrivingOrCoastingKeepsItNearOne) {

@@ -58,6 +58,34 @@ TEST(Records, BrokenRecordsAreRefused) {
     EXPECT_FALSE(parseVehicleBuild(R"({"wheels": {"radius": -1}})", error));
 }
 
+// The motor fields are optional: without them a vehicle pulls, brakes and reverses with the plain
+// torque at the full engine value; given, they must be positive numbers.
+TEST(Records, MotorFieldsAreOptionalAndMustBePositive) {
+    const std::string base =
+        R"("vehicleEngineMin": 1, "vehicleEngineMax": 2, "vehicleSuspansionMin": 0.1,
+           "vehicleSuspansionMax": 0.2, "vehicleTireMin": 1, "vehicleTireMax": 2,
+           "vehicleFuelMin": 0, "vehicleFuelMax": 1)";
+    std::string error;
+    auto plain = parseVehicleData("{" + base + "}", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FLOAT_EQ(plain->vehicleTorqueMax, CarController::kMotorTorque);
+    EXPECT_FLOAT_EQ(plain->vehicleBrakeTorque, CarController::kMotorTorque);
+    EXPECT_FLOAT_EQ(plain->vehicleReverse, 1);
+    auto tuned = parseVehicleData("{" + base +
+                                      R"(, "vehicleTorqueMin": 200, "vehicleTorqueMax": 300,
+                                         "vehicleBrakeTorque": 400, "vehicleReverse": 0.4})",
+                                  error);
+    ASSERT_TRUE(tuned) << error;
+    EXPECT_FLOAT_EQ(tuned->vehicleTorqueMin, 200);
+    EXPECT_FLOAT_EQ(tuned->vehicleReverse, 0.4f);
+    for (const char* bad : {R"("vehicleTorqueMax": "strong")", R"("vehicleReverse": 0)",
+                            R"("vehicleBrakeTorque": -5)"}) {
+        error.clear();
+        EXPECT_FALSE(parseVehicleData("{" + base + ", " + bad + "}", error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
 TEST(Records, AMissingVehicleLogsOnceAndDrivesNowhere) {
     DriveScene s;
     keys::Vehicle_Selected().write(s.e(), 99);
