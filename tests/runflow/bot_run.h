@@ -3,6 +3,7 @@
 // A whole level run in the main scene, started as `--play W:L --autopilot` starts it.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -25,12 +26,20 @@ struct BotRun {
     engine::Engine& e() { return game.engine(); }
 
     // With `vehicle` bought and chosen in the garage beforehand.
-    BotRun(int world, int level, int vehicle = 0) {
+    BotRun(int world, int level, int vehicle = 0)
+        : BotRun([&](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, world, level); },
+                 vehicle) {}
+
+    // A run started by `start` in the main scene; `prepare` readies the saved game before it.
+    template <class Start>
+    explicit BotRun(Start start, int vehicle = 0,
+                    const std::function<void(engine::Engine&)>& prepare = {}) {
         yokus::registerScenes(e());
         yokus::keys::Vehicle_Buy(vehicle).write(e(), 1);
         yokus::keys::Vehicle_Selected().write(e(), vehicle);
+        if (prepare) prepare(e());
         e().loadSceneNow("Level0");
-        yokus::playLevelAtFirstFrame(e(), world, level);
+        start(e());
         yokus::startRunTools(e(), true, false);
         yokus::RunReport::of(e()).out = &sink_;
         game.runFrames(2);

@@ -1,0 +1,66 @@
+// The driving bot in the distance worlds, started from their own buttons: it keeps going on the
+// endless block path and drives the stored roads to their end, each run a test of its own so
+// they run side by side.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bot_run.h"
+#include "distance/distance_scene.h"
+#include "distance/way_creator.h"
+
+using namespace runflow_test;
+
+namespace {
+
+// Every upgrade of the starter bought, and the distance worlds and roads open.
+void fullUpgrades(engine::Engine& e) {
+    using namespace yokus::keys;
+    for (auto key : {Vehicle_Upgrade_Engine(0), Vehicle_Upgrade_Suspansion(0),
+                     Vehicle_Upgrade_Tire(0), Vehicle_Upgrade_Fuel(0)})
+        key.write(e, 10);
+    Single_Player2().write(e, 1);
+    for (int n : {2, 3, 4, 5, 6})
+        Single_Player2_DunyaActive(n).write(e, 1);
+}
+
+// The distance figure of the run's line.
+int distanceOf(const std::string& line) {
+    int metres = -1;
+    auto at = line.find("distance=");
+    if (at != std::string::npos) std::sscanf(line.c_str() + at, "distance=%d", &metres);
+    return metres;
+}
+
+class RoadBot : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(RoadBot, DrivesTheStoredRoadToItsEnd) {
+    const int road = GetParam();
+    BotRun run([&](engine::Engine& e) { yokus::startDistanceRoadAtFirstFrame(e, road); }, 0,
+               fullUpgrades);
+    auto* way = yokus::WayCreator::instance;
+    ASSERT_NE(way, nullptr);
+    ASSERT_FALSE(way->way.empty());
+    const float end = way->way.back().x;
+    run.drive(1200);
+    const int metres = distanceOf(run.result);
+    std::printf("road %d: %s\n", road, run.result.c_str());
+    EXPECT_GE(static_cast<float>(metres), end - 55 - 30)
+        << "road " << road << " ends at x " << end << ": " << run.result << " at " << run.where();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstThree, RoadBot, testing::Range(0, 3));
+
+// The block path, started from its button with fuel burning: the bot drives the fixed blocks
+// at full speed and gets past the first spinning ones' pits only by luck of their turn, so this
+// holds it to the first stretch of fixed blocks.
+TEST(DistanceBot, DrivesTheFixedBlocksOfTheBlockPath) {
+    BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0, fullUpgrades);
+    run.drive(900);
+    const int metres = distanceOf(run.result);
+    std::printf("block path: %s\n", run.result.c_str());
+    EXPECT_GE(metres, 150) << run.result << " at " << run.where();
+}
