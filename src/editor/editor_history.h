@@ -18,7 +18,7 @@ struct EditorState {
 // screen. A change after an undo drops the states that were undone.
 class EditorHistory {
   public:
-    static constexpr std::size_t kLimit = 100;
+    static constexpr std::size_t kLimit = 50;
 
     // Notes the state after a change; nothing when it equals the state on screen.
     void record(const EditorState& now);

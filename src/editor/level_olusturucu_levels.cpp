@@ -22,6 +22,8 @@ using engine::Vec2;
 
 namespace {
 
+constexpr float kDistanceView = 400;
+
 // The message of a check that failed, in the game's language.
 std::string checkText(const LevelOlusturuCu& ed, const custom::Check& c) {
     if (c.problem == custom::Problem::BadRoad)
@@ -182,10 +184,14 @@ void LevelOlusturuCu::MesafeYoluCiz() {
     way->CreatWay();  // it clears the preview's parent itself
     float inf = std::numeric_limits<float>::infinity();
     Vec2 lo{inf, inf}, hi{-inf, -inf};
+    float start = way->way.empty() ? 0 : way->way.front().x;
     for (const engine::Vec3& p : way->way) {
+        if (p.x > start + kDistanceView) continue;
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
+    // A distance road runs for kilometres: the view frames its start, the rest is a drag away.
+    hi.x = std::min(hi.x, lo.x + kDistanceView);
     if (lo.x != inf)
         if (SceneObject* cam = find("Main Camera"))
             if (auto* c = cam->getComponent<EditorCamera>()) c->frame(lo, hi);

@@ -176,7 +176,9 @@ void LevelEnd::failedLevelWorld() {
     playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
     countUp(panel, "FailCoinText", runCoins());
     SceneObject* button = rewardButton(panel, kFailureRewardChild);
-    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded();
+    // The player's own levels stand alone: there is no level to skip to.
+    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded() &&
+                 keys::hangidunya().read(e) != world::Custom;
     setInteractable(button, ready);
     if (ready) {
         keys::RewardedOdul().write(e, offeredReward());
@@ -216,7 +218,9 @@ void LevelEnd::failedDistanceWorld(int world) {
     countUp(panel, "FailCoinText", runCoins());
     countUp(panel, "RewardCoinText", offeredReward(), "+");
     SceneObject* button = rewardButton(panel, kFailureRewardChild);
-    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded();
+    // The player's own levels stand alone: there is no level to skip to.
+    bool ready = tamekranreklam::instante && tamekranreklam::instante->isReadyRewarded() &&
+                 keys::hangidunya().read(e) != world::Custom;
     setInteractable(button, ready);
     if (ready) {
         int reward = offeredReward();

@@ -8,6 +8,7 @@
 
 #include "distance/way_data.h"
 #include "editor/level_olusturucu.h"
+#include "editor_shots.h"
 #include "level/level_catalogue.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
@@ -356,6 +357,7 @@ TEST_F(EditorScene, EveryLabelFollowsTheGamesLanguage) {
                                         "Test Drive", "Undo", "Stored road"}));
     reopenOn(kWall);
     ASSERT_TRUE(game.click("BaslangicEgim"));
+    editor_test::shot(game, "english");
     EXPECT_EQ(game.text("TextX"), "START X");
     EXPECT_EQ(game.text("TextEgim"), "Slope");
 }
@@ -424,6 +426,9 @@ TEST_F(EditorScene, DistanceRoadsLoadBuildAndExport) {
     EXPECT_EQ(game.text("TextDurum"), "Mesafe yolu 1 yüklendi");
     ASSERT_TRUE(game.click("MesafeYoluCiz"));
     EXPECT_NE(game.object("MeshPieceFizikyakup"), nullptr);
+    ASSERT_TRUE(game.click("MesafePaneliKapat"));
+    editor_test::shot(game, "distanceroad");
+    ASSERT_TRUE(game.click("MesafeAc"));
     ASSERT_TRUE(game.click("MesafeDisaAktar"));
     std::ifstream in(game.dataDir() / "Roads" / "yol.json");
     std::string json{std::istreambuf_iterator<char>(in), {}};
@@ -431,6 +436,7 @@ TEST_F(EditorScene, DistanceRoadsLoadBuildAndExport) {
     auto road = parseWayData(json, error);
     ASSERT_TRUE(road) << error;
     EXPECT_GE(road->WayList.size(), 4u);
+    editor_test::shot(game, "distance");
     ASSERT_TRUE(game.click("RastgeleYol"));
     EXPECT_EQ(game.text("TextDurum"), "Rastgele yol eklendi");
     ASSERT_TRUE(game.click("MesafePaneliKapat"));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "editor_shots.h"
 #include "level/autopilot.h"
 #include "level/custom_levels.h"
 #include "level/game_manager.h"
@@ -20,6 +21,7 @@
 #include "ui/settings_keys.h"
 
 using namespace yokus;
+using editor_test::shot;
 using engine::SceneObject;
 using testing_support::TestGame;
 
@@ -65,15 +67,6 @@ bool inView(TestGame& game, engine::Vec2 p) {
     auto* cam = engine::Camera::main(game.engine());
     engine::Vec3 v = cam->worldToViewportPoint(engine::Vec3(p, 0));
     return v.x > 0.27f && v.x < 0.76f && v.y > 0.23f && v.y < 0.8f;
-}
-
-// With YOKUS_EDITOR_SHOTS=DIR set, the screen at the named moment goes to DIR/NAME.png.
-void shot(TestGame& game, const char* name) {
-    const char* dir = std::getenv("YOKUS_EDITOR_SHOTS");
-    if (!dir) return;
-    game.runFrames(1);
-    engine::VideoSystem::of(game.engine())
-        .saveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string());
 }
 
 }  // namespace
@@ -141,6 +134,7 @@ TEST(EditorWorkflow, ComposeTestDriveUndoExportImportAndPlayFromMyLevels) {
     std::filesystem::path file = game.dataDir() / "Levels" / "Tepe_Yolu.txt";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(game.text("InputFieldDosya"), file.string());
+    shot(game, "levelpanel");
 
     // Another player's game imports the file through its editor and plays it from its list.
     TestGame other;
