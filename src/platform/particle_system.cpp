@@ -28,11 +28,24 @@ void ParticleSystem::stop() {
     emitAccumulator_ = 0;
 }
 
+namespace {
+
+// A turn by angles (degrees) applied about z, then x, then y.
+Vec3 turned(Vec3 v, Vec3 angles) {
+    float cz = std::cos(angles.z * kDegToRad), sz = std::sin(angles.z * kDegToRad);
+    v = {v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};
+    float cx = std::cos(angles.x * kDegToRad), sx = std::sin(angles.x * kDegToRad);
+    v = {v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx};
+    float cy = std::cos(angles.y * kDegToRad), sy = std::sin(angles.y * kDegToRad);
+    return {v.x * cy + v.z * sy, v.y, -v.x * sy + v.z * cy};
+}
+
+}  // namespace
+
 Vec2 ParticleSystem::emissionDirection() const {
-    // Forward (0, 0, 1) turned about x gives (0, -sin ax, cos ax); about y then moves the
-    // forward part into x. The turn about z spins the cone about its own axis: no change.
-    float ax = shapeRotation.x * kDegToRad, ay = shapeRotation.y * kDegToRad;
-    Vec2 d{std::cos(ax) * std::sin(ay), -std::sin(ax)};
+    // The forward axis through the shape's turn, then the emitter's, seen from the camera.
+    Vec3 forward = turned(turned({0, 0, 1}, shapeRotation), emitterRotation);
+    Vec2 d{forward.x, forward.y};
     if (d.length() < 1e-4f) d = {0, 1};  // pointing at the camera: straight up instead
     return d.normalized().rotated(gameObject().rotation());
 }

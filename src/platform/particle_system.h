@@ -33,6 +33,9 @@ class ParticleSystem : public RendererBehaviour<ParticleSystem> {
     float emissionRate = 10;  // particles per second while playing
     int maxParticles = 1000;
     Vec3 shapeRotation{0, 0, 0};
+    // The emitter's own turn in space (degrees, applied like `shapeRotation`), on top of the
+    // shape's: an upright emitter turned to aim its cone without turning in the play plane.
+    Vec3 emitterRotation{0, 0, 0};
     float coneAngle = 25;  // half angle of the emission cone, degrees
     float gravity = 0;     // world units per second squared, downwards
     bool fadeOut = true;

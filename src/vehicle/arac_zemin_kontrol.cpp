@@ -6,6 +6,7 @@
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/names.h"
+#include "platform/particle_system.h"
 #include "platform/physics.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
@@ -158,6 +159,9 @@ void AracZeminKontrol::lateUpdate() {
 
 void Patinaj::ParticleAyarla(float, float aci) {
     localAngles = {aci, 90, -90};
+    // The emitter stays upright in the play plane; the turn aims its cone.
+    if (auto* emitter = gameObject().getComponent<engine::ParticleSystem>())
+        emitter->emitterRotation = localAngles;
 }
 
 }  // namespace yokus

@@ -117,3 +117,24 @@ TEST(Dust, PictureFollowsTheSetting) {
     ASSERT_FALSE(emitter(s).frames.empty());
     EXPECT_EQ(emitter(s).frames[0], Sprite::load(s.e().resources(), "bg/tozkar"));
 }
+
+// An upright emitter aimed by its angle: it stays level in the play plane while its cone turns.
+TEST(Dust, UprightEmitterAimsWhereItIsTurned) {
+    testing_support::TestGame game;
+    auto& o = game.engine().createObject("Toz");
+    auto& p = o.addComponent<ParticleSystem>();
+    auto& upright = o.addComponent<yokus::Patinaj>();
+    struct Case {
+        float aci;
+        Vec2 direction;
+    };
+    for (Case c : {Case{0, {1, 0}}, Case{300, {0.5f, 0.866f}}, Case{60, {0.5f, -0.866f}}}) {
+        SCOPED_TRACE(c.aci);
+        o.setRotation(40);
+        upright.ParticleAyarla(4, c.aci);
+        game.runFrames(1);
+        EXPECT_FLOAT_EQ(o.rotation(), 0);
+        EXPECT_NEAR(p.emissionDirection().x, c.direction.x, 1e-3);
+        EXPECT_NEAR(p.emissionDirection().y, c.direction.y, 1e-3);
+    }
+}
