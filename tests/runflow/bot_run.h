@@ -33,7 +33,8 @@ struct BotRun {
     // A run started by `start` in the main scene; `prepare` readies the saved game before it.
     template <class Start>
     explicit BotRun(Start start, int vehicle = 0,
-                    const std::function<void(engine::Engine&)>& prepare = {}) {
+                    const std::function<void(engine::Engine&)>& prepare = {}, uint64_t seed = 1)
+        : game(seed) {
         yokus::registerScenes(e());
         yokus::keys::Vehicle_Buy(vehicle).write(e(), 1);
         yokus::keys::Vehicle_Selected().write(e(), vehicle);
