@@ -4,6 +4,11 @@
 #include <functional>
 #include <ostream>
 
+#include "distance/way_data.h"
+#include "level/level_catalogue.h"
+#include "platform/checked_numbers.h"
+#include "platform/printable.h"
+
 namespace yokus {
 
 namespace {
@@ -12,7 +17,7 @@ struct Flag {
     const char* name;
     const char* argument;  // nullptr for a switch
     const char* help;
-    std::function<bool(GameOptions&, const std::string&)> apply;
+    std::function<bool(GameOptions&, const std::string&, std::string& why)> apply;
 };
 
 template <class T>
@@ -22,7 +27,7 @@ bool parseNumber(const std::string& text, T& out) {
 }
 
 // "altuzunluk,fizikcizgifarki,tersmi", tersmi as true/false or 1/0.
-bool parseRoadParams(const std::string& text, GameOptions& o) {
+bool parseRoadParams(const std::string& text, GameOptions& o, std::string& why) {
     size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
     if (b == std::string::npos || text.find(',', b + 1) != std::string::npos) return false;
     GameOptions::RoadParams p;
@@ -30,6 +35,12 @@ bool parseRoadParams(const std::string& text, GameOptions& o) {
     if (!parseNumber(text.substr(0, a), p.altuzunluk) ||
         !parseNumber(text.substr(a + 1, b - a - 1), p.fizikcizgifarki))
         return false;
+    // from_chars reads "nan" and "inf" too: only depths and offsets a road can be built with.
+    if (!engine::Range{0, 1000}.contains(p.altuzunluk) ||
+        !engine::Range{-100, 100}.contains(p.fizikcizgifarki)) {
+        why = "altuzunluk must be a number from 0 to 1000 and fizikcizgifarki one from -100 to 100";
+        return false;
+    }
     if (t == "true" || t == "1")
         p.tersmi = true;
     else if (t != "false" && t != "0")
@@ -39,13 +50,21 @@ bool parseRoadParams(const std::string& text, GameOptions& o) {
 }
 
 // "W:L", world and level as whole numbers.
-bool parseLevelChoice(const std::string& text, std::optional<GameOptions::LevelChoice>& out) {
+bool parseLevelChoice(const std::string& text, std::optional<GameOptions::LevelChoice>& out,
+                      std::string& why) {
     size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     GameOptions::LevelChoice c;
     if (!parseNumber(text.substr(0, colon), c.world) ||
         !parseNumber(text.substr(colon + 1), c.level))
         return false;
+    if (!levelExists(c.world, c.level)) {
+        why = "there is no level " + std::to_string(c.level) + " in world " +
+              std::to_string(c.world) +
+              " (worlds 0, 1 and 3 have levels 1 to 24, world 2 levels 1 to 10, worlds 4 to 6 "
+              "level 1)";
+        return false;
+    }
     out = c;
     return true;
 }
@@ -60,77 +79,87 @@ bool isServiceScreen(const std::string& v) {
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--headless", nullptr, "run without a window (fixed frame time of 1/60 s)",
-         [](GameOptions& o, const std::string&) { return o.headless = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              return parseNumber(v, o.frames) && o.frames >= 0;
          }},
         {"--seed", "N", "seed of the random source",
-         [](GameOptions& o, const std::string& v) { return parseNumber(v, o.seed); }},
+         [](GameOptions& o, const std::string& v, std::string&) { return parseNumber(v, o.seed); }},
         {"--data-dir", "DIR", "folder for the saved game (default ~/.local/share/yokus)",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.dataDir = v;
              return !v.empty();
          }},
         {"--resources", "DIR", "folder of the game's resources (default: next to the program)",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.resourcesDir = v;
              return !v.empty();
          }},
         {"--screenshot", "FILE", "write the last frame as a PNG picture",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.screenshot = v;
              return !v.empty();
          }},
         {"--play-test-road", nullptr, "drive the selected vehicle on the road of world 0 level 1",
-         [](GameOptions& o, const std::string&) { return o.playTestRoad = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.playTestRoad = true; }},
         {"--hold-gas", nullptr, "hold the gas pedal from the first frame of a run",
-         [](GameOptions& o, const std::string&) { return o.holdGas = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.holdGas = true; }},
         {"--report-vehicle", nullptr, "print 'vehicle x= y= angle= speed=' every game second",
-         [](GameOptions& o, const std::string&) { return o.reportVehicle = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.reportVehicle = true; }},
         {"--dump-road", "TEXT", "build a road description headless, print it as JSON, exit",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.dumpRoad = v;
              return true;
          }},
         {"--road-params", "A,F,T",
          "build parameters of --dump-road: altuzunluk,fizikcizgifarki,tersmi",
-         [](GameOptions& o, const std::string& v) { return parseRoadParams(v, o); }},
+         [](GameOptions& o, const std::string& v, std::string& why) {
+             return parseRoadParams(v, o, why);
+         }},
         {"--play", "W:L", "start level L of world W as its level button would",
-         [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.play); }},
+         [](GameOptions& o, const std::string& v, std::string& why) {
+             return parseLevelChoice(v, o.play, why);
+         }},
         {"--play-road", "N", "start stored road N of the distance mode as its road button would",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string& why) {
              int road = -1;
-             if (!parseNumber(v, road) || road < 0) return false;
+             if (!parseNumber(v, road)) return false;
+             if (road < 0 || road >= kStoredRoadCount) {
+                 why = "the distance mode has roads 0 to " + std::to_string(kStoredRoadCount - 1);
+                 return false;
+             }
              o.playRoad = road;
              return true;
          }},
         {"--dump-level", "W:L", "build level L of world W headless, print what it placed as JSON",
-         [](GameOptions& o, const std::string& v) { return parseLevelChoice(v, o.dumpLevel); }},
+         [](GameOptions& o, const std::string& v, std::string& why) {
+             return parseLevelChoice(v, o.dumpLevel, why);
+         }},
         {"--autopilot", nullptr, "let the driving bot work the pedals",
-         [](GameOptions& o, const std::string&) { return o.autopilot = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.autopilot = true; }},
         {"--exit-on-end", nullptr, "print 'run: completed|failed ...' when the run ends, then exit",
-         [](GameOptions& o, const std::string&) { return o.exitOnEnd = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.exitOnEnd = true; }},
         {"--open-panel", "NAME",
          "open the garage, a coin game or the settings (Garage, Cark, Slot, Ayarlar)",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.openPanel = v;
              return v == "Garage" || v == "Cark" || v == "Slot" || v == "Ayarlar";
          }},
         {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
-         [](GameOptions& o, const std::string&) { return o.editor = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.editor = true; }},
         {"--import-level", "FILE",
          "check a level file and add it to the player's levels (\"my levels\"), then exit",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.importLevel = v;
              return !v.empty();
          }},
         {"--fill-trailer", nullptr, "press the fill-trailer control when a cargo run shows it",
-         [](GameOptions& o, const std::string&) { return o.fillTrailer = true; }},
+         [](GameOptions& o, const std::string&, std::string&) { return o.fillTrailer = true; }},
         {"--show-service", "SCREEN",
          "open a service screen once it is ready: shop, noads, interstitial, rewarded, "
          "purchase, review, rating",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.showService = v;
              return isServiceScreen(v);
          }},
@@ -163,14 +192,17 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         const Flag* flag = nullptr;
         for (const auto& f : flags())
             if (a == f.name) flag = &f;
-        if (!flag) return {std::nullopt, 2, "unknown option '" + a + "'"};
+        if (!flag) return {std::nullopt, 2, "unknown option '" + engine::printable(a) + "'"};
         std::string value;
         if (flag->argument) {
             if (i + 1 >= args.size()) return {std::nullopt, 2, a + " needs " + flag->argument};
             value = args[++i];
         }
-        if (!flag->apply(options, value))
-            return {std::nullopt, 2, "bad value '" + value + "' for " + a};
+        std::string why;
+        if (!flag->apply(options, value, why))
+            return {std::nullopt, 2,
+                    "bad value '" + engine::printable(value) + "' for " + a +
+                        (why.empty() ? "" : ": " + why)};
     }
     return {options, 0, ""};
 }

@@ -80,7 +80,7 @@ CatalogueRoad firstMenuRoad() {
 }
 
 std::vector<CatalogueRoad> fixedRoads(int world, int level) {
-    const auto index = static_cast<size_t>(level - 1);
+    const auto index = static_cast<size_t>(level) - 1;  // used only once level >= 1
     switch (world) {
         case 0:
             if (level < 1 || level > kLevelsPerWorld) return {};
@@ -101,6 +101,12 @@ std::vector<CatalogueRoad> fixedRoads(int world, int level) {
         default:
             return {};
     }
+}
+
+bool levelExists(int world, int level) {
+    if (world == 3) return cargoLevel(level) != nullptr;
+    if (world == 5 || world == 6) return level == 1;
+    return !fixedRoads(world, level).empty();
 }
 
 const EndlessSettings* cargoLevel(int level) {

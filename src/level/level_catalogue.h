@@ -21,6 +21,10 @@ CatalogueRoad firstMenuRoad();
 // World 0 levels 1-24, world 1 levels 1-24, world 2 levels 1-10, world 4 level 1.
 std::vector<CatalogueRoad> fixedRoads(int world, int level);
 
+// Whether a run of level `level` of world `world` exists: the fixed roads above, cargo levels
+// 1-24 of world 3, and level 1 of the distance worlds 5 and 6.
+bool levelExists(int world, int level);
+
 // One entry of an endless pattern table: the pattern and the distance up to which it runs.
 struct PatternEntry {
     std::string_view desen;

@@ -140,7 +140,9 @@ int runRoadDump(engine::Engine& engine, std::string_view description, const Road
                 const std::string& screenshot, std::ostream& out) {
     YolCiz& builder = makeRoadScene(engine);
     RoadBuildResult result = builder.LevelOlustur(description, params);
-    out << describe(builder, result, params).dump() << "\n";
+    // Replacement characters keep the output valid JSON whatever a text in it holds.
+    out << describe(builder, result, params).dump(-1, ' ', false, json::error_handler_t::replace)
+        << "\n";
     if (screenshot.empty()) return 0;
     frameRoad(engine, result, params);
     return engine::VideoSystem::of(engine).saveScreenshot(screenshot) ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "level/road_shapes.h"
 #include "level/road_text.h"
+#include "platform/printable.h"
 
 namespace yokus::road {
 
@@ -9,8 +10,9 @@ using engine::Vec2;
 
 namespace {
 
+// A piece of the description as an error text quotes it: printable whatever the bytes.
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + engine::printable(s) + "\"";
 }
 
 std::string recordError(std::string_view record, int piece, int index, const FieldError& e) {

@@ -1,6 +1,7 @@
 #include "level/road_record.h"
 
 #include "level/road_text.h"
+#include "platform/printable.h"
 
 namespace yokus::road {
 
@@ -64,7 +65,7 @@ RecordRead readRecord(std::string_view text) {
         if (!value) {
             if (i == 2) continue;  // a text in field 2 keeps the step at 2 and is carried as text
             r.fieldsRead = i;
-            out.error = FieldError{i, "\"" + std::string(field) + "\" is not a number"};
+            out.error = FieldError{i, "\"" + engine::printable(field) + "\" is not a number"};
             return out;
         }
         r.f[i] = *value;

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+namespace {
+// Beyond these a body's mass data loses its inertia to rounding, which Box2D asserts on.
+constexpr float kMaxMass = 1e6f;
+constexpr float kMaxCentreOffset = 1e3f;
+}  // namespace
+
 static b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Kinematic:
@@ -52,13 +58,15 @@ void RigidBody::createBody() {
     SceneObject& o = gameObject();
     b2BodyDef def;
     def.type = engine::toB2(type_);
-    def.position = engine::toB2(o.position().xy());
-    def.angle = o.rotation() * kDegToRad;
-    def.linearVelocity = engine::toB2(velocity_);
-    def.angularVelocity = angularVelocity_ * kDegToRad;
-    def.gravityScale = gravityScale_;
-    def.linearDamping = linearDamping_;
-    def.angularDamping = angularDamping_;
+    // Box2D asserts on a position, speed or damping it cannot use: such values start at rest.
+    Vec2 at = o.position().xy();
+    def.position = isFinite(at) ? engine::toB2(at) : b2Vec2(0, 0);
+    def.angle = std::isfinite(o.rotation()) ? o.rotation() * kDegToRad : 0;
+    def.linearVelocity = isFinite(velocity_) ? engine::toB2(velocity_) : b2Vec2(0, 0);
+    def.angularVelocity = std::isfinite(angularVelocity_) ? angularVelocity_ * kDegToRad : 0;
+    def.gravityScale = std::isfinite(gravityScale_) ? gravityScale_ : 1;
+    def.linearDamping = nonNegativeOr(linearDamping_, 0);
+    def.angularDamping = nonNegativeOr(angularDamping_, 0);
     def.fixedRotation = fixedRotation_;
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -116,7 +124,11 @@ void RigidBody::applyMass() {
         } else {
             inertiaAtCentre = 0.1f * mass_;  // no area: a small disc
         }
-        md.center = customCenter_ ? engine::toB2(centerOfMass_) : centroid;
+        // A centre far outside the body would leave no inertia after Box2D's own subtraction.
+        bool centreFits =
+            customCenter_ && isFinite(centerOfMass_) && centerOfMass_.length() <= kMaxCentreOffset;
+        md.center = centreFits ? engine::toB2(centerOfMass_) : centroid;
+        if (!(inertiaAtCentre > 1e-6f * mass_)) inertiaAtCentre = 0.1f * mass_;
         md.I = inertiaAtCentre + mass_ * b2Dot(md.center, md.center);
         body_->SetMassData(&md);
     }
@@ -143,7 +155,7 @@ void RigidBody::setSimulated(bool on) {
 }
 
 void RigidBody::setMass(float mass) {
-    mass_ = std::max(mass, 1e-4f);
+    mass_ = std::isfinite(mass) ? std::clamp(mass, 1e-4f, kMaxMass) : 1.0f;
     applyMass();
 }
 
@@ -176,18 +188,18 @@ float RigidBody::inertia() const {
 }
 
 void RigidBody::setGravityScale(float scale) {
-    gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale), body_->SetAwake(true);
+    gravityScale_ = std::isfinite(scale) ? scale : 1;
+    if (body_) body_->SetGravityScale(gravityScale_), body_->SetAwake(true);
 }
 
 void RigidBody::setDrag(float damping) {
-    linearDamping_ = damping;
-    if (body_) body_->SetLinearDamping(damping);
+    linearDamping_ = nonNegativeOr(damping, 0);
+    if (body_) body_->SetLinearDamping(linearDamping_);
 }
 
 void RigidBody::setAngularDrag(float damping) {
-    angularDamping_ = damping;
-    if (body_) body_->SetAngularDamping(damping);
+    angularDamping_ = nonNegativeOr(damping, 0);
+    if (body_) body_->SetAngularDamping(angularDamping_);
 }
 
 void RigidBody::setFixedRotation(bool on) {

@@ -10,15 +10,20 @@
 
 namespace engine {
 
+namespace {
+// Boxes and circles beyond this size (world units) are no body part the physics can hold.
+constexpr float kMaxShapeExtent = 1e4f;
+}  // namespace
+
 // ---- materials --------------------------------------------------------------------------------
 
 void PhysicsMaterial::setFriction(float friction) {
-    friction_ = friction;
+    friction_ = nonNegativeOr(friction, 0);
     changed();
 }
 
 void PhysicsMaterial::setBounciness(float bounciness) {
-    bounciness_ = bounciness;
+    bounciness_ = nonNegativeOr(bounciness, 0);
     changed();
 }
 
@@ -94,8 +99,10 @@ void Collider::attach() {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(gameObject().position().xy());
-        def.angle = gameObject().rotation() * kDegToRad;
+        Vec2 at = gameObject().position().xy();
+        float turn = gameObject().rotation();
+        def.position = isFinite(at) ? toB2(at) : b2Vec2(0, 0);  // Box2D asserts on the rest
+        def.angle = std::isfinite(turn) ? turn * kDegToRad : 0;
         ownBody_ = world_->box2d().CreateBody(&def);
         target = ownBody_;
         placement.bodyPosition = gameObject().position().xy();
@@ -178,7 +185,7 @@ void Collider::notePlacement() {
 void Collider::followObject() {
     Vec2 p = gameObject().position().xy();
     float r = gameObject().rotation();
-    if (p == seenPosition_ && r == seenRotation_) return;
+    if ((p == seenPosition_ && r == seenRotation_) || !isFinite(p) || !std::isfinite(r)) return;
     ownBody_->SetTransform(toB2(p), r * kDegToRad);
     wakeTouching(*ownBody_);
     seenPosition_ = p;
@@ -218,8 +225,12 @@ void BoxCollider::buildShapes(b2Body& body, const ShapePlacement& at) {
     Vec2 h = size_ * 0.5f;
     b2Vec2 corners[4];
     const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    for (int i = 0; i < 4; ++i)
-        corners[i] = toB2(at.toBody(local[i] + offset()));
+    for (int i = 0; i < 4; ++i) {
+        Vec2 c = at.toBody(local[i] + offset());
+        if (!isFinite(c) || std::fabs(c.x) > kMaxShapeExtent || std::fabs(c.y) > kMaxShapeExtent)
+            return;  // no shape that the physics could hold
+        corners[i] = toB2(c);
+    }
     // A box squashed below Box2D's tolerance has no shape.
     b2Vec2 e1 = corners[1] - corners[0], e2 = corners[3] - corners[0];
     if (std::fabs(b2Cross(e1, e2)) < 4 * b2_linearSlop * b2_linearSlop) return;
@@ -235,9 +246,10 @@ void CircleCollider::setRadius(float radius) {
 
 void CircleCollider::buildShapes(b2Body& body, const ShapePlacement& at) {
     b2CircleShape shape;
-    shape.m_p = toB2(at.toBody(offset()));
+    Vec2 centre = at.toBody(offset());
+    shape.m_p = toB2(centre);
     shape.m_radius = at.scaleLength(radius_);
-    if (shape.m_radius <= 0) return;
+    if (!(shape.m_radius > 0) || shape.m_radius > kMaxShapeExtent || !isFinite(centre)) return;
     addShape(body, shape);
 }
 
@@ -257,7 +269,9 @@ void EdgeCollider::buildShapes(b2Body& body, const ShapePlacement& at) {
     pts.reserve(points_.size());
     const float minSq = kMinimumSpacing * kMinimumSpacing * 1.0001f;
     for (Vec2 p : points_) {
-        b2Vec2 v = toB2(at.toBody(p + offset()));
+        Vec2 q = at.toBody(p + offset());
+        if (!isFinite(q)) continue;
+        b2Vec2 v = toB2(q);
         if (pts.empty() || b2DistanceSquared(pts.back(), v) > minSq) pts.push_back(v);
     }
     if (pts.size() < 2) return;

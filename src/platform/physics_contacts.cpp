@@ -139,7 +139,10 @@ struct RayQuery {
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
                                  const SceneObject* skipTree) const {
     Vec2 d = direction.normalized();
-    if (distance <= 0 || d == Vec2{}) return {};
+    // Box2D's tree asserts on a ray it cannot follow.
+    if (!(distance > 0) || !std::isfinite(distance) || d == Vec2{} || !isFinite(d) ||
+        !isFinite(origin) || !isFinite(origin + d * distance))
+        return {};
     b2RayCastInput input{toB2(origin), toB2(origin + d * distance), 1.0f};
     RayQuery q{world_.GetContactManager().m_broadPhase, skipTree, {}};
     q.broadPhase.RayCast(&q, input);

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Joint::visitReferences(CloneMap& map) { map(connected_); }
+void Joint::visitReferences(CloneMap& map) {
+    map(connected_);
+}
 
 Joint::Joint(const Joint& o)
     : Component(o),
@@ -134,6 +136,8 @@ b2Joint* WheelJoint::makeJoint(b2Body& a, b2Body& b, Vec2 localA, Vec2 localB) {
 }
 
 void WheelJoint::setMotor(JointMotor motor) {
+    motor.motorSpeed = std::isfinite(motor.motorSpeed) ? motor.motorSpeed : 0;
+    motor.maxMotorTorque = nonNegativeOr(motor.maxMotorTorque, 0);
     motor_ = motor;
     useMotor_ = true;
     applyMotor();
@@ -145,6 +149,9 @@ void WheelJoint::setUseMotor(bool on) {
 }
 
 void WheelJoint::setSuspension(JointSuspension suspension) {
+    suspension.dampingRatio = nonNegativeOr(suspension.dampingRatio, 0);
+    suspension.frequency = nonNegativeOr(suspension.frequency, 0);
+    if (!std::isfinite(suspension.angle)) suspension.angle = suspension_.angle;
     bool axisChanged = suspension.angle != suspension_.angle;
     suspension_ = suspension;
     if (axisChanged)

@@ -122,13 +122,16 @@ void PhysicsWorld::syncBeforeStep(float dt) {
         SceneObject& o = rb->gameObject();
         Vec2 p = o.position().xy();
         float r = o.rotation();
-        if (p != rb->seenPosition_ || r != rb->seenRotation_) {
+        if ((p != rb->seenPosition_ || r != rb->seenRotation_) && isFinite(p) && std::isfinite(r)) {
             b.SetTransform(toB2(p), r * kDegToRad);
             b.SetAwake(true);
             if (b.GetType() == b2_staticBody) wakeTouching(b);
             rb->seenPosition_ = p;
             rb->seenRotation_ = r;
         }
+        if (!rb->hasMoveTarget_ && !rb->hasRotateTarget_) continue;
+        if (!isFinite(rb->moveTarget_) || !std::isfinite(rb->rotateTarget_))
+            rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;  // a move nowhere is dropped
         if (!rb->hasMoveTarget_ && !rb->hasRotateTarget_) continue;
         rb->savedVelocity_ = fromB2(b.GetLinearVelocity());
         rb->savedAngularVelocity_ = b.GetAngularVelocity();

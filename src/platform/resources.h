@@ -27,6 +27,7 @@ class Resources {
     Resources(Engine& engine, Log& log, std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
+    Log& log() { return log_; }
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
 
     // The file for a resource path, trying each extension in turn ("" for the path as it is).

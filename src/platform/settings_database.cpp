@@ -6,6 +6,9 @@
 #include <climits>
 #include <ctime>
 #include <system_error>
+#include <vector>
+
+#include <stdlib.h>
 
 namespace engine {
 
@@ -34,9 +37,46 @@ const char* const kSetUp[] = {
     "PRAGMA wal_autocheckpoint=10000",
 };
 
+// Only a failed header or integrity check is damage; a file that cannot be opened, written or
+// locked is left alone.
 bool isDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool isHeld(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The file holds nothing but the settings table of key and value (or nothing yet): anything else
+// is another program's database.
+bool foreignSchema(sqlite3* db, std::string& reason) {
+    sqlite3_stmt* st = nullptr;
+    bool foreign = false;
+    const char* sql = "SELECT name, sql FROM sqlite_master WHERE type IN ('table', 'view')";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+    while (!foreign && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* n = sqlite3_column_text(st, 0);
+        std::string name = n ? reinterpret_cast<const char*>(n) : "";
+        if (name != "settings") {
+            foreign = true;
+            reason = "it is another kind of database (it holds \"" + name + "\")";
+        }
+    }
+    sqlite3_finalize(st);
+    if (foreign) return true;
+    // The settings table itself must have exactly the columns key and value.
+    std::vector<std::string> columns;
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(settings)", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* c = sqlite3_column_text(st, 1);
+            columns.push_back(c ? reinterpret_cast<const char*>(c) : "");
+        }
+    sqlite3_finalize(st);
+    if (columns.empty() || columns == std::vector<std::string>{"key", "value"}) return false;
+    reason = "it is another kind of database (its settings table has other columns)";
+    return true;
 }
 
 // Runs one statement without parameters and hands back the first column of its first row.
@@ -67,11 +107,16 @@ std::string utcStamp() {
 }  // namespace
 
 SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& file) {
+    return openWith(file, true);
+}
+
+// `setUp` false opens a private copy: no exclusive lock, no new pages, the same checks.
+SettingsDatabase::Opened SettingsDatabase::openWith(const std::filesystem::path& file, bool setUp) {
     Opened out;
     std::error_code ec;
     bool existed = std::filesystem::exists(file, ec);
     if (existed && !std::filesystem::is_regular_file(file, ec)) {
-        out.status = Status::Damaged;
+        out.status = Status::Unavailable;
         out.reason = "it is not a regular file";
         return out;
     }
@@ -82,10 +127,10 @@ SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& fil
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<SettingsDatabase> db(new SettingsDatabase(raw));
     auto fail = [&](int code) {
-        out.status = isDamage(code) || (existed && (code & 0xff) == SQLITE_CANTOPEN)
-                         ? Status::Damaged
-                         : Status::Unavailable;
-        out.reason = db->lastError();
+        out.status = isDamage(code) ? Status::Damaged
+                     : isHeld(code) ? Status::Held
+                                    : Status::Unavailable;
+        out.reason = isHeld(code) ? "another running copy of the game holds it" : db->lastError();
         return std::move(out);
     };
     if (rc != SQLITE_OK) return fail(rc);
@@ -97,10 +142,9 @@ SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& fil
     }
     sqlite3_busy_timeout(raw, 200);
 
-    for (const char* pragma : kSetUp)
-        if ((rc = runPragma(raw, pragma)) != SQLITE_OK) return fail(rc);
-    if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
+    if (setUp)
+        for (const char* pragma : kSetUp)
+            if ((rc = runPragma(raw, pragma)) != SQLITE_OK) return fail(rc);
     std::string check;
     if ((rc = runPragma(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
     if (check != "ok") {
@@ -108,6 +152,12 @@ SettingsDatabase::Opened SettingsDatabase::open(const std::filesystem::path& fil
         out.reason = "integrity check failed: " + check;
         return out;
     }
+    if (foreignSchema(raw, out.reason)) {
+        out.status = Status::Damaged;
+        return out;
+    }
+    if ((rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
     if ((rc = sqlite3_prepare_v3(raw, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &db->upsert_,
                                  nullptr)) != SQLITE_OK)
         return fail(rc);
@@ -176,6 +226,35 @@ bool SettingsDatabase::write(std::string_view key, const Value& value, std::stri
     if (rc == SQLITE_DONE) return true;
     reason = lastError();
     return false;
+}
+
+SettingsDatabase::Status SettingsDatabase::readCopy(
+    const std::filesystem::path& file, const std::function<void(std::string, Value)>& visit,
+    int& skipped, std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "yokus-settings-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        reason = "no private copy can be made in the temporary folder";
+        return Status::Unavailable;
+    }
+    fs::path dir = pattern;
+    fs::path copy = dir / file.filename();
+    Status status = Status::Unavailable;
+    if (fs::copy_file(file, copy, ec)) {
+        // The write-ahead log holds the latest commits; a directory or other odd thing in its
+        // place holds none.
+        fs::path wal = file.string() + "-wal";
+        if (fs::is_regular_file(wal, ec)) fs::copy_file(wal, copy.string() + "-wal", ec);
+        Opened opened = openWith(copy, false);
+        status = opened.status;
+        reason = opened.reason;
+        if (opened.db && !opened.db->load(visit, skipped, reason)) status = Status::Damaged;
+    } else {
+        reason = "it cannot be read (" + ec.message() + ")";
+    }
+    fs::remove_all(dir, ec);
+    return status;
 }
 
 std::filesystem::path SettingsDatabase::moveAside(const std::filesystem::path& file,

@@ -21,8 +21,9 @@ class SettingsDatabase {
 
     enum class Status {
         Ok,
-        Damaged,     // the file is not a usable database: move it aside and start again
-        Unavailable  // the folder or file cannot be written, or is held elsewhere
+        Damaged,      // the file is not a database of settings: move it aside and start again
+        Unavailable,  // the folder or file cannot be written
+        Held          // another running copy of the game holds the file
     };
     struct Opened {
         std::unique_ptr<SettingsDatabase> db;  // set when status is Ok
@@ -46,12 +47,20 @@ class SettingsDatabase {
     // file.
     bool write(std::string_view key, const Value& value, std::string& reason);
 
+    // Reads a file that cannot be opened for writing: a private copy of it and its write-ahead
+    // log is opened, checked, read and removed, so the file itself is never touched. The status
+    // is Ok when the entries were handed over, Damaged when the copy fails the checks.
+    static Status readCopy(const std::filesystem::path& file,
+                           const std::function<void(std::string key, Value value)>& visit,
+                           int& skipped, std::string& reason);
+
     // Moves a damaged file and its journal companions aside, named after the file with
     // ".damaged-" and the UTC time. Returns the new name of the main file, or empty on failure.
     static std::filesystem::path moveAside(const std::filesystem::path& file, std::string& reason);
 
   private:
     explicit SettingsDatabase(sqlite3* db) : db_(db) {}
+    static Opened openWith(const std::filesystem::path& file, bool setUp);
     std::string lastError() const;
 
     sqlite3* db_ = nullptr;

@@ -29,6 +29,7 @@ void SettingsStore::open(const std::filesystem::path& folder) {
     if (ec) {
         log_.warning("Settings are kept in memory only: the data folder " + folder.string() +
                      " cannot be created (" + ec.message() + ")");
+        saveProblem_ = SaveProblem::CannotWrite;
         return;
     }
     file_ = folder / kFileName;
@@ -36,11 +37,9 @@ void SettingsStore::open(const std::filesystem::path& folder) {
     auto opened = SettingsDatabase::open(file_);
     std::vector<std::pair<std::string, Value>> loaded;
     int skipped = 0;
+    auto collect = [&](std::string k, Value v) { loaded.emplace_back(std::move(k), std::move(v)); };
     if (opened.status == SettingsDatabase::Status::Ok) {
         std::string reason;
-        auto collect = [&](std::string k, Value v) {
-            loaded.emplace_back(std::move(k), std::move(v));
-        };
         if (!opened.db->load(collect, skipped, reason)) {
             opened = {nullptr, SettingsDatabase::Status::Damaged, reason};
             loaded.clear();
@@ -49,24 +48,11 @@ void SettingsStore::open(const std::filesystem::path& folder) {
     }
     if (opened.status == SettingsDatabase::Status::Damaged) {
         opened.db.reset();
-        std::string why;
-        auto aside = SettingsDatabase::moveAside(file_, why);
-        if (aside.empty()) {
-            log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
-                         " is damaged (" + opened.reason + ") and cannot be moved aside (" + why +
-                         ")");
-            file_.clear();
-            return;
-        }
-        log_.warning("The settings file " + file_.string() + " is damaged (" + opened.reason +
-                     "); it was kept as " + aside.string() +
-                     " and the game starts with new settings");
+        if (!moveDamagedAside(opened.reason)) return;
         opened = SettingsDatabase::open(file_);
     }
     if (opened.status != SettingsDatabase::Status::Ok) {
-        log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
-                     " cannot be opened (" + opened.reason + ")");
-        file_.clear();
+        openReadOnly(opened.status == SettingsDatabase::Status::Held, opened.reason);
         return;
     }
     // The database is sound: take it and its values.
@@ -76,6 +62,48 @@ void SettingsStore::open(const std::filesystem::path& folder) {
     if (skipped > 0)
         log_.warning("The settings file " + file_.string() + " holds " + std::to_string(skipped) +
                      " entries of an unknown kind; they are ignored");
+}
+
+bool SettingsStore::moveDamagedAside(const std::string& why) {
+    std::string failure;
+    auto aside = SettingsDatabase::moveAside(file_, failure);
+    if (aside.empty()) {
+        log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
+                     " is damaged (" + why + ") and cannot be moved aside (" + failure + ")");
+        saveProblem_ = SaveProblem::CannotWrite;
+        return false;
+    }
+    log_.warning("The settings file " + file_.string() + " is damaged (" + why +
+                 "); it was kept as " + aside.string() + " and the game starts with new settings");
+    return true;
+}
+
+// A save that cannot be written is still the player's: its values are read from a copy and the
+// file is left exactly as it is.
+void SettingsStore::openReadOnly(bool held, const std::string& why) {
+    saveProblem_ = held ? SaveProblem::HeldByAnotherCopy : SaveProblem::CannotWrite;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        log_.warning("Settings are kept in memory only: the settings file " + file_.string() +
+                     " cannot be created (" + why + ")");
+        return;
+    }
+    std::vector<std::pair<std::string, Value>> loaded;
+    int skipped = 0;
+    std::string reason;
+    auto status = SettingsDatabase::readCopy(
+        file_, [&](std::string k, Value v) { loaded.emplace_back(std::move(k), std::move(v)); },
+        skipped, reason);
+    if (status != SettingsDatabase::Status::Ok) {
+        log_.warning("The settings file " + file_.string() + " cannot be written (" + why +
+                     ") nor read (" + reason +
+                     "); the game starts with new settings and leaves the file as it is");
+        return;
+    }
+    for (auto& [k, v] : loaded)
+        values_.insert_or_assign(std::move(k), std::move(v));
+    log_.warning("The settings file " + file_.string() + " cannot be written (" + why +
+                 "); the game plays with it read-only and saves nothing this time");
 }
 
 bool SettingsStore::persistent() const {

@@ -25,9 +25,11 @@ class SettingsDatabase;
 // power cut may lose the last moments. That is the durability a game's settings need, at tens of
 // thousands of commits per second.
 //
-// A damaged database file is moved aside (renamed with a timestamp, never deleted), a warning is
-// logged and the store starts empty. A folder that cannot be written leaves the store working in
-// memory only, with the reason logged.
+// A damaged database file (its header or integrity check fails, or it is another program's
+// database) is moved aside (renamed with a timestamp, never deleted), a warning is logged and the
+// store starts empty. A save that cannot be written (a read-only folder or file, or another
+// running copy of the game holding it) is read from a private copy and kept read-only: the game
+// plays with its values in memory and never writes over the file.
 class SettingsStore : public EngineSystem {
   public:
     // The engine's store, opened in its data folder on first use.
@@ -57,6 +59,9 @@ class SettingsStore : public EngineSystem {
 
     // Whether writes reach the disk (false when the store runs in memory only).
     bool persistent() const;
+    // Why the saved game is not written, for the notice the player sees.
+    enum class SaveProblem { None, CannotWrite, HeldByAnotherCopy };
+    SaveProblem saveProblem() const { return saveProblem_; }
     // The database file ("settings.db" in the data folder); empty in memory.
     const std::filesystem::path& file() const { return file_; }
 
@@ -73,12 +78,15 @@ class SettingsStore : public EngineSystem {
     void store(std::string_view key, Value value);
     void open(const std::filesystem::path& folder);
     bool saveAll(std::string& reason);
+    bool moveDamagedAside(const std::string& why);
+    void openReadOnly(bool held, const std::string& why);
 
     Log& log_;
     std::filesystem::path file_;
     std::unique_ptr<SettingsDatabase> db_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     bool saveFailed_ = false;  // a write did not reach the disk; report once
+    SaveProblem saveProblem_ = SaveProblem::None;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_button.h"
+#include "scenes/stored_choices.h"
 #include "services/service_objects.h"
 #include "services/shop_panels.h"
 #include "ui/in_level_display.h"
@@ -84,6 +85,7 @@ void linkRewardButtons(UiYonetimi& ui) {
 // The main scene: the road and its runs behind the menus, which hand every run over to the
 // level runtime (or the distance mode) in the same scene.
 UiYonetimi& buildMainScene(engine::Engine& e) {
+    checkStoredChoices(e);
     buildVehicleSceneObjects(e);
     YolCiz& road = buildLevelRuntime(e);
     WayCreator& distance = buildDistanceMode(e, road);

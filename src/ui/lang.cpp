@@ -8,13 +8,20 @@ namespace yokus {
 
 namespace {
 
-// The text of an entry with everything below it, as the entry shows it.
-void appendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node c : node.children()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            appendInnerText(c, out);
+// The text of an entry with everything below it, as the entry shows it. Walked without recursion,
+// so an entry nested however deep in a damaged file cannot exhaust the stack.
+void appendInnerText(const pugi::xml_node& entry, std::string& out) {
+    pugi::xml_node c = entry.first_child();
+    while (c) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+        if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c && c != entry && !c.next_sibling())
+            c = c.parent();
+        if (!c || c == entry) break;
+        c = c.next_sibling();
     }
 }
 

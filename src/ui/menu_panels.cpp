@@ -97,6 +97,23 @@ void shareRow(SceneObject& menu) {
     }
 }
 
+// The notice that the saved game is not being written: a dark plate along the bottom edge, in the
+// style of the coin counter, hidden while the save works.
+void saveNotice(SceneObject& menu) {
+    SceneObject& o = engine::createUiObject(menu, "KayitUyari", {0.5f, 0}, {60, 64}, {560, 100});
+    auto& back = engine::addImage(o, kWhite, "Ui/panel_dark");
+    back.setSliceBorder(40);
+    back.setRaycastTarget(false);
+    picture(o, "Ikon", "Ui/lock", {-232, 0}, {56, 56});
+    SceneObject& text = engine::createUiObject(o, "KayitUyariText", kCentre, {32, 0}, {470, 84});
+    engine::UiText& t = engine::addText(text, "", 26, TextAlignment::MiddleCenter, kWhite);
+    t.setBold(true);
+    t.setWrap(true);
+    t.setBestFit(true, 14, 26);
+    t.setShadow(kShadow);
+    o.setActive(false);
+}
+
 void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     SceneObject& menu = engine::createStretched(canvas, "IlkMenuPanel");
     // The game's name over the road, top left.
@@ -143,6 +160,7 @@ void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     menu.findChild("CarkButton")->findChild("Ikon")->addComponent<carkifeleksabit>();
     ratingAndAds(menu);
     shareRow(menu);
+    saveNotice(menu);
     ui.ilkui = menu.handle();
     ui.ilkuiObjects = canvas.engine().createObject("IlkMenuObjeler").handle();
 }

@@ -9,6 +9,7 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -207,6 +208,7 @@ void AyarlarPaneli::relabelFirstMenu() {
     SetTranslatedLabel(e, "SettingsText", "ayarlar_baslik");
     SetTranslatedLabel(e, "PaylasText", "ilkmenu_paylas");
     SetTranslatedLabel(e, "ReklamYokText", "ilkmenu_reklamyok");
+    if (UiYonetimi* ui = UiYonetimi::instance) ui->saveNotice(ui->ilkui.get());
 }
 
 void AyarlarPaneli::DilSag() {

@@ -140,6 +140,10 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     // True when the scene holds the menus (its level end buttons come back here).
     bool hasMenus() const { return static_cast<bool>(Leveller); }
 
+    // Shows the first menu's notice while the saved game cannot be written, in the language of
+    // the moment (hidden otherwise).
+    void saveNotice(engine::SceneObject* menu);
+
     // The last level of a world; what follows it is itself.
     static constexpr int kLastLevel = 24;
 

@@ -127,7 +127,20 @@ void UiYonetimi::firstMenuLabels() {
     setKey(menu, "SettingsText", "ayarlar_baslik");
     setKey(menu, "PaylasText", "ilkmenu_paylas");
     setKey(menu, "ReklamYokText", "ilkmenu_reklamyok");
+    saveNotice(menu);
     showBalance();
+}
+
+// While the saved game cannot be written the first menu says so, and why.
+void UiYonetimi::saveNotice(engine::SceneObject* menu) {
+    using Problem = engine::SettingsStore::SaveProblem;
+    Problem problem = engine::SettingsStore::of(engine()).saveProblem();
+    engine::SceneObject* notice = menu ? menu->findDescendant("KayitUyari") : nullptr;
+    if (!notice) return;
+    notice->setActive(problem != Problem::None);
+    if (problem != Problem::None)
+        setKey(menu, "KayitUyariText",
+               problem == Problem::HeldByAnotherCopy ? "kayit_kilitli" : "kayit_saltokunur");
 }
 
 void UiYonetimi::levelWorldCounters(engine::SceneObject* panel) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "objects/cargo.h"
+#include "platform/checked_numbers.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
@@ -63,26 +64,33 @@ engine::RigidBody& trailerWheel(engine::Engine& e, SceneObject& group, Vec2 at, 
     return rb;
 }
 
+// Every trailer number is a length, a place or a spring setting near the vehicle.
+const engine::Range kTrailerRange{-100, 100};
+
 template <class T>
 bool readNumber(const nlohmann::json& j, const char* key, T& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number()) {
-        error = std::string("trailer '") + key + "' must be a number";
+    std::optional<double> v = engine::jsonNumber(*it);
+    if (!v || !kTrailerRange.contains(*v)) {
+        error = std::string("trailer '") + key + "' must be a number from -100 to 100";
         return false;
     }
-    out = it->get<T>();
+    out = static_cast<T>(*v);
     return true;
 }
 
 bool readPoint(const nlohmann::json& j, const char* key, Vec2& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-        error = std::string("trailer '") + key + "' must be [x, y]";
+    std::optional<double> x, y;
+    if (it->is_array() && it->size() == 2)
+        x = engine::jsonNumber((*it)[0]), y = engine::jsonNumber((*it)[1]);
+    if (!x || !y || !kTrailerRange.contains(*x) || !kTrailerRange.contains(*y)) {
+        error = std::string("trailer '") + key + "' must be [x, y] with numbers from -100 to 100";
         return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    out = {static_cast<float>(*x), static_cast<float>(*y)};
     return true;
 }
 
@@ -99,6 +107,10 @@ bool readTrailerBuild(const nlohmann::json& s, TrailerBuild& t, std::string& err
               readNumber(s, "suspensionFrequency", t.suspensionFrequency, error) &&
               readNumber(s, "dampingRatio", t.dampingRatio, error);
     if (!ok) return false;
+    if (t.suspensionFrequency < 0 || t.dampingRatio < 0) {
+        error = "the trailer's spring cannot be negative";
+        return false;
+    }
     if (t.innerLength() <= 0 || t.wallHeight <= 0 || t.bedThickness <= 0 || t.wheelRadius <= 0) {
         error = "the trailer's box and wheel must have a size";
         return false;

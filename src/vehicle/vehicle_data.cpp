@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/checked_numbers.h"
 #include "platform/engine.h"
+#include "platform/printable.h"
 
 namespace yokus {
 
@@ -10,56 +12,72 @@ namespace {
 
 using nlohmann::json;
 
-float number(const json& j, const char* key, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) {
-        if (error.empty()) error = std::string("missing number '") + key + "'";
-        return 0;
-    }
-    return it->get<float>();
-}
+// Prices: whole coins a balance can hold (ten times an upgrade entry stays a 32-bit number).
+constexpr double kMaxPrice = 2e8;
 
-void optionalNumber(const json& j, const char* key, float& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_number())
-        out = it->get<float>();
-    else if (error.empty())
-        error = std::string("'") + key + "' must be a number";
-}
-
-// An upgrade table: a non-empty array of whole numbers (the value formula divides by its length).
+// An upgrade table: a non-empty array of whole prices (the value formula divides by its length).
 std::vector<int> table(const json& j, const char* key, std::string& error) {
     auto it = j.find(key);
     std::vector<int> out;
     if (it != j.end() && it->is_array())
         for (const json& e : *it)
-            if (e.is_number_integer()) out.push_back(e.get<int>());
+            if (e.is_number_integer() && engine::Range{0, kMaxPrice}.contains(e.get<double>()))
+                out.push_back(static_cast<int>(e.get<double>()));
     if (out.empty() || it->size() != out.size()) {
         if (error.empty())
-            error = std::string("'") + key + "' must be a non-empty list of whole numbers";
+            error = std::string("'") + key +
+                    "' must be a non-empty list of whole prices from 0 to " +
+                    engine::formatNumber(kMaxPrice);
         return std::vector<int>(10);
     }
     return out;
 }
 
 template <class T>
-std::shared_ptr<T> loadRecord(engine::Resources& r, const std::string& path,
-                              std::optional<T> (*parse)(std::string_view, std::string&)) {
+using Parser = std::optional<T> (*)(std::string_view, std::string&, std::vector<std::string>*,
+                                    const std::string&);
+
+template <class T>
+std::shared_ptr<T> loadRecord(engine::Resources& r, engine::Log& log, const std::string& path,
+                              Parser<T> parse) {
     auto text = r.readText(path, {".json"});
     if (!text) return nullptr;  // reported by the resources
     std::string error;
-    auto parsed = parse(*text, error);
+    std::vector<std::string> warnings;
+    auto parsed = parse(*text, error, &warnings, path + ".json");
+    for (const std::string& w : warnings)
+        log.warning(w);
     if (!parsed) {
-        r.reportMissing(path + " (" + error + ")", "valid record");
+        r.reportMissing(path + " (" + engine::printable(error) + ")", "valid record");
         return nullptr;
     }
     return std::make_shared<T>(std::move(*parsed));
 }
 
+// Each tuning field: its range (generous: any tuning a designer might try) and the value that
+// stands in for a missing or unusable one.
+struct TuningField {
+    const char* key;
+    float VehicleData::*member;
+    engine::Range range;
+    float fallback;
+};
+const TuningField kTuningFields[] = {
+    {"vehicleEngineMin", &VehicleData::vehicleEngineMin, {0, 1e5}, 1000},
+    {"vehicleEngineMax", &VehicleData::vehicleEngineMax, {0, 1e5}, 1500},
+    {"vehicleSuspansionMin", &VehicleData::vehicleSuspansionMin, {0, 100}, 0.25f},
+    {"vehicleSuspansionMax", &VehicleData::vehicleSuspansionMax, {0, 100}, 0.5f},
+    {"vehicleTireMin", &VehicleData::vehicleTireMin, {0, 100}, 1.5f},
+    {"vehicleTireMax", &VehicleData::vehicleTireMax, {0, 100}, 3},
+    {"vehicleFuelMin", &VehicleData::vehicleFuelMin, {0, 1e6}, 0},
+    {"vehicleFuelMax", &VehicleData::vehicleFuelMax, {0, 1e6}, 1},
+};
+
 }  // namespace
 
-std::optional<VehicleData> parseVehicleData(std::string_view text, std::string& error) {
+std::optional<VehicleData> parseVehicleData(std::string_view text, std::string& error,
+                                            std::vector<std::string>* warnings,
+                                            const std::string& where) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
@@ -68,40 +86,55 @@ std::optional<VehicleData> parseVehicleData(std::string_view text, std::string& 
     VehicleData d;
     if (auto it = j.find("vehicleName"); it != j.end() && it->is_string())
         d.vehicleName = it->get<std::string>();
-    d.vehicleEngineMin = number(j, "vehicleEngineMin", error);
-    d.vehicleEngineMax = number(j, "vehicleEngineMax", error);
-    d.vehicleSuspansionMin = number(j, "vehicleSuspansionMin", error);
-    d.vehicleSuspansionMax = number(j, "vehicleSuspansionMax", error);
-    d.vehicleTireMin = number(j, "vehicleTireMin", error);
-    d.vehicleTireMax = number(j, "vehicleTireMax", error);
-    d.vehicleFuelMin = number(j, "vehicleFuelMin", error);
-    d.vehicleFuelMax = number(j, "vehicleFuelMax", error);
-    optionalNumber(j, "vehicleTorqueMin", d.vehicleTorqueMin, error);
-    optionalNumber(j, "vehicleTorqueMax", d.vehicleTorqueMax, error);
-    optionalNumber(j, "vehicleBrakeTorque", d.vehicleBrakeTorque, error);
-    optionalNumber(j, "vehicleReverse", d.vehicleReverse, error);
-    if (error.empty() && (d.vehicleTorqueMin <= 0 || d.vehicleTorqueMax <= 0 ||
-                          d.vehicleBrakeTorque <= 0 || d.vehicleReverse <= 0))
-        error = "torques and the reverse fraction must be positive";
-    if (!error.empty()) return std::nullopt;
+    for (const TuningField& f : kTuningFields) {
+        auto it = j.find(f.key);
+        if (it == j.end() || !it->is_number()) {
+            error = std::string("missing number '") + f.key + "'";
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> ignored;
+    engine::FieldReader read(where, warnings ? *warnings : ignored);
+    for (const TuningField& f : kTuningFields)
+        d.*f.member = read.number(j, f.key, f.fallback, f.range, true);
+    // The motor fields are optional; one given but unusable refuses the record.
+    std::vector<std::string> motorProblems;
+    engine::FieldReader motor(where, motorProblems);
+    const engine::Range torque{1e-3, 1e6}, reverse{1e-3, 10};
+    d.vehicleTorqueMin = motor.number(j, "vehicleTorqueMin", d.vehicleTorqueMin, torque);
+    d.vehicleTorqueMax = motor.number(j, "vehicleTorqueMax", d.vehicleTorqueMax, torque);
+    d.vehicleBrakeTorque = motor.number(j, "vehicleBrakeTorque", d.vehicleBrakeTorque, torque);
+    d.vehicleReverse = motor.number(j, "vehicleReverse", d.vehicleReverse, reverse);
+    if (motor.anyWarning()) {
+        error = motor.lastWarning();
+        return std::nullopt;
+    }
     return d;
 }
 
-std::optional<GaragePrices> parseGaragePrices(std::string_view text, std::string& error) {
+std::optional<GaragePrices> parseGaragePrices(std::string_view text, std::string& error,
+                                              std::vector<std::string>* warnings,
+                                              const std::string& where) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("vehicles") ||
         !j["vehicles"].is_array() || !j.contains("tires") || !j["tires"].is_array()) {
         error = "expected an object with the lists 'vehicles' and 'tires'";
         return std::nullopt;
     }
+    std::vector<std::string> ignored;
+    engine::FieldReader read(where, warnings ? *warnings : ignored);
     GaragePrices g;
     for (const json& v : j["vehicles"]) {
         if (!v.is_object()) {
             error = "a vehicle price record is not an object";
             return std::nullopt;
         }
+        if (!v.contains("Buy") || !v["Buy"].is_number()) {
+            error = "missing number 'Buy'";
+            return std::nullopt;
+        }
         Vehicles p;
-        p.Buy = static_cast<int>(number(v, "Buy", error));
+        p.Buy = static_cast<int>(read.number(v, "Buy", 0, {0, kMaxPrice}));
         p.UpgradeEngine = table(v, "UpgradeEngine", error);
         p.UpgradeFuel = table(v, "UpgradeFuel", error);
         p.UpgradeTire = table(v, "UpgradeTire", error);
@@ -109,22 +142,24 @@ std::optional<GaragePrices> parseGaragePrices(std::string_view text, std::string
         g.vehiclesMoney.push_back(std::move(p));
     }
     for (const json& t : j["tires"]) {
-        if (!t.is_number_integer()) {
-            error = "a tire price is not a whole number";
+        if (!t.is_number_integer() || !engine::Range{0, kMaxPrice}.contains(t.get<double>())) {
+            error =
+                "a tire price is not a whole price from 0 to " + engine::formatNumber(kMaxPrice);
             return std::nullopt;
         }
-        g.tiresMoney.push_back(t.get<int>());
+        g.tiresMoney.push_back(static_cast<int>(t.get<double>()));
     }
     if (!error.empty()) return std::nullopt;
     return g;
 }
 
 void registerVehicleDataLoaders(engine::Resources& resources) {
-    resources.registerLoader<VehicleData>([](engine::Resources& r, const std::string& path) {
-        return loadRecord<VehicleData>(r, path, &parseVehicleData);
+    engine::Log& log = resources.log();
+    resources.registerLoader<VehicleData>([&log](engine::Resources& r, const std::string& path) {
+        return loadRecord<VehicleData>(r, log, path, &parseVehicleData);
     });
-    resources.registerLoader<GaragePrices>([](engine::Resources& r, const std::string& path) {
-        return loadRecord<GaragePrices>(r, path, &parseGaragePrices);
+    resources.registerLoader<GaragePrices>([&log](engine::Resources& r, const std::string& path) {
+        return loadRecord<GaragePrices>(r, log, path, &parseGaragePrices);
     });
 }
 

@@ -46,9 +46,14 @@ struct GaragePrices {
     std::vector<int> tiresMoney;
 };
 
-// Parses the records; on bad input the result is empty and `error` says why.
-std::optional<VehicleData> parseVehicleData(std::string_view json, std::string& error);
-std::optional<GaragePrices> parseGaragePrices(std::string_view json, std::string& error);
+// Parses the records; on bad input the result is empty and `error` says why. A number outside
+// its field's range is replaced by a safe value with one line in `warnings`, naming `where`.
+std::optional<VehicleData> parseVehicleData(std::string_view json, std::string& error,
+                                            std::vector<std::string>* warnings = nullptr,
+                                            const std::string& where = "vehicle record");
+std::optional<GaragePrices> parseGaragePrices(std::string_view json, std::string& error,
+                                              std::vector<std::string>* warnings = nullptr,
+                                              const std::string& where = "garage prices");
 
 // Registers the loaders of both record kinds with the resources (done once per engine).
 void registerVehicleDataLoaders(engine::Resources& resources);

@@ -2,23 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/checked_numbers.h"
 #include "platform/engine.h"
+#include "platform/printable.h"
 
 namespace yokus {
 
 namespace {
 
 using nlohmann::json;
-
-void readVec(const json& j, const char* key, engine::Vec2& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-        if (error.empty()) error = std::string("'") + key + "' must be [x, y]";
-        return;
-    }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-}
 
 template <class T>
 void readValue(const json& j, const char* key, T& out, std::string& error) {
@@ -39,44 +31,54 @@ const json& section(const json& j, const char* key) {
 
 }  // namespace
 
-std::optional<VehicleBuild> parseVehicleBuild(std::string_view text, std::string& error) {
+std::optional<VehicleBuild> parseVehicleBuild(std::string_view text, std::string& error,
+                                              const std::string& where) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
+    // Generous bounds: any vehicle a designer might build, nothing the physics cannot hold.
+    const engine::Range place{-100, 100}, size{0.01, 100}, mass{1e-3, 1e5}, radius{0.01, 50};
     VehicleBuild b;
+    std::vector<std::string> warnings;
+    engine::FieldReader read(where, warnings);
     readValue(j, "name", b.name, error);
-    readValue(j, "mountDepth", b.mountDepth, error);
+    b.mountDepth = read.number(j, "mountDepth", b.mountDepth, {0, 100});
     const json& body = section(j, "body");
+    read.setSection("body");
     readValue(body, "picture", b.bodyPicture, error);
     readValue(body, "cage", b.cagePicture, error);
-    readVec(body, "pictureSize", b.bodyPictureSize, error);
-    readValue(body, "mass", b.bodyMass, error);
-    readVec(body, "centerOfMass", b.centerOfMass, error);
-    readVec(body, "colliderSize", b.colliderSize, error);
-    readVec(body, "colliderOffset", b.colliderOffset, error);
-    readValue(body, "angularDrag", b.angularDrag, error);
-    readValue(body, "chassisFriction", b.chassisFriction, error);
+    b.bodyPictureSize = read.vec2(body, "pictureSize", b.bodyPictureSize, size);
+    b.bodyMass = read.number(body, "mass", b.bodyMass, mass);
+    b.centerOfMass = read.vec2(body, "centerOfMass", b.centerOfMass, place);
+    b.colliderSize = read.vec2(body, "colliderSize", b.colliderSize, size);
+    b.colliderOffset = read.vec2(body, "colliderOffset", b.colliderOffset, place);
+    b.angularDrag = read.number(body, "angularDrag", b.angularDrag, {0, 1000});
+    b.chassisFriction = read.number(body, "chassisFriction", b.chassisFriction, {0, 100});
     readValue(body, "arabaonunebaskiyap", b.arabaonunebaskiyap, error);
     const json& driver = section(j, "driver");
-    readVec(driver, "seat", b.seat, error);
-    readVec(driver, "bodySize", b.driverBodySize, error);
-    readValue(driver, "headRadius", b.headRadius, error);
-    readVec(driver, "headOffset", b.headOffset, error);
+    read.setSection("driver");
+    b.seat = read.vec2(driver, "seat", b.seat, place);
+    b.driverBodySize = read.vec2(driver, "bodySize", b.driverBodySize, size);
+    b.headRadius = read.number(driver, "headRadius", b.headRadius, radius);
+    b.headOffset = read.vec2(driver, "headOffset", b.headOffset, place);
     const json& wheels = section(j, "wheels");
-    readVec(wheels, "rear", b.rearWheel, error);
-    readVec(wheels, "front", b.frontWheel, error);
-    readValue(wheels, "radius", b.wheelRadius, error);
-    readValue(wheels, "mass", b.wheelMass, error);
-    readValue(wheels, "suspensionFrequency", b.suspensionFrequency, error);
+    read.setSection("wheels");
+    b.rearWheel = read.vec2(wheels, "rear", b.rearWheel, place);
+    b.frontWheel = read.vec2(wheels, "front", b.frontWheel, place);
+    b.wheelRadius = read.number(wheels, "radius", b.wheelRadius, radius);
+    b.wheelMass = read.number(wheels, "mass", b.wheelMass, mass);
+    b.suspensionFrequency =
+        read.number(wheels, "suspensionFrequency", b.suspensionFrequency, {0, 1000});
     const json& trailer = section(j, "trailer");
+    read.setSection("trailer");
     readValue(trailer, "picture", b.trailerPicture, error);
-    readVec(trailer, "hitch", b.hitch, error);
-    readValue(trailer, "mass", b.trailerMass, error);
+    b.hitch = read.vec2(trailer, "hitch", b.hitch, place);
+    b.trailerMass = read.number(trailer, "mass", b.trailerMass, mass);
+    // A vehicle is built whole or not at all: one unusable number refuses the description.
+    if (error.empty() && read.anyWarning()) error = read.lastWarning();
     if (error.empty()) readTrailerBuild(trailer, b.trailer, error);
-    if (b.bodyMass <= 0 || b.wheelMass <= 0 || b.wheelRadius <= 0 || b.trailerMass <= 0)
-        if (error.empty()) error = "masses and the wheel radius must be positive";
     if (!error.empty()) return std::nullopt;
     return b;
 }
@@ -97,10 +99,10 @@ int registerVehicleTemplates(engine::Engine& engine) {
                     std::string error;
                     std::optional<VehicleBuild> b;
                     if (auto text = e.resources().readText(path, {".json"}))
-                        b = parseVehicleBuild(*text, error);
+                        b = parseVehicleBuild(*text, error, path + ".json");
                     if (!b) {
-                        e.log().error("vehicle description " + path + " is broken (" + error +
-                                      "); building a plain vehicle");
+                        e.log().error("vehicle description " + path + " is broken (" +
+                                      engine::printable(error) + "); building a plain vehicle");
                         b = VehicleBuild{};
                     }
                     return buildVehicleTemplate(

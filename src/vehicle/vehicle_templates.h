@@ -42,7 +42,10 @@ struct VehicleBuild {
     float mountDepth = 5;
 };
 
-std::optional<VehicleBuild> parseVehicleBuild(std::string_view json, std::string& error);
+// Parses a description; a number outside its field's range refuses it whole, `error` naming
+// `where`, the field and the value.
+std::optional<VehicleBuild> parseVehicleBuild(std::string_view json, std::string& error,
+                                              const std::string& where = "vehicle description");
 
 // The resource path of vehicle v's template, the plain one or the one with a cargo trailer.
 std::string vehicleTemplatePath(int vehicle, bool trailer);

@@ -74,6 +74,8 @@ const std::vector<std::string>& languageKeys() {
                                       "garage_notenoughmoneycontent",
                                       "slot_baslik",
                                       "cark_baslik",
+                                      "kayit_saltokunur",
+                                      "kayit_kilitli",
                                       "slot_cevir",
                                       "slot_bahis",
                                       "slot_odul",

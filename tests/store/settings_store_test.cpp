@@ -125,7 +125,9 @@ TEST(SettingsStore, SecondCopyOfTheGameRunsInMemoryAndLeavesTheFileAlone) {
         Log log2 = quietLog();
         SettingsStore second(dir.path(), log2);
         EXPECT_FALSE(second.persistent());
-        EXPECT_TRUE(log2.contains("Settings are kept in memory only: the settings file"));
+        EXPECT_EQ(second.saveProblem(), SettingsStore::SaveProblem::HeldByAnotherCopy);
+        EXPECT_TRUE(log2.contains("the game plays with it read-only"));
+        EXPECT_EQ(second.readInt("hangidunya"), 3) << "the first copy's save, read";
         second.writeInt("hangidunya", 99);
         EXPECT_EQ(second.readInt("hangidunya"), 99);
         first.writeInt("hangilevel3", 7);
