@@ -11,7 +11,7 @@ YOKUS_PACKAGES=(
 )
 YOKUS_TEST_PACKAGES=(clang clang-format)
 # ./fuzz.sh: clang with its libFuzzer runtime.
-YOKUS_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake)
+YOKUS_FUZZ_PACKAGES=(clang libclang-rt-14-dev lld cmake)
 
 yokus_install_missing() {
     local missing=()

@@ -111,13 +111,15 @@ void LevelEnd::levelbittigetir() {
     if (BitisParticles) BitisParticles->setActive(true);
     if (world == world::Custom)
         if (CustomRun* run = CustomRun::of(e)) run->completed();
+    // What the completion earns is stored now; a player who quits while the panel is still on
+    // its way keeps it.
+    unlockAfter(e, world, level);
     host().startRoutine(completionRoutine(world, level));
 }
 
 engine::Routine LevelEnd::completionRoutine(int world, int level) {
     co_await engine::WaitSeconds{0.4f};
     engine::Engine& e = game();
-    unlockAfter(e, world, level);
     SceneObject* panel = levelbitti.get();
     // It pops in like the other result panels.
     playPanel(panel, "Animasyon/OyverEkrani", "Oyver");

@@ -120,6 +120,7 @@ void Collider::attach() {
 }
 
 void Collider::detach() {
+    if (world_) world_->beforeTeardown();
     if (material_) std::erase(material_->users_, this);
     if (body_) {
         if (b2Body* b = body_->box2dBody())
@@ -153,6 +154,7 @@ b2Fixture* Collider::addShape(b2Body& body, const b2Shape& shape) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     b2Fixture* f = body.CreateFixture(&def);
     fixtures_.push_back(f);
+    world_->noteNewShapes(shape.GetChildCount());
     return f;
 }
 

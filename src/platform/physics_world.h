@@ -103,6 +103,11 @@ class PhysicsWorld final : public EngineSystem {
     void beginTouch(b2Contact& contact);
     void endTouch(b2Contact& contact);
     void keepTouches(const Collider& rebuilt);
+    // Box2D keeps every shape made since the last step in a list that it scans once for each
+    // shape destroyed: before destroying, a long list is settled, so that tearing down a scene
+    // that never ran a step stays linear.
+    void noteNewShapes(int proxies) { newProxies_ += proxies; }
+    void beforeTeardown();
 
     Engine& engine_;
     b2World world_;
@@ -117,6 +122,7 @@ class PhysicsWorld final : public EngineSystem {
     std::set<std::pair<uint64_t, uint64_t>> continuing_;
     std::vector<Entry> entries_;
     uint64_t colliderIds_ = 0;
+    int newProxies_ = 0;
     Vec2 originShift_;
 };
 
