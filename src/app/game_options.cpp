@@ -164,7 +164,7 @@ const std::vector<Flag>& flags() {
              return isServiceScreen(v);
          }},
         {"--script", "FILE", "run the scenario FILE, one command a line (see the README)",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.script = v;
              return !v.empty();
          }},

@@ -97,10 +97,10 @@ void shareRow(SceneObject& menu) {
     }
 }
 
-// The notice that the saved game is not being written: a dark plate along the bottom edge, in the
-// style of the coin counter, hidden while the save works.
+// The notice that the saved game is not being written: a dark plate on the left, between the share
+// row and the round buttons, in the style of the coin counter; hidden while the save works.
 void saveNotice(SceneObject& menu) {
-    SceneObject& o = engine::createUiObject(menu, "KayitUyari", {0.5f, 0}, {60, 64}, {560, 100});
+    SceneObject& o = engine::createUiObject(menu, "KayitUyari", {0, 0.5f}, {330, -30}, {560, 100});
     auto& back = engine::addImage(o, kWhite, "Ui/panel_dark");
     back.setSliceBorder(40);
     back.setRaycastTarget(false);
