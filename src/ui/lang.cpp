@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "platform/engine.h"
+#include "platform/printable.h"
 
 namespace yokus {
 
@@ -69,15 +70,24 @@ void Lang::setLanguage(const std::string& path, const std::string& language) {
         engine_->log().error("The specified language does not exist: " + language);
         return;
     }
+    std::vector<std::string> twice;
+    Strings = readLanguageTable(table, &twice);
+    for (const std::string& key : twice)
+        engine_->log().warning("The language " + language + " lists the string " +
+                               engine::printable(key) + " twice; the first one is used");
+}
+
+std::map<std::string, std::string, std::less<>> readLanguageTable(const pugi::xml_node& table,
+                                                                  std::vector<std::string>* twice) {
+    std::map<std::string, std::string, std::less<>> strings;
     for (pugi::xml_node entry : table.children()) {
         if (entry.type() != pugi::node_element) continue;
         std::string text;
         appendInnerText(entry, text);
-        auto [it, added] = Strings.emplace(entry.attribute("name").value(), std::move(text));
-        if (!added)
-            engine_->log().warning("The language " + language + " lists the string " + it->first +
-                                   " twice; the first one is used");
+        auto [it, added] = strings.emplace(entry.attribute("name").value(), std::move(text));
+        if (!added && twice) twice->push_back(it->first);
     }
+    return strings;
 }
 
 std::string Lang::getString(std::string_view key) const {

@@ -3,13 +3,15 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Engine;
 }
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+}  // namespace pugi
 
 namespace yokus {
 
@@ -33,5 +35,10 @@ class Lang {
     bool parse(const std::string& path, pugi::xml_document& doc) const;
     engine::Engine* engine_;
 };
+
+// One language's table of a parsed file: each entry's "name" and its inner text. A name listed
+// twice keeps its first text and is added to `twice`.
+std::map<std::string, std::string, std::less<>> readLanguageTable(const pugi::xml_node& table,
+                                                                  std::vector<std::string>* twice);
 
 }  // namespace yokus
