@@ -13,6 +13,7 @@
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 
@@ -199,23 +200,24 @@ int LevelEnd::distanceModeDistance() const {
     return WayCreator::instance ? WayCreator::instance->dist : 0;
 }
 
+// The distance worlds' result shows the run that just ended: its own figure (tires caught in the
+// tire-rain world, metres elsewhere) under a label that fits, the best the world's card on the
+// distance list shows (raised to this run when it beats it), and as earned the coins that were
+// added.
 void LevelEnd::failedDistanceWorld(int world) {
     engine::Engine& e = game();
     if (levelbitti) levelbitti->setActive(false);
     SceneObject* panel = levelFailedEndless.get();
     playPanel(panel, "Animasyon/OyverEkrani", "Oyver");
-    int best = Ayarlar::instance ? Ayarlar::instance->GetBestDistance() : 0;
-    if (world == 4) {
-        countUp(panel, "DistanceText", runScore());
-        countUp(panel, "BestDistanceText", best);
-    } else if (world == 6) {
-        countUp(panel, "DistanceText", runScore(), "", "m");
-        countUp(panel, "BestDistanceText", best, "", "m");
-        // In the block world the distance is the run's coin gain.
-        if (CoinController::instace) CoinController::instace->tempCoin = runScore();
-    } else {
-        countUp(panel, "DistanceText", distanceModeDistance(), "", "m");
-        countUp(panel, "BestDistanceText", best, "", "m");
+    const DistanceResult r = distanceResult(world);
+    countUp(panel, "DistanceText", r.figure, "", r.unit);
+    countUp(panel, "BestDistanceText", r.best, "", r.unit);
+    // In the block world the distance is the run's coin gain: what it adds beyond the coins
+    // picked up is credited now, so the coins shown as earned are the coins added.
+    if (world == 6 && CoinController::instace) {
+        CoinController& coins = *CoinController::instace;
+        if (runScore() > coins.tempCoin) coins.AddCoin(runScore() - coins.tempCoin);
+        if (UiYonetimi* ui = UiYonetimi::instance) ui->UpdateCoinText();
     }
     countUp(panel, "FailCoinText", runCoins());
     countUp(panel, "RewardCoinText", offeredReward(), "+");
@@ -234,10 +236,33 @@ void LevelEnd::failedDistanceWorld(int world) {
     setPanelText(e, panel, "KapatText", "pause_geri");
     setPanelText(e, panel, "RetryText", "pause_retry");
     setPanelLabel(e, panel, "LostEarnedCoinText", translate("win_earned") + " :");
-    setPanelLabel(e, panel, "LostDistanceText", translate("win_distance") + " :");
+    setPanelLabel(e, panel, "LostDistanceText",
+                  translate(world == 4 ? "win_tires" : "win_distance") + " :");
     setPanelLabel(e, panel, "LostBestText", translate("win_best") + " :");
     setPanelText(e, panel, "RewardVideoText", "win_video");
     Analystic::Log(e, "LevelFail", values::SinglePlayer2);
+}
+
+LevelEnd::DistanceResult LevelEnd::distanceResult(int world) {
+    engine::Engine& e = game();
+    DistanceResult r;
+    // The button of the world on the distance list, whose card shows the same best.
+    std::string button;
+    if (world == 4) {
+        button = "Dunya3";
+        r.figure = runScore();
+        r.unit = "";
+    } else if (world == 5 || world == 6) {
+        button = "Dunya" + std::to_string(world);
+        r.figure = runScore();
+    } else {
+        button = keys::WorldLevel(values::SinglePlayer2).read(e);
+        r.figure = distanceModeDistance();
+    }
+    IntKey best = keys::WorldBest(values::SinglePlayer2, button);
+    if (r.figure > best.read(e)) best.write(e, r.figure);
+    r.best = best.read(e);
+    return r;
 }
 
 void LevelEnd::countUp(SceneObject* panel, std::string_view label, int value, std::string first,

@@ -69,6 +69,13 @@ class LevelEnd {
   protected:
     // What the end flow reads from the rest of the runtime.
     virtual int runScore() const { return 0; }
+    // What the distance worlds' result panel shows of the run that ended.
+    struct DistanceResult {
+        int figure = 0;
+        int best = 0;
+        std::string unit = "m";
+    };
+    DistanceResult distanceResult(int world);
     // The distance of the distance-mode builder's road.
     virtual int distanceModeDistance() const;
 

@@ -184,7 +184,8 @@ void YolCiz::distanceStep() {
     const int c = whole - static_cast<int>(std::trunc(_yoluzunlugu - arabakonumx)) - 55;
     const int d = std::max(c, 0);
     if (w == kCargoWorld && d > 40 && find("FillTrailer")) failRun("trailer");
-    if (w == kBlockPathWorld || w == kFuelWorld) {
+    // The run's figure and best stop with the run, so the result shows what was stored.
+    if ((w == kBlockPathWorld || w == kFuelWorld) && playing) {
         skor = d;
         if (d >= bestDistance()) setBestDistance(d);
         const std::string unit = w == kBlockPathWorld ? "m" : "";

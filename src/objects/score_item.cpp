@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "economy/coin_controller.h"
+#include "level/game_manager.h"
 #include "objects/run_receivers.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
@@ -79,6 +80,8 @@ void ScoreItem::pickUp() {
         refillFuel(engine());
     } else {
         if (Fade) return;  // a coin counts once
+        // Once the run has ended its result counts the coins: none are added behind it.
+        if (!GameMManager::playing()) return;
         CoinTally::of(engine()).picked += 1;
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
         refreshCoinText(engine());

@@ -99,6 +99,7 @@ const std::vector<std::string>& languageKeys() {
                                       "win_earned",
                                       "win_sonraki",
                                       "win_distance",
+                                      "win_tires",
                                       "win_best",
                                       "win_video",
                                       "failed_baslik",

@@ -61,8 +61,8 @@ TEST(RunController, CargoDistanceCountsWholeUnitsFromTheStart) {
     EXPECT_EQ(distance.text(), "1 200 m / 1 400m") << "groups of three";
 }
 
-// The endless worlds show the distance as score: world 6 with "m", world 5 without; and
-// outside a run as well.
+// The endless worlds show the distance as score: world 6 with "m", world 5 without. (Once the
+// run has ended the figure stays as its result shows it.)
 TEST(RunController, EndlessWorldsShowTheDistanceWithOrWithoutTheUnit) {
     for (int world : {5, 6}) {
         SCOPED_TRACE("world " + std::to_string(world));
@@ -70,7 +70,6 @@ TEST(RunController, EndlessWorldsShowTheDistanceWithOrWithoutTheUnit) {
         UiText& score = label(s, "SkorTXT");
         UiText& best = label(s, "BestTXT");
         startWorld(s, world);
-        GameMManager::instance->gameState = GameState::Over;
         s.yol->_yoluzunlugu = 1000200;
         s.yol->sonkaraparcasix = 1e6f;
         s.yol->sonlevel6x = 1000000;
