@@ -81,7 +81,7 @@ void ScoreItem::pickUp() {
     } else {
         if (Fade) return;  // a coin counts once
         // Once the run has ended its result counts the coins: none are added behind it.
-        if (!GameMManager::playing()) return;
+        if (GameMManager::instance && !GameMManager::playing()) return;
         CoinTally::of(engine()).picked += 1;
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
         refreshCoinText(engine());
