@@ -16,6 +16,10 @@
 namespace yokus {
 
 namespace {
+constexpr float kTreadRadius = 0.45f;
+}  // namespace
+
+namespace {
 constexpr const char* kRoad = "MeshPieceFizikyakup";
 }
 
@@ -100,7 +104,11 @@ void AracZeminKontrol::dustByPedals() {
 void AracZeminKontrol::PatinajYap(float hiz, float aci) {
     PatinajBaslat();
     auto* rb = gameObject().getComponent<engine::RigidBody>();
-    float s = rb ? std::fabs(rb->angularVelocity()) / 200 : 0;
+    // The spin counts at the tire's tread: 200 degrees per second of a wheel of radius 0.45
+    // count one, so a larger wheel raises the same dust at the same tread speed.
+    auto* circle = gameObject().getComponent<engine::CircleCollider>();
+    float radius = circle ? circle->radius() : kTreadRadius;
+    float s = rb ? std::fabs(rb->angularVelocity()) * radius / (200 * kTreadRadius) : 0;
     if (s > 11) {
         s = 11;
     } else if (s < 3) {
