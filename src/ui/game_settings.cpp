@@ -1,9 +1,13 @@
 #include "ui/game_settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
 #include "platform/video_system.h"
 #include "ui/settings_keys.h"
 
@@ -11,9 +15,20 @@ namespace yokus::game_settings {
 
 namespace {
 
+// A volume as stored: a fraction, or a whole number written by hand (0 or 1); anything else
+// is logged and plays at full volume.
 float volume(engine::Engine& e, const FloatKey& key) {
-    if (!key.exists(e)) return 1;
-    return std::clamp(key.read(e), 0.0f, 1.0f);
+    engine::SettingsStore& store = engine::SettingsStore::of(e);
+    if (!store.hasKey(key.text())) return 1;
+    constexpr int kNone = std::numeric_limits<int>::min();
+    int whole = store.readInt(key.text(), kNone);
+    float v = whole != kNone ? static_cast<float>(whole) : store.readFloat(key.text());
+    if (whole == kNone && !store.readText(key.text()).empty()) {
+        e.log().warning("\"" + key.text() + "\" holds no volume; playing at full volume");
+        return 1;
+    }
+    if (std::isnan(v)) return 1;
+    return std::clamp(v, 0.0f, 1.0f);
 }
 
 engine::AudioSource* sourceOf(engine::Engine& e, const char* name) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/audio_mixer.h"
 #include "platform/audio_system.h"
 #include "platform/video_system.h"
 #include "sound_scene.h"
+#include "ui/game_settings.h"
 #include "ui/ui_yonetimi.h"
 
 using namespace yokus;
@@ -109,5 +111,27 @@ TEST(DisplaySettings, VolumesScaleTheMixersOutput) {
         }
         ASSERT_GT(level[0], 0.001) << "something plays";
         EXPECT_NEAR(level[1] / level[0], c.volume, 0.02);
+    }
+}
+
+// A volume written by hand as a whole number counts as one; a text is logged and plays full.
+TEST(DisplaySettings, VolumesAsStoredByHand) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::SettingsStore&)> write;
+        float volume;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{"absent", [](engine::SettingsStore&) {}, 1, false},
+          Case{"fraction", [](auto& s) { s.writeFloat("MusicVolume", 0.3f); }, 0.3f, false},
+          Case{"whole 0", [](auto& s) { s.writeInt("MusicVolume", 0); }, 0, false},
+          Case{"above 1", [](auto& s) { s.writeFloat("MusicVolume", 7); }, 1, false},
+          Case{"text", [](auto& s) { s.writeText("MusicVolume", "loud"); }, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestGame game;
+        c.write(game.store());
+        EXPECT_FLOAT_EQ(game_settings::musicVolume(game.engine()), c.volume);
+        EXPECT_EQ(game.log().contains("\"MusicVolume\" holds no volume"), c.warned);
     }
 }
