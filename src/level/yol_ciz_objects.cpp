@@ -27,6 +27,8 @@ void YolCiz::ArabaOlustur(int kututipi, Vec3 kutukonumu) {
 }
 
 int YolCiz::CoinRows(const std::vector<Vec2>& points, bool endless) {
+    // The player's own roads carry no coins: a road drawn for them would print money.
+    if (!endless && keys::hangidunya().read(engine()) == world::Custom) return 0;
     CoinRowSetup setup;
     setup.coinTemplate = coins.empty() ? nullptr : coins.front().get();
     setup.levelParent = levelParent.get();

@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
+#include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -50,6 +51,7 @@ TEST(MyLevels, PagesFailureAndTheWayIntoTheEditor) {
     ASSERT_TRUE(game.click("7|6"));
     ASSERT_TRUE(GameMManager::playing());
     EXPECT_EQ(keys::hangilevel(world::Custom).read(e), 6);
+    EXPECT_EQ(YolCiz::instance->coinsPlaced, 0);  // a drawn road prints no money
     if (LevelEnd* end = LevelEnd::of(e)) end->levelfailedgetir("head");
     game.runSeconds(4);  // the panel, and the review request that may follow a first end
     if (shown(game, "ReviewLater")) {
