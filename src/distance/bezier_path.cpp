@@ -73,7 +73,8 @@ std::vector<Vec2> BezierPath::pointLine(float spacing) const {
         float polygon = length(points_[i], points_[i + 1]) +
                         length(points_[i + 1], points_[i + 2]) +
                         length(points_[i + 2], points_[i + 3]);
-        int steps = std::clamp(static_cast<int>(std::ceil(polygon * kStepsPerUnit)), 1, kMaxSteps);
+        int steps =
+            std::clamp(engine::truncToInt(std::ceil(polygon * kStepsPerUnit)), 1, kMaxSteps);
         for (int k = 1; k <= steps; ++k) {
             Vec2 p = Evaluate(s, static_cast<float>(k) / static_cast<float>(steps));
             float step = length(previous, p);

@@ -105,7 +105,7 @@ void WayCreator::placeCoinsAndFuel(const std::vector<Vec2>& points, SceneObject*
         const float x = point.x, y = point.y;
         if (p > 100 && g < 5 && p - lastCoinPosition.x > 150) {
             const float vx = vehicle ? vehicle->position().x : 0;
-            const int v = 10 * static_cast<int>(std::trunc(vx / 100)) + 10;
+            const int v = engine::truncToInt(10.0 * engine::truncToInt(vx / 100) + 10);
             if (coin) {
                 if (auto* item = coin->getComponent<ScoreItem>()) item->Score = v;
                 if (coin->childCount() > 0 && hasWorldText(*coin->child(0)))
@@ -141,7 +141,7 @@ void WayCreator::placeCoinsAndFuel(const std::vector<Vec2>& points, SceneObject*
 void WayCreator::lateUpdate() {
     SceneObject* vehicle = vehicleTransform.get();
     if (!GameMManager::playing() || !vehicle || !drivingRoad()) return;
-    dist = std::max(static_cast<int>(std::trunc(vehicle->position().x - kStartX)), 0);
+    dist = std::max(engine::truncToInt(vehicle->position().x - kStartX), 0);
     if (dist >= bestDistance) {
         engine::Engine& e = engine();
         auto key =

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/checked_numbers.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -13,16 +14,21 @@ using json = nlohmann::json;
 
 namespace {
 
-bool finiteNumber(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+// Road points lie within a thousand kilometres of the start, angles within ten turns: numbers a
+// float holds and the path and ground builders can work with.
+constexpr engine::Range kCoordinate{-1e6, 1e6}, kAngle{-3600, 3600};
+
+bool numberIn(const json& v, engine::Range range) {
+    return v.is_number() && range.contains(v.get<double>());
 }
 
 std::optional<engine::Vec3> readPosition(const json& point) {
     const json* p = point.is_object() && point.contains("position") ? &point["position"] : nullptr;
     if (!p || !p->is_array() || p->size() != 3) return std::nullopt;
     for (const json& v : *p)
-        if (!finiteNumber(v)) return std::nullopt;
-    return engine::Vec3((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
+        if (!numberIn(v, kCoordinate)) return std::nullopt;
+    auto at = [p](size_t i) { return static_cast<float>((*p)[i].get<double>()); };
+    return engine::Vec3(at(0), at(1), at(2));
 }
 
 }  // namespace
@@ -46,7 +52,8 @@ std::optional<WayData> parseWayData(std::string_view text, std::string& error,
     for (size_t i = 0; i < list.size(); ++i) {
         std::optional<engine::Vec3> p = readPosition(list[i]);
         if (!p) {
-            error = "point " + std::to_string(i) + " has no position of three numbers";
+            error = "point " + std::to_string(i) +
+                    " has no position of three numbers from -1000000 to 1000000";
             return std::nullopt;
         }
         int index = list[i].contains("index") && list[i]["index"].is_number_integer()
@@ -71,7 +78,8 @@ std::optional<WayData> parseWayData(std::string_view text, std::string& error,
     const json& angles = doc.contains("WayAngle") ? doc["WayAngle"] : json::array();
     if (angles.is_array())
         for (const json& a : angles)
-            way.WayAngle.push_back(finiteNumber(a) ? a.get<float>() : 0.0f);
+            way.WayAngle.push_back(numberIn(a, kAngle) ? static_cast<float>(a.get<double>())
+                                                       : 0.0f);
     size_t anchors = (whole - 1) / 3 + 1;
     if (way.WayAngle.size() != anchors) {
         warn("the road has " + std::to_string(anchors) + " anchors but " +

@@ -20,13 +20,16 @@ std::shared_ptr<Material> parse(Resources& r, const std::string& path, const std
     try {
         if (j.contains("texture"))
             m->mainTexture = Texture::load(r, j["texture"].get<std::string>());
-        if (j.contains("renderQueue")) m->renderQueue = j["renderQueue"].get<int>();
+        // A render queue and colour channels as whole and unit numbers; a value out of range
+        // is held to it rather than cast past it.
+        if (j.contains("renderQueue")) m->renderQueue = truncToInt(j["renderQueue"].get<double>());
         if (j.contains("color")) {
             auto c = j["color"];
-            if (c.is_array() && c.size() >= 3) {
-                m->color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                            c.size() > 3 ? c[3].get<float>() : 1.0f};
-            }
+            auto unit = [&c](size_t i) {
+                double v = i < c.size() ? c[i].get<double>() : 1.0;
+                return v >= 0 && v <= 1 ? static_cast<float>(v) : v > 1 ? 1.0f : 0.0f;
+            };
+            if (c.is_array() && c.size() >= 3) m->color = {unit(0), unit(1), unit(2), unit(3)};
         }
     } catch (const nlohmann::json::exception&) {
         r.reportMissing(path, "material (bad field)");

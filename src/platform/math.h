@@ -54,6 +54,14 @@ struct Vec2 {
 inline constexpr Vec2 operator*(float s, Vec2 v) {
     return v * s;
 }
+// A number as a whole number, cut toward zero: NaN gives 0 and a value beyond int's range the
+// nearest end, where a plain cast would be undefined.
+inline int truncToInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
 inline bool isFinite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }

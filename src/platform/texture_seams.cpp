@@ -59,8 +59,8 @@ void emit(std::vector<Vertex>& poly, float shiftU, float shiftV, std::vector<Ver
 }
 
 void cellRange(float lo, float hi, int& first, int& last) {
-    first = static_cast<int>(std::floor(lo + kEpsilon));
-    last = static_cast<int>(std::ceil(hi - kEpsilon)) - 1;
+    first = truncToInt(std::floor(lo + kEpsilon));
+    last = truncToInt(std::ceil(hi - kEpsilon) - 1);
     if (last < first) last = first;
 }
 

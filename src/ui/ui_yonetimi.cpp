@@ -72,8 +72,8 @@ void UiYonetimi::showFuel(float fill, bool hasNextCan, float nextCanX) {
     std::string text;
     CarController* car = CarController::instance;
     if (hasNextCan && car) {
-        int d = static_cast<int>(std::trunc(nextCanX)) -
-                static_cast<int>(std::trunc(car->gameObject().position().x));
+        int d = engine::truncToInt(double{engine::truncToInt(nextCanX)} -
+                                   engine::truncToInt(car->gameObject().position().x));
         if (d >= 0 && d <= kShownFuelDistance) text = std::to_string(d) + "m";
     }
     fuelText->setText(std::move(text));
