@@ -29,7 +29,8 @@ declare -A dict=([road_reader_fuzz]="-dict=fuzz/road.dict" [editor_records_fuzz]
 
 for t in "${!seeds[@]}"; do
     s=build-fuzz/seeds/$t
-    rm -rf "$s" && mkdir -p "$s" build-fuzz/corpus/"$t" build-fuzz/findings/"$t"
+    rm -rf "$s" build-fuzz/findings/"$t"
+    mkdir -p "$s" build-fuzz/corpus/"$t" build-fuzz/findings/"$t"
     for src in ${seeds[$t]}; do
         if [ -d "$src" ]; then cp "$src"/* "$s"/; else cp "$src" "$s"/; fi
     done
