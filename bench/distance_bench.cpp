@@ -9,6 +9,7 @@
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "platform/engine.h"
+#include "platform/physics_world.h"
 #include "scenes/scenes.h"
 #include "ui/settings_keys.h"
 #include "vehicle/driving_options.h"
@@ -56,7 +57,10 @@ void BM_DistancePointLine(benchmark::State& state) {
 BENCHMARK(BM_DistancePointLine)->Unit(benchmark::kMillisecond);
 
 // One piece per iteration along the whole road, then from its start again; the vehicle is a
-// stand-in kept just behind the built end, and the pieces behind it go between iterations.
+// stand-in kept just behind the built end, and the pieces behind it go between iterations. The
+// physics takes one step between iterations too, as it does between the game's builds, so its
+// broad phase takes in each new piece's colliders instead of piling them up for a step that never
+// comes (which made the untimed part of the harness cost a hundred times the timed part).
 void BM_DistancePiece(benchmark::State& state) {
     engine::Engine e(options(freshData("yokus-distance-bench")));
     startLongestRoad(e);
@@ -64,6 +68,7 @@ void BM_DistancePiece(benchmark::State& state) {
         e.destroyImmediate(*car);
     engine::SceneObject& body = e.createObject("Body");
     yokus::WayCreator& way = *yokus::WayCreator::instance;
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(e);
     const float end = way.way.back().x;
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,6 +78,7 @@ void BM_DistancePiece(benchmark::State& state) {
         way.fixedUpdate();
         state.PauseTiming();
         e.runFrame(0);  // pieces far behind remove themselves
+        physics.physicsStep(engine::Time::kFixedStep);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());

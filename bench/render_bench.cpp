@@ -13,6 +13,7 @@
 #include "platform/sprite.h"
 #include "platform/text_mesh.h"
 #include "platform/video_system.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -103,6 +104,27 @@ BENCHMARK(BM_SoftwareFrame720p)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The first menu as the game opens on it: the start scene, then the main scene's first frame
+// (its background set, the road, the vehicle, the menu panels), drawn again and again.
+void BM_MenuFrame(benchmark::State& state) {
+    EngineOptions options;
+    options.headless = true;
+    options.resourcesDir = YOKUS_BENCH_RESOURCES;
+    Engine e(options);
+    e.log().setEcho(false);
+    yokus::registerScenes(e);
+    e.loadSceneNow("LoadFirst");
+    e.runFrame(1.0f / 60);
+    e.runFrame(1.0f / 60);
+    VideoSystem& video = VideoSystem::of(e);
+    video.drawFrame();
+    for (auto _ : state) {
+        video.drawFrame();
+        SDL_RenderFlush(video.device().native());
+    }
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same frame in parts (1 strips, 2 sprites, 4 texts, 0 only the clear), to see where the
 // time goes.

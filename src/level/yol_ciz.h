@@ -37,6 +37,9 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
 
     // Scene values.
     engine::Handle<engine::SceneObject> levelParent;
+    // Pickups this far behind the vehicle of an endless run are out of view and off the road
+    // that is left; they go when the road piece under them does.
+    static constexpr float kPickupsKeptBehind = 100;
     // The finish object whose first child is the finish flag (the menus' `finish`); the scene
     // builder points it there. Without it the finish block moves nothing.
     engine::Handle<engine::SceneObject> finishOwner;
@@ -188,6 +191,7 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     void showDisplayGroups(int world);
     void distanceStep();
     void fallingPartsStep();
+    void removePickupsBehind(float x);
     void applyTestTuning();
     // False when the road does not read (the build stopped at its error).
     bool buildCatalogueRoad(const CatalogueRoad& road);

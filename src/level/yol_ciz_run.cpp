@@ -208,11 +208,24 @@ void YolCiz::distanceStep() {
             saygenelparca += 1;
             buildNextEndlessPiece();
         } else if (gap < 140) {
-            if (SceneObject* old = find("AnaParca" + std::to_string(saygenelparca - 2)))
+            if (SceneObject* old = find("AnaParca" + std::to_string(saygenelparca - 2))) {
                 e.destroy(*old);
+                removePickupsBehind(arabakonumx - kPickupsKeptBehind);
+            }
         }
     } else if (static_cast<float>(sonlevel6x) - arabakonumx < 120) {
         extendBlockPath();
+    }
+}
+
+// The coins and fuel cans that the vehicle left behind go with the road pieces under them, so an
+// endless run keeps a bounded number of objects and bodies however long it lasts.
+void YolCiz::removePickupsBehind(float x) {
+    SceneObject* parent = levelParent.get();
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        SceneObject* o = parent->child(i);
+        if (o->inScene() && o->position().x < x && o->getComponent<ScoreItem>()) engine().destroy(*o);
     }
 }
 

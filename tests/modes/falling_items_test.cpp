@@ -6,6 +6,7 @@
 #include "objects/cargo.h"
 #include "objects/falling_items.h"
 #include "objects/mode_templates.h"
+#include "objects/score_item.h"
 #include "objects/tire_rain.h"
 
 using namespace modes_test;
@@ -122,4 +123,24 @@ TEST(FallingItems, HeadHitsTakeOrGiveALife) {
             EXPECT_EQ(LevelEnd::of(s.e())->endReason, "esyasil");
         }
     }
+}
+
+// A long endless run leaves nothing behind: the coins and fuel cans the vehicle passed go with
+// the road under them, so the run's objects and bodies stay bounded.
+TEST(FallingItems, PickupsLeftBehindGoWithTheRoad) {
+    MainScene s;
+    s.play(5, 1);
+    s.game.hold("GasButton", 90);
+    const float car = CarController::instance->gameObject().position().x;
+    ASSERT_GT(car, 500) << "the run went on";
+    int behind = 0, ahead = 0;
+    for (SceneObject* o : s.allObjects()) {
+        if (!o->getComponent<ScoreItem>()) continue;
+        if (o->position().x < car - YolCiz::kPickupsKeptBehind - 110)
+            ++behind;
+        else
+            ++ahead;
+    }
+    EXPECT_EQ(behind, 0);
+    EXPECT_GT(ahead, 0) << "the pickups near and ahead of the vehicle stay";
 }
