@@ -37,8 +37,8 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
 
     // Scene values.
     engine::Handle<engine::SceneObject> levelParent;
-    // Pickups this far behind the vehicle of an endless run are out of view and off the road
-    // that is left; they go when the road piece under them does.
+    // Pickups this far behind the vehicle of an endless fuel run are out of view and off the
+    // road that is left; they go when the road piece under them does.
     static constexpr float kPickupsKeptBehind = 100;
     // The finish object whose first child is the finish flag (the menus' `finish`); the scene
     // builder points it there. Without it the finish block moves nothing.

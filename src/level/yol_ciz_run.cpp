@@ -210,7 +210,7 @@ void YolCiz::distanceStep() {
         } else if (gap < 140) {
             if (SceneObject* old = find("AnaParca" + std::to_string(saygenelparca - 2))) {
                 e.destroy(*old);
-                removePickupsBehind(arabakonumx - kPickupsKeptBehind);
+                if (w == kFuelWorld) removePickupsBehind(arabakonumx - kPickupsKeptBehind);
             }
         }
     } else if (static_cast<float>(sonlevel6x) - arabakonumx < 120) {
