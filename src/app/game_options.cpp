@@ -146,6 +146,11 @@ const std::vector<Flag>& flags() {
              o.openPanel = v;
              return v == "Garage" || v == "Cark" || v == "Slot" || v == "Ayarlar";
          }},
+        {"--replay", "FILE", "play a recorded run (headless: print its 'run:' line and exit)",
+         [](GameOptions& o, const std::string& v) {
+             o.replay = v;
+             return !v.empty();
+         }},
         {"--editor", nullptr, "open the level editor (scene LevelOlusturucu)",
          [](GameOptions& o, const std::string&, std::string&) { return o.editor = true; }},
         {"--import-level", "FILE",

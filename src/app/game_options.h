@@ -46,6 +46,7 @@ struct GameOptions {
     bool fillTrailer = false;  // press the fill-trailer control as soon as a cargo run shows it
     std::string showService;   // --show-service: a service screen to open once it is ready
     std::string script;        // --script: a scenario file of commands run at frame boundaries
+    std::string replay;        // --replay: a recorded run to play
 };
 
 struct ParseResult {

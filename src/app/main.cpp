@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/game_options.h"
+#include "app/replay_program.h"
 #include "devtools/script_runner.h"
 #include "distance/distance_scene.h"
 #include "economy/economy_panels.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     eo.dataDir = engine::resolveDataDir(opt.dataDir);
     if (opt.dumpRoad || opt.dumpLevel || !opt.importLevel.empty()) eo.headless = true;
     if (opt.dumpLevel) return dumpLevelAndExit(eo, opt);
+    if (!opt.replay.empty()) return yokus::runReplayProgram(eo, opt);
     engine::Engine game(eo);
     if (opt.dumpRoad) return dumpRoadAndExit(game, opt);
     if (!opt.importLevel.empty()) return importLevelAndExit(game, opt.importLevel);

@@ -9,6 +9,7 @@
 #include "level/distance_figures.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
+#include "level/run_recorder.h"
 #include "objects/score_item.h"
 #include "platform/names.h"
 #include "platform/physics.h"
@@ -244,23 +245,7 @@ void RunReport::endFrame() {
         return;
     }
     if (!playing_ || state != GameState::Over || !line.empty()) return;
-    LevelEnd* end = LevelEnd::of(engine_);
-    int world = keys::hangidunya().read(engine_);
-    int level = keys::hangilevel(world).read(engine_);
-    char text[200];
-    if (end && end->endReason == "completed") {
-        int coins = CoinController::instace ? CoinController::instace->tempCoin : 0;
-        std::snprintf(text, sizeof text, "run: completed world=%d level=%d seconds=%.2f coins=%d",
-                      world, level, playSeconds_, coins);
-    } else {
-        std::string reason = end && !end->endReason.empty() ? end->endReason : "none";
-        std::snprintf(text, sizeof text, "run: failed world=%d level=%d reason=%s seconds=%.2f",
-                      world, level, reason.c_str(), playSeconds_);
-    }
-    line = text;
-    line += distanceRunFigures(engine_, world, fuelCansAtStart_);
-    const CoinTally& tally = CoinTally::of(engine_);
-    line += " pickups=" + std::to_string(tally.picked) + "/" + std::to_string(tally.placed);
+    line = runResultLine(engine_, playSeconds_, fuelCansAtStart_);
     (out ? *out : std::cout) << line << "\n" << std::flush;
     if (exitOnEnd) engine_.application().quit();
 }

@@ -9,6 +9,7 @@
 #include "level/level_objects.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
+#include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
 #include "objects/tire_rain.h"
@@ -120,6 +121,8 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
         e.log().error("--play: the scene has no level runtime");
         return;
     }
+    // Only a distance world's button hands over a background of its own.
+    RunRecorder::of(e).beginRun(world, level, given.startPoint, given.background.has_value());
     if (GameMManager::instance) GameMManager::instance->gameState = GameState::Play;
     clearWay(e, *yol);
     for (SceneObject* tire : e.findAllWithTag("AirTires"))

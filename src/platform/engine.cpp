@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/clone_map.h"
 #include "platform/names.h"
@@ -472,10 +473,17 @@ void Engine::runStarts() {
 
 void Engine::runPhysics() {
     const double step = Time::kFixedStep;
-    time_.fixedAccumulator_ += time_.deltaTime_;
-    while (time_.fixedAccumulator_ + 1e-9 >= step) {
-        time_.fixedAccumulator_ -= step;
+    int planned = framePlan_ ? framePlan_->steps : -1;
+    if (!framePlan_) time_.fixedAccumulator_ += time_.deltaTime_;
+    time_.stepsThisFrame_ = 0;
+    time_.pastPhysics_ = false;
+    while (planned >= 0 ? time_.stepsThisFrame_ < planned
+                        : time_.fixedAccumulator_ + 1e-9 >= step) {
+        if (planned < 0) time_.fixedAccumulator_ -= step;
+        ++time_.stepsThisFrame_;
         time_.inFixedStep_ = true;
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->beginPhysicsStep();
         fixedUpdates_.walk([](Component* c) {
             if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
         });
@@ -483,6 +491,11 @@ void Engine::runPhysics() {
             systems_[i]->physicsStep(Time::kFixedStep);
         time_.inFixedStep_ = false;
     }
+    time_.pastPhysics_ = true;
+}
+
+void Engine::planNextFrame(float deltaTime, int steps) {
+    plan_ = FramePlan{std::max(deltaTime, 0.0f), std::max(steps, 0)};
 }
 
 void Engine::runFrame(float unscaledDeltaTime) {
@@ -490,7 +503,11 @@ void Engine::runFrame(float unscaledDeltaTime) {
     ++time_.frameCount_;
     time_.unscaledDeltaTime_ = dt;
     time_.unscaledTime_ += dt;
-    time_.deltaTime_ = time_.paused() ? 0.0f : dt * time_.timeScale_;
+    framePlan_ = std::exchange(plan_, std::nullopt);
+    time_.pastPhysics_ = false;
+    time_.deltaTime_ = framePlan_   ? framePlan_->deltaTime
+                       : time_.paused() ? 0.0f
+                                        : dt * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
 
     for (size_t i = 0; i < systems_.size(); ++i)
@@ -509,6 +526,7 @@ void Engine::runFrame(float unscaledDeltaTime) {
     routines_.resumeEndOfFrame();
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->endFrame();
+    time_.pastPhysics_ = false;  // between frames counts as before the next frame's steps
     processDestruction();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -26,6 +27,8 @@ class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
     virtual void processInput() {}
+    // At the start of each fixed step, before any component's fixedUpdate.
+    virtual void beginPhysicsStep() {}
     // One fixed step of the given length: simulate, then deliver contact callbacks.
     virtual void physicsStep(float /*dt*/) {}
     virtual void render() {}
@@ -126,6 +129,10 @@ class Engine {
 
     // One frame of the given real length (clamped, then scaled by the time scale).
     void runFrame(float unscaledDeltaTime);
+    // The next frame runs as planned instead: exactly this scaled frame time and this many
+    // physics steps, whatever the time scale and the step clock say (a replay repeats the frames
+    // of a recorded run this way).
+    void planNextFrame(float deltaTime, int steps);
 
   private:
     friend class SceneObject;
@@ -159,6 +166,11 @@ class Engine {
     Log log_;
     Random random_;
     Time time_;
+    struct FramePlan {
+        float deltaTime = 0;
+        int steps = 0;
+    };
+    std::optional<FramePlan> plan_, framePlan_;  // the next frame's, this frame's
     Resources resources_;
     RoutineScheduler routines_;
     Application application_;

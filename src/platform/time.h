@@ -41,6 +41,11 @@ class Time {
     }
     uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // Physics steps run in the current frame so far.
+    int stepsThisFrame() const { return stepsThisFrame_; }
+    // True once this frame's physics steps are over, until the frame's end (updates,
+    // rendering); false before them and between frames.
+    bool pastPhysics() const { return pastPhysics_; }
     // Longest frame time counted; longer frames (a stall, a debugger) are clamped to it.
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     void setMaximumDeltaTime(float s) { maximumDeltaTime_ = s; }
@@ -55,6 +60,8 @@ class Time {
     float maximumDeltaTime_ = 1.0f / 3.0f;
     uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    int stepsThisFrame_ = 0;
+    bool pastPhysics_ = false;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<int, std::string>> pauses_;
     int lastPause_ = 0;

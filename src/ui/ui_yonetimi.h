@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/math.h"
 #include "platform/routine.h"
 
 namespace engine {
@@ -115,12 +117,15 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void YolSec(int road);
     // A level button (the pressed one): starts its level; a locked one does nothing more.
     void LevelOyna();
-    // Starts level `level` of world `world` as its level button would.
-    void PlayLevel(int world, int level);
+    // Starts level `level` of world `world` as its level button would (at the given start point
+    // instead of the world's, when one is given).
+    void PlayLevel(int world, int level, std::optional<engine::Vec3> startPoint = {});
     // Starts a run the way a player reaches it: a level world's button opens its grid and the
     // level's button starts the level; a distance world's button (already bought) starts that
     // world, whatever `level`. Worlds without a button start as a level button would.
     void PlayThroughButtons(int world, int level);
+    // Starts a distance world by its button ("Dunya3", "Dunya5", "Dunya6"), already bought.
+    void startDistanceWorld(const std::string& button);
     void NextLevel();
     void RetryButton();
     void LevelFailedBackButton();
@@ -162,10 +167,14 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void distanceBests(engine::SceneObject* panel, bool levelList);
     void distanceLocks(engine::SceneObject* panel);
     void fillLevelGrid(int world, int unlocked);
-    void fillMyLevels();
-    // After a run on one of the player's own roads: the editor for a play-test, else the list.
-    bool backFromCustomRun();
-    void startDistanceWorld(const std::string& button);
+    // Starts level `level` of world `world` as its level button would (at the given start point
+    // instead of the world's, when one is given).
+    void PlayLevel(int world, int level, std::optional<engine::Vec3> startPoint = {});
+    // Starts a run the way a player reaches it: a level world's button opens its grid and the
+    // level's button starts the level; a distance world's button (already bought) starts that
+    // world, whatever `level`. Worlds without a button start as a level button would.
+    void PlayThroughButtons(int world, int level);
+    // Starts a distance world by its button ("Dunya3", "Dunya5", "Dunya6"), already bought.
     void buyDistanceWorld(const std::string& button, int32_t price);
     void runStarted();
     void resetRunFields();

@@ -266,10 +266,10 @@ void UiYonetimi::LevelOyna() {
     PlayLevel(*world, *level);
 }
 
-void UiYonetimi::PlayLevel(int world, int level) {
+void UiYonetimi::PlayLevel(int world, int level, std::optional<Vec3> startPoint) {
     show(finish, true);
     ClearWay();
-    playLevel(engine(), world, level);
+    playLevel(engine(), world, level, {startPoint, {}});
     if (world == yokus::world::Custom)
         if (CustomRun* run = CustomRun::of(engine())) run->begin();
     // The way back leads to this world's grid, also when the run did not start from it.

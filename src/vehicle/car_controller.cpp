@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "vehicle/car_input.h"
 #include "vehicle/run_hooks.h"
 #include "vehicle/smooth_follow_2d.h"
 #include "vehicle/vehicle_settings.h"
@@ -89,8 +90,14 @@ void CarController::GravityAyarla(float gravity) {
             if (auto* rb = w->getComponent<engine::RigidBody>()) rb->setGravityScale(gravity);
 }
 
+// The horizontal axis as the pedals took it at the start of this physics step.
+float CarController::driverAxis() const {
+    if (CarInput::instance) return CarInput::instance->stepAxis();
+    return engine::Input::of(engine()).axis("Horizontal");
+}
+
 void CarController::Rotate() {
-    float h = engine::Input::of(engine()).axis("Horizontal");
+    float h = driverAxis();
     if (h > 0 || HoriTemp > 0) {
         arabaonunebaskiyap = false;
         sagadon = true;
@@ -144,7 +151,7 @@ void CarController::GasBrakeRelease() {
 
 void CarController::fixedUpdate() {
     if (!GameMManager::playing()) return;
-    float h = engine::Input::of(engine()).axis("Horizontal");
+    float h = driverAxis();
     landingCheck(time().fixedDeltaTime());
     drive(h);
     if (!motorBosta) handOverMotors();

@@ -103,6 +103,7 @@ class CarController : public engine::Behaviour<CarController> {
     int wheelJointCount() const;
 
   private:
+    float driverAxis() const;
     void landingCheck(float dt);
     void drive(float h);
     void holdWheels();

@@ -9,6 +9,11 @@
 
 namespace yokus {
 
+void CarInput::awake() {
+    instance = this;
+    DriveInputs::of(engine());
+}
+
 void CarInput::onDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -42,25 +47,42 @@ void CarInput::releaseController() {
     carController->motorBosta = true;
 }
 
+DriveInput CarInput::wanted() const {
+    return {wantGas_, wantBrake_, engine::Input::of(engine()).axis("Horizontal")};
+}
+
+void CarInput::take(const DriveInput& in) {
+    if ((_gas && !in.gas) || (_fren && !in.brake)) releaseController();
+    _gas = in.gas;
+    _fren = in.brake;
+    axis_ = in.axis;
+}
+
+// A replay's command replaces the player's: the pedals then only show themselves pressed.
+void CarInput::want(bool gas, bool brake, bool atOnce) {
+    wantGas_ = gas;
+    wantBrake_ = brake;
+    if (atOnce && !time().inFixedStep() && !DriveInputs::of(engine()).source)
+        take({gas, brake, axis_});
+}
+
 void CarInput::Gas() {
-    _gas = true;
+    want(true, wantBrake_, true);
     showLabel(GasButton, "GazText", false);
 }
 
 void CarInput::GasUp() {
-    _gas = false;
-    releaseController();
+    want(false, wantBrake_, true);
     showLabel(GasButton, "GazText", true);
 }
 
 void CarInput::Brake() {
-    _fren = true;
+    want(wantGas_, true, true);
     showLabel(BrakeButton, "BrakeText", false);
 }
 
 void CarInput::BrakeUp() {
-    _fren = false;
-    releaseController();
+    want(wantGas_, false, true);
     showLabel(BrakeButton, "BrakeText", true);
 }
 
@@ -68,12 +90,21 @@ void CarInput::BrakeUp() {
 // is the gas, to the left the brake.
 void CarInput::update() {
     bool paused = engine().time().paused();  // a screen over the game lets go of the pedals
-    if (!_gas && !paused && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) Gas();
+    if (!wantGas_ && !paused && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) {
+        want(true, wantBrake_, false);
+        showLabel(GasButton, "GazText", false);
+    }
     float h = engine::Input::of(engine()).axisRaw("Horizontal");
     bool gas = h > kAxisPedal;
     bool brake = h < -kAxisPedal;
-    if (gas != keyGas_) gas ? Gas() : GasUp();
-    if (brake != keyBrake_) brake ? Brake() : BrakeUp();
+    if (gas != keyGas_) {
+        want(gas, wantBrake_, false);
+        showLabel(GasButton, "GazText", !gas);
+    }
+    if (brake != keyBrake_) {
+        want(wantGas_, brake, false);
+        showLabel(BrakeButton, "BrakeText", !brake);
+    }
     keyGas_ = gas;
     keyBrake_ = brake;
 }

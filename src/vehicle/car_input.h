@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "vehicle/drive_input.h"
 
 namespace yokus {
 
@@ -11,6 +12,10 @@ class CarController;
 // The two pedals on "_GazFiren": pressing sets a flag, releasing clears it and resets the
 // vehicle, and every physics step the held pedals become the vehicle's command. The horizontal
 // axis (arrow keys, A/D, a gamepad's d-pad or stick) works the pedals too.
+//
+// A press between frames (a finger on a pedal) counts at once; a press from the keys or from
+// inside a physics step (the driving bot) counts from the next step. Either way the command of a
+// step is settled at its start (`take`), which is what a recording keeps and a replay hands back.
 class CarInput : public engine::Behaviour<CarInput> {
   public:
     static inline CarInput* instance = nullptr;
@@ -22,7 +27,7 @@ class CarInput : public engine::Behaviour<CarInput> {
     bool _gas = false, _fren = false;
     bool birazbekle = true;
 
-    void awake() override { instance = this; }
+    void awake() override;
     void start() override;
     void update() override;
     void fixedUpdate() override;
@@ -35,6 +40,12 @@ class CarInput : public engine::Behaviour<CarInput> {
     void BrakeUp();
     void ReleaseGasBrake() {}
 
+    // The command the pedals and the axis ask for now, and the command a step starts with.
+    DriveInput wanted() const;
+    void take(const DriveInput& in);
+    // The horizontal axis of the current step.
+    float stepAxis() const { return axis_; }
+
     // The start routine: waits a little, then takes the current vehicle controller. The garage
     // starts it again after it has placed a vehicle.
     engine::Routine BirazBekle();
@@ -42,7 +53,10 @@ class CarInput : public engine::Behaviour<CarInput> {
   private:
     void showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on);
     void releaseController();
+    void want(bool gas, bool brake, bool atOnce);
     bool keyGas_ = false, keyBrake_ = false;
+    bool wantGas_ = false, wantBrake_ = false;
+    float axis_ = 0;
 };
 
 }  // namespace yokus

@@ -1,0 +1,181 @@
+#include "level/replay_player.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "economy/garage_controller.h"
+#include "level/level_scene.h"
+#include "level/run_recorder.h"
+#include "platform/component.h"
+#include "ui/settings_keys.h"
+#include "ui/ui_yonetimi.h"
+
+namespace yokus {
+
+namespace {
+
+// Starts the replayed run in the first update, as the command line's level start does.
+class ReplayStart : public engine::Behaviour<ReplayStart> {
+  public:
+    std::function<void()> start;
+    void update() override {
+        if (start) start();
+        engine().destroy(gameObject());
+    }
+};
+
+const char* distanceButton(int world) {
+    switch (world) {
+        case 4:
+            return "Dunya3";
+        case 5:
+            return "Dunya5";
+        case 6:
+            return "Dunya6";
+        default:
+            return nullptr;
+    }
+}
+
+bool samePose(const RunRecording::Pose& a, const RunRecording::Pose& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+ReplayPlayer& ReplayPlayer::of(engine::Engine& engine) {
+    if (auto* p = engine.system<ReplayPlayer>()) return *p;
+    RunRecorder::of(engine);  // its frame end comes first, so the replayed run is complete
+    return engine.addSystem<ReplayPlayer>(engine);
+}
+
+std::string ReplayPlayer::refusal(engine::Engine& engine, const RunRecording& r) {
+    if (r.version != kGameVersion)
+        return "this replay was recorded by version " + r.version + " of the game; this is " +
+               kGameVersion + ", which would drive it differently";
+    if (r.world == 50) return "replays of the stored roads cannot be played yet";
+    if (r.vehicle < 0 || r.vehicle > 99) return "the replay names no vehicle of this game";
+    if (tuningFingerprint(engine, r) != r.tuning)
+        return "this replay was recorded with another tuning of vehicle " +
+               std::to_string(r.vehicle) + "; this game would drive it differently";
+    return {};
+}
+
+bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
+    std::string no = refusal(engine_, recording);
+    if (!no.empty()) {
+        engine_.log().error("replay: " + no);
+        if (why) *why = no;
+        return false;
+    }
+    recording_ = std::move(recording);
+    auto& store = engine::SettingsStore::of(engine_);
+    keys::Vehicle_Buy(recording_.vehicle).write(store, 1);
+    keys::Vehicle_Selected().write(store, recording_.vehicle);
+    keys::Tire_Buy(recording_.tire).write(store, 1);
+    keys::Tire_Selected().write(store, recording_.tire);
+    keys::Vehicle_Upgrade_Engine(recording_.vehicle).write(store, recording_.upgrades[0]);
+    keys::Vehicle_Upgrade_Suspansion(recording_.vehicle).write(store, recording_.upgrades[1]);
+    keys::Vehicle_Upgrade_Tire(recording_.vehicle).write(store, recording_.upgrades[2]);
+    keys::Vehicle_Upgrade_Fuel(recording_.vehicle).write(store, recording_.upgrades[3]);
+    begun_ = true;
+    engine_.loadSceneNow("Level0");
+    if (GarageController::instance) GarageController::instance->loadOnStart = false;
+    if (recording_.phase == RunRecording::StartPhase::Update) {
+        auto& starter = engine_.createObject("_ReplayStart").addComponent<ReplayStart>();
+        starter.start = [this] { startRun(); };
+        planNext();
+    } else {
+        startAtInput_ = true;  // after one frame of the scene, at the next frame's start
+    }
+    return true;
+}
+
+void ReplayPlayer::startRun() {
+    started_ = true;
+    RunRecorder::of(engine_).replayNext(recording_.seed);
+    DriveInputs::of(engine_).source = [this] {
+        if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
+            return DriveInput{};
+        return recording_.steps[step_++];
+    };
+    const RunRecording& r = recording_;
+    std::optional<engine::Vec3> start;
+    if (r.hasStart) start = engine::Vec3{r.startX, r.startY, r.startZ};
+    UiYonetimi* ui = UiYonetimi::instance;
+    if (ui && ui->hasMenus()) {
+        const char* button = distanceButton(r.world);
+        if (button && r.entry == RunRecording::Entry::WorldButton)
+            ui->startDistanceWorld(button);
+        else
+            ui->PlayLevel(r.world, r.level, start);
+    } else {
+        playLevel(engine_, r.world, r.level, {start, {}});
+    }
+}
+
+void ReplayPlayer::planNext() {
+    if (next_ >= frameCount()) return;
+    const RunRecording::Frame& f = recording_.frames[next_++];
+    engine_.planNextFrame(f.deltaTime, f.steps);
+}
+
+void ReplayPlayer::processInput() {
+    // The run starts with the first recorded frame, after one frame of the scene.
+    if (!startAtInput_ || !begun_ || started_ || next_ == 0) return;
+    startRun();
+}
+
+void ReplayPlayer::stop(std::string why) {
+    if (ended_) return;
+    ended_ = true;
+    DriveInputs::of(engine_).source = nullptr;
+    if (!why.empty()) {
+        divergence_ = std::move(why);
+        engine_.log().error("replay: " + divergence_);
+    }
+    if (onEnd) onEnd();
+}
+
+void ReplayPlayer::checkPoses() {
+    RunRecorder& rec = RunRecorder::of(engine_);
+    const RunRecording* now = rec.current() ? rec.current() : rec.last();
+    if (!now) return;
+    for (; checked_ < now->poses.size() && checked_ < recording_.poses.size(); ++checked_) {
+        if (samePose(now->poses[checked_], recording_.poses[checked_])) continue;
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "the run went another way than recorded after %.2f s; this game does not "
+                      "drive it as the recording did",
+                      checked_ * RunRecording::kPoseEvery * engine::Time::kFixedStep);
+        stop(text);
+        return;
+    }
+}
+
+void ReplayPlayer::endFrame() {
+    if (!begun_ || ended_) return;
+    // A run started by a button was started in a scene well past its first moments (its
+    // start-up waits over): the replay lets the scene run that long before starting it.
+    if (startAtInput_ && !started_ && next_ == 0) {
+        if (++settleFrames_ >= kSettleFrames) planNext();
+        return;
+    }
+    if (!started_) return;
+    checkPoses();
+    if (ended_) return;
+    if (next_ < frameCount()) {
+        planNext();
+        return;
+    }
+    RunRecorder& rec = RunRecorder::of(engine_);
+    const RunRecording* done = rec.recording() ? nullptr : rec.last();
+    if (!done)
+        stop("the run had not ended when the recording did");
+    else if (done->result != recording_.result || !samePose(done->end, recording_.end))
+        stop("the run ended otherwise than recorded: " + done->result);
+    else
+        stop({});
+}
+
+}  // namespace yokus

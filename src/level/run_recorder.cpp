@@ -1,0 +1,226 @@
+#include "level/run_recorder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "distance/way_creator.h"
+#include "economy/coin_controller.h"
+#include "level/distance_figures.h"
+#include "level/game_manager.h"
+#include "level/level_end.h"
+#include "level/yol_ciz.h"
+#include "platform/physics.h"
+#include "platform/settings_store.h"
+#include "ui/settings_keys.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_settings.h"
+
+namespace yokus {
+
+namespace {
+
+void fnv(uint64_t& h, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+}
+
+void fnvInt(uint64_t& h, int v) {
+    fnv(h, std::to_string(v) + ";");
+}
+
+bool distanceWorld(int world) {
+    return world == 4 || world == 5 || world == 6 || world == 50;
+}
+
+}  // namespace
+
+RunRecorder& RunRecorder::of(engine::Engine& engine) {
+    if (auto* r = engine.system<RunRecorder>()) return *r;
+    return engine.addSystem<RunRecorder>(engine);
+}
+
+std::optional<RunRecording::Pose> vehiclePose(engine::Engine&) {
+    CarController* car = CarController::instance;
+    engine::RigidBody* body = car ? car->body() : nullptr;
+    if (!body) return std::nullopt;
+    RunRecording::Pose p;
+    engine::Vec2 at = body->position();
+    p.x = at.x;
+    p.y = at.y;
+    p.angle = body->rotation();
+    engine::SceneObject& root = car->vehicleRoot();
+    auto wheel = [&](const char* name, float& x, float& y, float& angle) {
+        engine::SceneObject* w = root.findDescendant(name);
+        auto* rb = w ? w->getComponent<engine::RigidBody>() : nullptr;
+        if (!rb) {
+            x = p.x, y = p.y, angle = 0;
+            return;
+        }
+        engine::Vec2 wp = rb->position();
+        x = wp.x, y = wp.y, angle = rb->rotation();
+    };
+    wheel("Drive_Wheel", p.rearX, p.rearY, p.rearAngle);
+    wheel("Wheel_1", p.frontX, p.frontY, p.frontAngle);
+    return p;
+}
+
+uint64_t tuningFingerprint(engine::Engine& e, const RunRecording& r) {
+    uint64_t h = 1469598103934665603ull;
+    std::string n = std::to_string(r.vehicle);
+    for (const std::string& path : {"VehicleData/" + n, "VehicleTemplates/" + n})
+        fnv(h, e.resources().readText(path, {".json"}).value_or("missing " + path));
+    for (int u : r.upgrades)
+        fnvInt(h, u);
+    fnvInt(h, r.tire);
+    fnvInt(h, static_cast<int>(engine::Time::kFixedStep * 1e6f));
+    fnvInt(h, engine::PhysicsWorld::kVelocityIterations);
+    fnvInt(h, engine::PhysicsWorld::kPositionIterations);
+    return h;
+}
+
+std::string runResultLine(engine::Engine& e, double seconds, int fuelCansAtStart) {
+    LevelEnd* end = LevelEnd::of(e);
+    int world = keys::hangidunya().read(e);
+    int level = keys::hangilevel(world).read(e);
+    char text[200];
+    if (end && end->endReason == "completed") {
+        int coins = CoinController::instace ? CoinController::instace->tempCoin : 0;
+        std::snprintf(text, sizeof text, "run: completed world=%d level=%d seconds=%.2f coins=%d",
+                      world, level, seconds, coins);
+    } else {
+        std::string reason = end && !end->endReason.empty() ? end->endReason : "none";
+        std::snprintf(text, sizeof text, "run: failed world=%d level=%d reason=%s seconds=%.2f",
+                      world, level, reason.c_str(), seconds);
+    }
+    const CoinTally& tally = CoinTally::of(e);
+    return text + distanceRunFigures(e, world, fuelCansAtStart) + " pickups=" +
+           std::to_string(tally.picked) + "/" + std::to_string(tally.placed);
+}
+
+std::filesystem::path RunRecorder::folder() const {
+    return engine_.options().dataDir / "replays";
+}
+
+std::filesystem::path RunRecorder::bestFile(int world, int level, int road) const {
+    if (world == 50) return folder() / ("road-" + std::to_string(road) + ".yrun");
+    if (distanceWorld(world)) return folder() / ("world-" + std::to_string(world) + ".yrun");
+    return folder() / ("level-" + std::to_string(world) + "-" + std::to_string(level) + ".yrun");
+}
+
+std::filesystem::path RunRecorder::lastFile() const {
+    return folder() / "last.yrun";
+}
+
+void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec3>& start,
+                           bool byWorldButton, int road) {
+    abandon();
+    if (!enabled) return;
+    RunRecording r;
+    replaying_ = replaySeed_.has_value();
+    r.seed = replaySeed_ ? *replaySeed_
+                         : static_cast<uint64_t>(engine_.random().range(1, INT_MAX));
+    replaySeed_.reset();
+    engine_.random().seed(r.seed);
+    r.world = world;
+    r.level = level;
+    r.road = road;
+    r.vehicle = vehicle_settings::selectedVehicle(engine_);
+    r.tire = keys::Tire_Selected().read(engine_, 0);
+    namespace vs = vehicle_settings;
+    int i = 0;
+    for (vs::Upgrade u : {vs::Upgrade::Engine, vs::Upgrade::Suspension, vs::Upgrade::Tire,
+                          vs::Upgrade::Fuel})
+        r.upgrades[i++] = vs::upgradeLevel(engine_, u, r.vehicle);
+    r.tuning = tuningFingerprint(engine_, r);
+    if (start) {
+        r.hasStart = true;
+        r.startX = start->x, r.startY = start->y, r.startZ = start->z;
+    }
+    r.entry = byWorldButton ? RunRecording::Entry::WorldButton : RunRecording::Entry::Level;
+    r.phase = engine_.time().pastPhysics() ? RunRecording::StartPhase::Update
+                                            : RunRecording::StartPhase::Input;
+    active_ = std::move(r);
+    step_ = 0;
+    playSeconds_ = 0;
+    cansAtStart_ = -1;
+    DriveInputs::of(engine_).sink = [this](const DriveInput& in) { onStep(in); };
+}
+
+void RunRecorder::abandon() {
+    if (!active_) return;
+    active_.reset();
+    DriveInputs::of(engine_).sink = nullptr;
+}
+
+void RunRecorder::onStep(const DriveInput& in) {
+    if (!active_) return;
+    if (step_ % RunRecording::kPoseEvery == 0)
+        active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
+    active_->steps.push_back(in);
+    ++step_;
+}
+
+void RunRecorder::endFrame() {
+    if (!active_) return;
+    // The start frame counts all its steps: a run started before them drove in them, and a
+    // replay of a run started after them runs them before starting, as the run did.
+    int steps = engine_.time().stepsThisFrame();
+    active_->frames.push_back({engine_.time().deltaTime(), static_cast<uint8_t>(steps)});
+    GameState state = GameMManager::state();
+    if (state == GameState::Play) {
+        if (cansAtStart_ < 0) cansAtStart_ = FuelGauge::of(engine_).cansPicked;
+        playSeconds_ += engine_.time().deltaTime();
+        return;
+    }
+    if (state == GameState::Over)
+        finish();
+    else
+        abandon();
+}
+
+// A kept best that cannot be read is moved aside (never deleted) and counts as none.
+bool RunRecorder::beats(const RunRecording& r) const {
+    std::filesystem::path file = bestFile(r.world, r.level, r.road);
+    RecordingRead kept = readRecording(file);
+    std::error_code ec;
+    if (!kept.recording && std::filesystem::exists(file, ec)) {
+        std::filesystem::path aside = file;
+        aside += ".damaged";
+        std::filesystem::rename(file, aside, ec);
+        engine_.log().warning("replay: " + kept.error + "; kept as " + aside.filename().string());
+    }
+    if (!kept.recording) return distanceWorld(r.world) ? r.distance > 0 : r.completed;
+    if (distanceWorld(r.world)) return r.distance > kept.recording->distance;
+    return r.completed && (!kept.recording->completed || r.seconds < kept.recording->seconds);
+}
+
+void RunRecorder::finish() {
+    RunRecording r = std::move(*active_);
+    abandon();
+    r.seconds = static_cast<float>(playSeconds_);
+    r.result = runResultLine(engine_, playSeconds_, std::max(cansAtStart_, 0));
+    r.end = vehiclePose(engine_).value_or(RunRecording::Pose{});
+    LevelEnd* end = LevelEnd::of(engine_);
+    r.completed = end && end->endReason == "completed";
+    if (r.world == 50)
+        r.distance = WayCreator::instance ? WayCreator::instance->dist : 0;
+    else if (distanceWorld(r.world))
+        r.distance = YolCiz::instance ? YolCiz::instance->skor : 0;
+    lastWasBest_ = false;
+    if (!replaying_) {
+        std::string error;
+        if (!writeRecording(lastFile(), r, &error)) engine_.log().error("replay: " + error);
+        if (beats(r)) {
+            lastWasBest_ = true;
+            if (!writeRecording(bestFile(r.world, r.level, r.road), r, &error))
+                engine_.log().error("replay: " + error);
+        }
+    }
+    replaying_ = false;
+    last_ = std::move(r);
+}
+
+}  // namespace yokus

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "level/run_recording.h"
+#include "platform/engine.h"
+#include "platform/math.h"
+
+namespace yokus {
+
+// Records every run: from the run's start (the level start step) it keeps each frame's time and
+// physics steps, each step's command and the vehicle's pose, and when the run ends it adds the
+// result and keeps the recording: always as the last run, and as the best run of its level (the
+// fastest completion) or of its distance world or road (the farthest) when it beats the one kept.
+// Recordings live in "replays/" in the data folder.
+//
+// At the start of a run the random source is seeded afresh (the seed goes into the recording),
+// so that a replay draws the same numbers.
+class RunRecorder : public engine::EngineSystem {
+  public:
+    static RunRecorder& of(engine::Engine& engine);
+    explicit RunRecorder(engine::Engine& engine) : engine_(engine) {}
+
+    // Off: runs are neither recorded nor kept (the benchmark's comparison).
+    bool enabled = true;
+
+    // The level start step calls this first, with the start point it was given if any and
+    // whether a distance world's button started it; world 50 names its road.
+    void beginRun(int world, int level, const std::optional<engine::Vec3>& start = {},
+                  bool byWorldButton = false, int road = -1);
+    // The run left before it ended (back to the menus): nothing is kept.
+    void abandon();
+
+    bool recording() const { return active_.has_value(); }
+    const RunRecording* current() const { return active_ ? &*active_ : nullptr; }
+    // The recording of the run that ended last (in this game), if any.
+    const RunRecording* last() const { return last_ ? &*last_ : nullptr; }
+    // Whether the run that ended last set a new best for its level or world.
+    bool lastWasBest() const { return lastWasBest_; }
+
+    // A replay asks for the next run's seed instead of a fresh one, and for nothing to be kept.
+    void replayNext(uint64_t seed) { replaySeed_ = seed; }
+
+    void endFrame() override;
+
+    // Where a level's or world's best run, and the last run, are kept.
+    std::filesystem::path folder() const;
+    std::filesystem::path bestFile(int world, int level, int road) const;
+    std::filesystem::path lastFile() const;
+
+  private:
+    void onStep(const DriveInput& in);
+    void finish();
+    bool beats(const RunRecording& r) const;
+
+    engine::Engine& engine_;
+    std::optional<RunRecording> active_;
+    std::optional<RunRecording> last_;
+    std::optional<uint64_t> replaySeed_;
+    bool replaying_ = false;
+    bool lastWasBest_ = false;
+    int step_ = 0;
+    double playSeconds_ = 0;
+    int cansAtStart_ = -1;
+};
+
+// The pose of the vehicle now (body and wheels), or nothing without a vehicle.
+std::optional<RunRecording::Pose> vehiclePose(engine::Engine& engine);
+// Fingerprint of what decides how the recording's vehicle drives: its data and build records,
+// the upgrades and tire chosen for it, and the physics step.
+uint64_t tuningFingerprint(engine::Engine& engine, const RunRecording& choices);
+// The run's result line as the run report prints it (with the figures of a distance run, counted
+// from the fuel cans picked before it).
+std::string runResultLine(engine::Engine& engine, double seconds, int fuelCansAtStart);
+
+}  // namespace yokus

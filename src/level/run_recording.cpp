@@ -1,0 +1,247 @@
+#include "level/run_recording.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace yokus {
+
+namespace {
+
+constexpr char kMagic[8] = {'Y', 'O', 'K', 'U', 'S', 'R', 'U', 'N'};
+constexpr size_t kHeader = sizeof kMagic + 3 * sizeof(uint32_t);  // magic, format, size, check
+constexpr uint32_t kMaxCount = 1u << 24;                          // hours of frames, no more
+
+class Writer {
+  public:
+    std::vector<uint8_t> bytes;
+    template <class T>
+    void put(T v) {
+        uint8_t b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));  // the machines the game runs on are little-endian
+        bytes.insert(bytes.end(), b, b + sizeof(T));
+    }
+    void text(const std::string& s) {
+        put(static_cast<uint32_t>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+    }
+    void pose(const RunRecording::Pose& p) {
+        for (float f : {p.x, p.y, p.angle, p.rearX, p.rearY, p.rearAngle, p.frontX, p.frontY,
+                        p.frontAngle})
+            put(f);
+    }
+};
+
+class Reader {
+  public:
+    Reader(const uint8_t* data, size_t size) : p_(data), end_(data + size) {}
+    bool ok = true;
+    template <class T>
+    T get() {
+        T v{};
+        if (static_cast<size_t>(end_ - p_) < sizeof(T)) {
+            ok = false;
+            return v;
+        }
+        std::memcpy(&v, p_, sizeof(T));
+        p_ += sizeof(T);
+        return v;
+    }
+    std::string text() {
+        uint32_t n = get<uint32_t>();
+        if (!ok || n > static_cast<size_t>(end_ - p_)) {
+            ok = false;
+            return {};
+        }
+        std::string s(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+        return s;
+    }
+    uint32_t count() {
+        uint32_t n = get<uint32_t>();
+        if (n > kMaxCount) ok = false;
+        return ok ? n : 0;
+    }
+    RunRecording::Pose pose() {
+        RunRecording::Pose p;
+        for (float* f : {&p.x, &p.y, &p.angle, &p.rearX, &p.rearY, &p.rearAngle, &p.frontX,
+                         &p.frontY, &p.frontAngle})
+            *f = get<float>();
+        return p;
+    }
+    bool atEnd() const { return p_ == end_; }
+
+  private:
+    const uint8_t* p_;
+    const uint8_t* end_;
+};
+
+// A step's command in one byte, the axis after it only when it changed.
+enum StepBits : uint8_t { kGas = 1, kBrake = 2, kAxis = 4 };
+
+void writeBody(Writer& w, const RunRecording& r) {
+    w.text(r.version);
+    w.put(r.tuning);
+    w.put(r.seed);
+    for (int v : {r.world, r.level, r.vehicle, r.road, r.tire, r.upgrades[0], r.upgrades[1],
+                  r.upgrades[2], r.upgrades[3]})
+        w.put(static_cast<int32_t>(v));
+    w.put(static_cast<uint8_t>(r.hasStart));
+    for (float f : {r.startX, r.startY, r.startZ})
+        w.put(f);
+    w.put(static_cast<uint8_t>(r.phase));
+    w.put(static_cast<uint8_t>(r.entry));
+    w.put(static_cast<uint32_t>(r.frames.size()));
+    for (const auto& f : r.frames) {
+        w.put(f.deltaTime);
+        w.put(f.steps);
+    }
+    w.put(static_cast<uint32_t>(r.steps.size()));
+    float axis = 0;
+    for (const DriveInput& s : r.steps) {
+        uint8_t bits = (s.gas ? kGas : 0) | (s.brake ? kBrake : 0) | (s.axis != axis ? kAxis : 0);
+        w.put(bits);
+        if (bits & kAxis) w.put(s.axis);
+        axis = s.axis;
+    }
+    w.put(static_cast<uint32_t>(r.poses.size()));
+    for (const auto& p : r.poses)
+        w.pose(p);
+    w.text(r.result);
+    w.pose(r.end);
+    w.put(r.seconds);
+    w.put(static_cast<int32_t>(r.distance));
+    w.put(static_cast<uint8_t>(r.completed));
+}
+
+bool readBody(Reader& in, RunRecording& r) {
+    r.version = in.text();
+    r.tuning = in.get<uint64_t>();
+    r.seed = in.get<uint64_t>();
+    for (int* v : {&r.world, &r.level, &r.vehicle, &r.road, &r.tire, &r.upgrades[0],
+                   &r.upgrades[1], &r.upgrades[2], &r.upgrades[3]})
+        *v = in.get<int32_t>();
+    r.hasStart = in.get<uint8_t>() != 0;
+    for (float* f : {&r.startX, &r.startY, &r.startZ})
+        *f = in.get<float>();
+    uint8_t phase = in.get<uint8_t>();
+    if (phase > 1) return false;
+    r.phase = static_cast<RunRecording::StartPhase>(phase);
+    uint8_t entry = in.get<uint8_t>();
+    if (entry > 1) return false;
+    r.entry = static_cast<RunRecording::Entry>(entry);
+    r.frames.resize(in.count());
+    for (auto& f : r.frames) {
+        f.deltaTime = in.get<float>();
+        f.steps = in.get<uint8_t>();
+    }
+    r.steps.resize(in.count());
+    float axis = 0;
+    for (DriveInput& s : r.steps) {
+        uint8_t bits = in.get<uint8_t>();
+        if (bits & kAxis) axis = in.get<float>();
+        s = {(bits & kGas) != 0, (bits & kBrake) != 0, axis};
+    }
+    r.poses.resize(in.count());
+    for (auto& p : r.poses)
+        p = in.pose();
+    r.result = in.text();
+    r.end = in.pose();
+    r.seconds = in.get<float>();
+    r.distance = in.get<int32_t>();
+    r.completed = in.get<uint8_t>() != 0;
+    return in.ok && in.atEnd();
+}
+
+}  // namespace
+
+uint32_t crc32(const uint8_t* data, size_t size) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i)
+        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::vector<uint8_t> RunRecording::encode() const {
+    Writer body;
+    writeBody(body, *this);
+    Writer out;
+    out.bytes.assign(kMagic, kMagic + sizeof kMagic);
+    out.put(kFormat);
+    out.put(static_cast<uint32_t>(body.bytes.size()));
+    out.put(crc32(body.bytes.data(), body.bytes.size()));
+    out.bytes.insert(out.bytes.end(), body.bytes.begin(), body.bytes.end());
+    return out.bytes;
+}
+
+RecordingRead decodeRecording(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return {std::nullopt, "not a replay file"};
+    Reader head(bytes.data() + sizeof kMagic, kHeader - sizeof kMagic);
+    uint32_t format = head.get<uint32_t>();
+    uint32_t size = head.get<uint32_t>();
+    uint32_t check = head.get<uint32_t>();
+    if (format != RunRecording::kFormat)
+        return {std::nullopt, "replay file format " + std::to_string(format) +
+                                  ", this game reads format " +
+                                  std::to_string(RunRecording::kFormat)};
+    if (bytes.size() - kHeader < size) return {std::nullopt, "the replay file is cut short"};
+    if (bytes.size() - kHeader > size)
+        return {std::nullopt, "the replay file has data after its end"};
+    const uint8_t* body = bytes.data() + kHeader;
+    if (crc32(body, size) != check) return {std::nullopt, "the replay file is damaged"};
+    RunRecording r;
+    Reader in(body, size);
+    if (!readBody(in, r)) return {std::nullopt, "the replay file is damaged"};
+    return {std::move(r), {}};
+}
+
+RecordingRead readRecording(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot open " + file.string()};
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    RecordingRead r = decodeRecording(bytes);
+    if (!r.recording) r.error = file.filename().string() + ": " + r.error;
+    return r;
+}
+
+bool writeRecording(const std::filesystem::path& file, const RunRecording& recording,
+                    std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::vector<uint8_t> bytes = recording.encode();
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "cannot write " + temp.string();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        if (error) *error = "cannot replace " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace yokus

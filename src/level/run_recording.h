@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vehicle/drive_input.h"
+
+namespace yokus {
+
+// The game version written into every recording; a recording of another version is refused.
+inline constexpr const char* kGameVersion = "1.3";
+
+// One recorded run: what it started from, every frame's time and physics steps, every step's
+// command, the vehicle's pose a few times a second (for the ghost and for checking a replay as it
+// goes) and how it ended.
+struct RunRecording {
+    static constexpr uint32_t kFormat = 1;
+    static constexpr int kPoseEvery = 5;  // physics steps between two kept poses
+
+    enum class StartPhase : uint8_t { Input = 0, Update = 1 };
+    // How the run was started: as a level button starts it, or by a distance world's button.
+    enum class Entry : uint8_t { Level = 0, WorldButton = 1 };
+
+    struct Frame {
+        float deltaTime = 0;
+        uint8_t steps = 0;
+    };
+    // The body and the two wheels (rear, front): position and rotation in degrees.
+    struct Pose {
+        float x = 0, y = 0, angle = 0;
+        float rearX = 0, rearY = 0, rearAngle = 0;
+        float frontX = 0, frontY = 0, frontAngle = 0;
+    };
+
+    std::string version = kGameVersion;
+    uint64_t tuning = 0;  // fingerprint of the vehicle, its tuning and the physics
+    uint64_t seed = 0;    // the random source's seed at the run's start
+    int world = 0, level = 1, vehicle = 0;
+    int road = -1;  // a stored road of the distance mode (world 50), else -1
+    // The garage's choices for the vehicle: tire and upgrade levels (engine, suspension, tire,
+    // fuel), so a replay drives the same vehicle.
+    int tire = 0;
+    int upgrades[4] = {0, 0, 0, 0};
+    // The start point the run was given instead of its world's (the cargo world's next level).
+    bool hasStart = false;
+    float startX = 0, startY = 0, startZ = 0;
+    StartPhase phase = StartPhase::Update;
+    Entry entry = Entry::Level;
+    std::vector<Frame> frames;
+    std::vector<DriveInput> steps;
+    std::vector<Pose> poses;
+    // How it ended: the run's line, the body's pose, the run's time and score.
+    std::string result;
+    Pose end;
+    float seconds = 0;
+    int distance = 0;  // distance worlds: the score the run reached
+    bool completed = false;
+
+    std::vector<uint8_t> encode() const;
+};
+
+// Why a recording could not be read, in words for the player; empty when it was read.
+struct RecordingRead {
+    std::optional<RunRecording> recording;
+    std::string error;
+};
+
+RecordingRead decodeRecording(const std::vector<uint8_t>& bytes);
+RecordingRead readRecording(const std::filesystem::path& file);
+// Writes to a temporary file beside it and renames it over the old one, so a crash never leaves
+// half a recording. False (with the reason) when it could not be written.
+bool writeRecording(const std::filesystem::path& file, const RunRecording& recording,
+                    std::string* error = nullptr);
+
+uint32_t crc32(const uint8_t* data, size_t size);
+
+}  // namespace yokus
