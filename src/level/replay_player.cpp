@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
+#include "vehicle/car_input.h"
 
 namespace yokus {
 
@@ -21,6 +22,19 @@ class ReplayStart : public engine::Behaviour<ReplayStart> {
     void update() override {
         if (start) start();
         engine().destroy(gameObject());
+    }
+};
+
+// Presses the pedals inside a step where the driving bot pressed them, at the bot's place among
+// the components (made right after the scene, as the bot is).
+class ReplayDriver : public engine::Behaviour<ReplayDriver> {
+  public:
+    std::function<int()> botPress;  // the recorded press of the current step, -1 none
+    void fixedUpdate() override {
+        int bits = botPress ? botPress() : -1;
+        if (bits < 0 || !CarInput::instance) return;
+        CarInput::instance->take(
+            {(bits & 1) != 0, (bits & 2) != 0, CarInput::instance->stepAxis()});
     }
 };
 
@@ -81,6 +95,7 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
     begun_ = true;
     engine_.loadSceneNow("Level0");
     if (GarageController::instance) GarageController::instance->loadOnStart = false;
+    engine::SceneObject* driverObject = nullptr;
     if (recording_.phase == RunRecording::StartPhase::Update) {
         auto& starter = engine_.createObject("_ReplayStart").addComponent<ReplayStart>();
         starter.start = [this] { startRun(); };
@@ -88,6 +103,13 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
     } else {
         startAtInput_ = true;  // after one frame of the scene, at the next frame's start
     }
+    driverObject = &engine_.createObject("_ReplayDriver");
+    driverObject->keepOnSceneLoad();
+    driverObject->addComponent<ReplayDriver>().botPress = [this]() -> int {
+        if (step_ == 0 || step_ > recording_.steps.size() || !RunRecorder::of(engine_).recording())
+            return -1;
+        return recording_.steps[step_ - 1].bot;
+    };
     return true;
 }
 
@@ -97,7 +119,7 @@ void ReplayPlayer::startRun() {
     DriveInputs::of(engine_).source = [this] {
         if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
             return DriveInput{};
-        return recording_.steps[step_++];
+        return recording_.steps[step_++].input;
     };
     const RunRecording& r = recording_;
     std::optional<engine::Vec3> start;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "distance/way_creator.h"
@@ -13,7 +14,9 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "ui/settings_keys.h"
+#include "ui/yuksek_skor.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/car_input.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace yokus {
@@ -120,8 +123,7 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     if (!enabled) return;
     RunRecording r;
     replaying_ = replaySeed_.has_value();
-    r.seed = replaySeed_ ? *replaySeed_
-                         : static_cast<uint64_t>(engine_.random().range(1, INT_MAX));
+    r.seed = replaySeed_ ? *replaySeed_ : static_cast<uint64_t>(engine_.random().range(1, INT_MAX));
     replaySeed_.reset();
     engine_.random().seed(r.seed);
     r.world = world;
@@ -131,8 +133,8 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     r.tire = keys::Tire_Selected().read(engine_, 0);
     namespace vs = vehicle_settings;
     int i = 0;
-    for (vs::Upgrade u : {vs::Upgrade::Engine, vs::Upgrade::Suspension, vs::Upgrade::Tire,
-                          vs::Upgrade::Fuel})
+    for (vs::Upgrade u :
+         {vs::Upgrade::Engine, vs::Upgrade::Suspension, vs::Upgrade::Tire, vs::Upgrade::Fuel})
         r.upgrades[i++] = vs::upgradeLevel(engine_, u, r.vehicle);
     r.tuning = tuningFingerprint(engine_, r);
     if (start) {
@@ -141,12 +143,15 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     }
     r.entry = byWorldButton ? RunRecording::Entry::WorldButton : RunRecording::Entry::Level;
     r.phase = engine_.time().pastPhysics() ? RunRecording::StartPhase::Update
-                                            : RunRecording::StartPhase::Input;
+                                           : RunRecording::StartPhase::Input;
     active_ = std::move(r);
+    ++runsBegun_;
     step_ = 0;
     playSeconds_ = 0;
     cansAtStart_ = -1;
-    DriveInputs::of(engine_).sink = [this](const DriveInput& in) { onStep(in); };
+    DriveInputs::of(engine_).sink = [this](const DriveInput& in, const DriveInput& before) {
+        onStep(in, before);
+    };
 }
 
 void RunRecorder::abandon() {
@@ -155,16 +160,27 @@ void RunRecorder::abandon() {
     DriveInputs::of(engine_).sink = nullptr;
 }
 
-void RunRecorder::onStep(const DriveInput& in) {
+// What the driving bot pressed inside the last step shows in the pedals it left.
+void RunRecorder::noteBotPress(const DriveInput& left) {
+    if (!active_ || active_->steps.empty()) return;
+    RunRecording::Step& last = active_->steps.back();
+    if (left.gas != last.input.gas || left.brake != last.input.brake)
+        last.bot = static_cast<int8_t>((left.gas ? 1 : 0) | (left.brake ? 2 : 0));
+}
+
+void RunRecorder::onStep(const DriveInput& in, const DriveInput& before) {
     if (!active_) return;
+    noteBotPress(before);
     if (step_ % RunRecording::kPoseEvery == 0)
         active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
-    active_->steps.push_back(in);
+    active_->steps.push_back({in});
     ++step_;
 }
 
 void RunRecorder::endFrame() {
     if (!active_) return;
+    if (CarInput::instance && engine_.time().stepsThisFrame() > 0)
+        noteBotPress(CarInput::instance->held());
     // The start frame counts all its steps: a run started before them drove in them, and a
     // replay of a run started after them runs them before starting, as the run did.
     int steps = engine_.time().stepsThisFrame();
@@ -219,8 +235,27 @@ void RunRecorder::finish() {
                 engine_.log().error("replay: " + error);
         }
     }
+    if (!replaying_) keepTimes(r);
     replaying_ = false;
     last_ = std::move(r);
+    ++runsEnded_;
+}
+
+// The best time of a level, and the local leaderboards: a level's times, a distance world's
+// distances.
+void RunRecorder::keepTimes(const RunRecording& r) {
+    lastTime_ = previousBest_ = 0;
+    YuksekSkor* boards = YuksekSkor::of(engine_);
+    if (r.completed && !distanceWorld(r.world)) {
+        lastTime_ = static_cast<int>(std::lround(r.seconds * 100));
+        IntKey best = keys::BestTime(r.world, r.level);
+        previousBest_ = best.read(engine_);
+        if (previousBest_ <= 0 || lastTime_ < previousBest_) best.write(engine_, lastTime_);
+        if (boards) boards->skoryolla(lastTime_, levelBoard(r.world, r.level));
+    } else if (r.world >= 4 && r.world <= 6 && !r.completed && boards) {
+        // A completed distance run is entered by its result panel.
+        boards->skoryolla(r.distance, distanceBoard(r.world));
+    }
 }
 
 }  // namespace yokus

@@ -39,6 +39,14 @@ class RunRecorder : public engine::EngineSystem {
     const RunRecording* last() const { return last_ ? &*last_ : nullptr; }
     // Whether the run that ended last set a new best for its level or world.
     bool lastWasBest() const { return lastWasBest_; }
+    // Runs begun so far in this game (a ghost tells a new run by it).
+    int runsBegun() const { return runsBegun_; }
+    // Runs ended so far in this game (a panel showing the last one tells a new one by it).
+    int runsEnded() const { return runsEnded_; }
+    // For the last completed level run: its time and the best time before it, in hundredths of
+    // a second (0: there was none).
+    int lastTime() const { return lastTime_; }
+    int previousBestTime() const { return previousBest_; }
 
     // A replay asks for the next run's seed instead of a fresh one, and for nothing to be kept.
     void replayNext(uint64_t seed) { replaySeed_ = seed; }
@@ -51,8 +59,10 @@ class RunRecorder : public engine::EngineSystem {
     std::filesystem::path lastFile() const;
 
   private:
-    void onStep(const DriveInput& in);
+    void onStep(const DriveInput& in, const DriveInput& before);
+    void noteBotPress(const DriveInput& left);
     void finish();
+    void keepTimes(const RunRecording& r);
     bool beats(const RunRecording& r) const;
 
     engine::Engine& engine_;
@@ -61,6 +71,7 @@ class RunRecorder : public engine::EngineSystem {
     std::optional<uint64_t> replaySeed_;
     bool replaying_ = false;
     bool lastWasBest_ = false;
+    int runsBegun_ = 0, runsEnded_ = 0, lastTime_ = 0, previousBest_ = 0;
     int step_ = 0;
     double playSeconds_ = 0;
     int cansAtStart_ = -1;

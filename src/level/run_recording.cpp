@@ -27,8 +27,8 @@ class Writer {
         bytes.insert(bytes.end(), s.begin(), s.end());
     }
     void pose(const RunRecording::Pose& p) {
-        for (float f : {p.x, p.y, p.angle, p.rearX, p.rearY, p.rearAngle, p.frontX, p.frontY,
-                        p.frontAngle})
+        for (float f :
+             {p.x, p.y, p.angle, p.rearX, p.rearY, p.rearAngle, p.frontX, p.frontY, p.frontAngle})
             put(f);
     }
 };
@@ -78,7 +78,7 @@ class Reader {
 };
 
 // A step's command in one byte, the axis after it only when it changed.
-enum StepBits : uint8_t { kGas = 1, kBrake = 2, kAxis = 4 };
+enum StepBits : uint8_t { kGas = 1, kBrake = 2, kAxis = 4, kBot = 8 };
 
 void writeBody(Writer& w, const RunRecording& r) {
     w.text(r.version);
@@ -99,10 +99,13 @@ void writeBody(Writer& w, const RunRecording& r) {
     }
     w.put(static_cast<uint32_t>(r.steps.size()));
     float axis = 0;
-    for (const DriveInput& s : r.steps) {
-        uint8_t bits = (s.gas ? kGas : 0) | (s.brake ? kBrake : 0) | (s.axis != axis ? kAxis : 0);
+    for (const RunRecording::Step& step : r.steps) {
+        const DriveInput& s = step.input;
+        uint8_t bits = (s.gas ? kGas : 0) | (s.brake ? kBrake : 0) | (s.axis != axis ? kAxis : 0) |
+                       (step.bot >= 0 ? kBot : 0);
         w.put(bits);
         if (bits & kAxis) w.put(s.axis);
+        if (bits & kBot) w.put(step.bot);
         axis = s.axis;
     }
     w.put(static_cast<uint32_t>(r.poses.size()));
@@ -119,8 +122,8 @@ bool readBody(Reader& in, RunRecording& r) {
     r.version = in.text();
     r.tuning = in.get<uint64_t>();
     r.seed = in.get<uint64_t>();
-    for (int* v : {&r.world, &r.level, &r.vehicle, &r.road, &r.tire, &r.upgrades[0],
-                   &r.upgrades[1], &r.upgrades[2], &r.upgrades[3]})
+    for (int* v : {&r.world, &r.level, &r.vehicle, &r.road, &r.tire, &r.upgrades[0], &r.upgrades[1],
+                   &r.upgrades[2], &r.upgrades[3]})
         *v = in.get<int32_t>();
     r.hasStart = in.get<uint8_t>() != 0;
     for (float* f : {&r.startX, &r.startY, &r.startZ})
@@ -138,10 +141,12 @@ bool readBody(Reader& in, RunRecording& r) {
     }
     r.steps.resize(in.count());
     float axis = 0;
-    for (DriveInput& s : r.steps) {
+    for (RunRecording::Step& s : r.steps) {
         uint8_t bits = in.get<uint8_t>();
         if (bits & kAxis) axis = in.get<float>();
-        s = {(bits & kGas) != 0, (bits & kBrake) != 0, axis};
+        s.input = {(bits & kGas) != 0, (bits & kBrake) != 0, axis};
+        if (bits & kBot) s.bot = in.get<int8_t>();
+        if (s.bot < -1 || s.bot > 3) return false;
     }
     r.poses.resize(in.count());
     for (auto& p : r.poses)

@@ -24,6 +24,12 @@ struct RunRecording {
     // How the run was started: as a level button starts it, or by a distance world's button.
     enum class Entry : uint8_t { Level = 0, WorldButton = 1 };
 
+    // A step's command, and the pedals as the driving bot left them inside the step (-1: as
+    // the step began; else bit 0 the gas, bit 1 the brake).
+    struct Step {
+        DriveInput input;
+        int8_t bot = -1;
+    };
     struct Frame {
         float deltaTime = 0;
         uint8_t steps = 0;
@@ -50,7 +56,7 @@ struct RunRecording {
     StartPhase phase = StartPhase::Update;
     Entry entry = Entry::Level;
     std::vector<Frame> frames;
-    std::vector<DriveInput> steps;
+    std::vector<Step> steps;
     std::vector<Pose> poses;
     // How it ended: the run's line, the body's pose, the run's time and score.
     std::string result;

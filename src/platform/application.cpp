@@ -55,4 +55,20 @@ bool Application::openUrl(const std::string& url) {
     return true;
 }
 
+bool Application::startProgram(const std::vector<std::string>& args) {
+    lastProgram_ = args;
+    if (!startPrograms_) return true;
+    std::string self = "/proc/self/exe";
+    std::vector<std::string> words = args;
+    std::vector<char*> argv{self.data()};
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::erase_if(openers_, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+    pid_t pid;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    openers_.push_back(pid);
+    return true;
+}
+
 }  // namespace engine

@@ -28,6 +28,12 @@ class Application {
     const std::string& lastOpenedUrl() const { return lastUrl_; }
     void setUrlOpening(bool on) { openUrls_ = on; }
 
+    // Starts this program again, as a process of its own, with the given arguments (no shell).
+    // Headless games never start one; they keep the arguments asked for.
+    bool startProgram(const std::vector<std::string>& args);
+    const std::vector<std::string>& lastProgramArgs() const { return lastProgram_; }
+    void setProgramStarting(bool on) { startPrograms_ = on; }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -40,6 +46,8 @@ class Application {
     bool openUrls_ = true;
     std::vector<int> openers_;  // processes of the desktop's opener not yet collected
     bool quitRequested_ = false;
+    bool startPrograms_ = true;
+    std::vector<std::string> lastProgram_;
 };
 
 }  // namespace engine

@@ -12,7 +12,9 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       random_(options_.seed),
       resources_(*this, log_, options_.resourcesDir),
-      routines_(time_, log_) {}
+      routines_(time_, log_) {
+    application_.setProgramStarting(!options_.headless);
+}
 
 Engine::~Engine() {
     while (!roots_.empty())

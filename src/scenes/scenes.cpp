@@ -1,5 +1,8 @@
 #include "scenes/scenes.h"
 
+#include "level/run_result_extras.h"
+#include "ui/leaderboard_panel.h"
+
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "economy/economy_links.h"
@@ -100,6 +103,7 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
     buildSoundManager(e);
     buildSettingsPanel(e);
     buildServiceObjects(e);
+    buildLeaderboards(e);
     e.createObject("_SettingsLoader").addComponent<SettingsLoader>().distanceSlider =
         display.distanceSlider->handle();
 
@@ -129,6 +133,7 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
         if (!*ref) *ref = named(e, name);
     linkMenus(e, distance, ui);
     linkRewardButtons(ui);
+    buildRunResultExtras(e, ui);
     buildCustomRun(e, engine::createCanvas(e, "TestCanvas", 40));
     return ui;
 }

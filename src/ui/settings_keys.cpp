@@ -244,4 +244,17 @@ TextKey LevelSectenmiGeliyor() {
     return t("LevelSectenmiGeliyor");
 }
 
+IntKey BestTime(int world, int level) {
+    return i("BestTime" + std::to_string(world) + "_" + std::to_string(level));
+}
+TextKey GhostShown() {
+    return t("GhostShown", "acik");
+}
+TextKey PlayerName() {
+    return t("PlayerName");
+}
+TextKey LeaderBoard(std::string_view board) {
+    return t("LeaderBoard_" + std::string(board));
+}
+
 }  // namespace yokus::keys

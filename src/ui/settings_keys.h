@@ -198,6 +198,17 @@ TextKey OzelLevelAd(int n);
 TextKey OzelLevelYol(int n);
 IntKey OzelLevelEnIyi(int n);
 
+// ---- Run times, ghosts and local leaderboards ----
+
+// "BestTime" + world + "_" + level: fastest completion in hundredths of a second; 0 none yet.
+IntKey BestTime(int world, int level);
+// "GhostShown": the best run drives along as a ghost, "acik" / "kapali". Default "acik".
+TextKey GhostShown();
+// "PlayerName": the name on the leaderboards; empty until the player gives one.
+TextKey PlayerName();
+// "LeaderBoard_" + board: the board's top ten as JSON ([{"name", "score"}], best first).
+TextKey LeaderBoard(std::string_view board);
+
 // ---- Written, read by nothing ----
 
 // "Level4Skor" (tire-rain score), "ReklamIcinSay", "FinishType" ("sonsuzbolum"),

@@ -2,10 +2,32 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/engine.h"
+#include "platform/settings_store.h"
 #include "platform/video_system.h"
+#include "ui/leaderboard_panel.h"
+#include "ui/settings_keys.h"
 
 namespace yokus {
+
+std::string levelBoard(int world, int level) {
+    return "level-" + std::to_string(world) + "-" + std::to_string(level);
+}
+
+std::string distanceBoard(int world) {
+    return "world-" + std::to_string(world);
+}
+
+bool lowerIsBetter(std::string_view boardId) {
+    return boardId.rfind("level-", 0) == 0;
+}
+
+YuksekSkor* YuksekSkor::of(engine::Engine& engine) {
+    engine::SceneObject* o = engine.find("_LeaderBoard");
+    return o ? o->getComponent<YuksekSkor>() : nullptr;
+}
 
 void YuksekSkor::awake() {
     auto self = handle<YuksekSkor>();
@@ -20,10 +42,41 @@ void YuksekSkor::awake() {
         else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             self->isPaused = false;
     });
+    engine::Engine* e = &engine();
+    service_ = std::make_shared<engine::LocalLeaderboard>(
+        [e](std::string_view board) { return keys::LeaderBoard(board).read(*e); },
+        [e](std::string_view board, const std::string& json) {
+            keys::LeaderBoard(board).write(*e, json);
+        });
 }
 
 void YuksekSkor::onDestroy() {
     if (listener_) engine::VideoSystem::of(engine()).removeEventListener(listener_);
+}
+
+int YuksekSkor::skoryolla(int score, std::string_view boardId) {
+    if (!service_ || score <= 0) return 0;
+    std::string name = keys::PlayerName().read(engine());
+    lastBoard = boardId;
+    lastPlace = service_->submit(boardId, name, score, lowerIsBetter(boardId));
+    return lastPlace;
+}
+
+std::vector<engine::LocalLeaderboard::Entry> YuksekSkor::entries(std::string_view boardId) const {
+    return service_ ? service_->entries(boardId) : std::vector<engine::LocalLeaderboard::Entry>{};
+}
+
+void YuksekSkor::show(const std::string& boardId) {
+    board_ = boardId;
+    showLeaderboard(*this);
+}
+
+void YuksekSkor::skortablosugoster() {
+    show(board_);
+}
+
+void YuksekSkor::skortablosugosteralt() {
+    show(distanceBoard(5));
 }
 
 }  // namespace yokus

@@ -62,8 +62,7 @@ void CarInput::take(const DriveInput& in) {
 void CarInput::want(bool gas, bool brake, bool atOnce) {
     wantGas_ = gas;
     wantBrake_ = brake;
-    if (atOnce && !time().inFixedStep() && !DriveInputs::of(engine()).source)
-        take({gas, brake, axis_});
+    if (atOnce && !DriveInputs::of(engine()).source) take({gas, brake, axis_});
 }
 
 void CarInput::Gas() {

@@ -13,9 +13,9 @@ class CarController;
 // vehicle, and every physics step the held pedals become the vehicle's command. The horizontal
 // axis (arrow keys, A/D, a gamepad's d-pad or stick) works the pedals too.
 //
-// A press between frames (a finger on a pedal) counts at once; a press from the keys or from
-// inside a physics step (the driving bot) counts from the next step. Either way the command of a
-// step is settled at its start (`take`), which is what a recording keeps and a replay hands back.
+// A press of a pedal (a finger, or the driving bot inside a physics step) counts at once; the
+// keys count from the next step. The command of a step is settled at its start (`take`), which
+// is what a recording keeps and a replay hands back, with what the bot changed inside the step.
 class CarInput : public engine::Behaviour<CarInput> {
   public:
     static inline CarInput* instance = nullptr;
@@ -43,6 +43,8 @@ class CarInput : public engine::Behaviour<CarInput> {
     // The command the pedals and the axis ask for now, and the command a step starts with.
     DriveInput wanted() const;
     void take(const DriveInput& in);
+    // The pedals as they are now (inside a step, after the bot's press).
+    DriveInput held() const { return {_gas, _fren, axis_}; }
     // The horizontal axis of the current step.
     float stepAxis() const { return axis_; }
 

@@ -11,9 +11,10 @@ DriveInputs& DriveInputs::of(engine::Engine& engine) {
 
 void DriveInputs::beginPhysicsStep() {
     CarInput* pedals = CarInput::instance;
+    DriveInput before = pedals ? pedals->held() : DriveInput{};
     DriveInput in = source ? source() : pedals ? pedals->wanted() : DriveInput{};
     if (pedals) pedals->take(in);
-    if (sink) sink(in);
+    if (sink) sink(in, before);
 }
 
 }  // namespace yokus

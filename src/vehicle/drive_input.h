@@ -23,7 +23,9 @@ class DriveInputs : public engine::EngineSystem {
     static DriveInputs& of(engine::Engine& engine);
 
     std::function<DriveInput()> source;
-    std::function<void(const DriveInput&)> sink;
+    // Told the step's command, and the pedals as the previous step left them (the driving bot
+    // presses inside a step).
+    std::function<void(const DriveInput& step, const DriveInput& before)> sink;
 
     void beginPhysicsStep() override;
 };

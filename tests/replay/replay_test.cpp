@@ -30,7 +30,7 @@ Replayed replay(const RunRecording& recording) {
     auto& player = yokus::ReplayPlayer::of(game.engine());
     std::string why;
     EXPECT_TRUE(player.begin(recording, &why)) << why;
-    for (int i = 0; i < 60 * 600 && !player.ended(); ++i)
+    for (int i = 0; i < 60 * 1000 && !player.ended(); ++i)
         game.runFrames(1);
     Replayed out;
     out.ended = player.ended();
@@ -57,7 +57,7 @@ TEST_P(ReplayRepeats, TheBotsRunToTheLastBit) {
     std::string line;
     {
         BotRun run(c.world, c.level, c.vehicle);
-        run.drive(300);
+        run.drive(900);  // the tire rain can last long
         const RunRecording* last = yokus::RunRecorder::of(run.e()).last();
         ASSERT_NE(last, nullptr) << "the run did not end: " << run.where();
         ASSERT_EQ(last->result, run.result);
@@ -151,11 +151,10 @@ TEST(Replay, StopsWhereTheRunLeavesTheRecording) {
     RunRecording r = recordedRun(0, 1);
     ASSERT_GT(r.steps.size(), 400u);
     for (size_t i = 300; i < 340; ++i)
-        r.steps[i] = {false, true, 0};
+        r.steps[i] = {{false, true, 0}, -1};
     Replayed again = replay(r);
     EXPECT_TRUE(again.ended);
-    EXPECT_NE(again.divergence.find("went another way than recorded after 6."),
-              std::string::npos)
+    EXPECT_NE(again.divergence.find("went another way than recorded after 6."), std::string::npos)
         << again.divergence;
     EXPECT_EQ(again.line, "") << "the replay stopped before the run's end";
 }

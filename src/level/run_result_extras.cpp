@@ -1,0 +1,152 @@
+#include "level/run_result_extras.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "level/ghost.h"
+#include "level/level_end.h"
+#include "level/level_end_widgets.h"
+#include "level/run_recorder.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "platform/ui_builder.h"
+#include "ui/dil_ayarla.h"
+#include "ui/label.h"
+#include "ui/ui_yonetimi.h"
+#include "ui/yuksek_skor.h"
+
+namespace yokus {
+
+using engine::SceneObject;
+
+namespace {
+
+using namespace panel_parts;
+
+constexpr engine::Vec2 kSmall{180, 50};
+
+std::string tr(std::string_view key) {
+    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
+}
+
+// The last run again, in a window of its own (its own store: nothing here changes).
+void replayLast(engine::Engine& e) {
+    RunRecorder& rec = RunRecorder::of(e);
+    if (!rec.last()) return;
+    std::vector<std::string> args{"--replay", rec.lastFile().string()};
+    if (!e.options().resourcesDir.empty())
+        args.insert(args.end(), {"--resources", e.options().resourcesDir.string()});
+    if (!e.application().startProgram(args)) e.log().error("replay: the replay did not start");
+}
+
+void showBoardOfLastRun(engine::Engine& e) {
+    YuksekSkor* boards = YuksekSkor::of(e);
+    const RunRecording* last = RunRecorder::of(e).last();
+    if (!boards) return;
+    if (!last)
+        boards->skortablosugoster();
+    else if (last->world >= 4 && last->world <= 6)
+        boards->show(distanceBoard(last->world));
+    else
+        boards->show(levelBoard(last->world, last->level));
+}
+
+// The level again with the ghost of the best just set, whatever the setting says.
+void raceGhost(engine::Engine& e) {
+    if (GhostCar* ghost = e.findComponent<GhostCar>()) ghost->forceNext = true;
+    if (LevelEnd* end = LevelEnd::of(e)) end->TekrarOyna();
+}
+
+// Refreshes the completion panel's time line and buttons when a run has ended.
+class RunResultLabels : public engine::Behaviour<RunResultLabels> {
+  public:
+    void update() override {
+        RunRecorder& rec = RunRecorder::of(engine());
+        if (rec.runsEnded() == seen_) return;
+        seen_ = rec.runsEnded();
+        SceneObject& w = gameObject();
+        SetLabelText(w.findDescendant("RunTimeText"), runTimeLine(engine()));
+        SetTranslatedLabel(w.findDescendant("ReplayText"), "replay_izle");
+        SetTranslatedLabel(w.findDescendant("GhostRaceText"), "replay_hayalet");
+        SetTranslatedLabel(w.findDescendant("LeaderboardText"), "skor_baslik");
+        if (SceneObject* race = w.findDescendant("GhostRaceButton"))
+            race->setActive(rec.lastWasBest() && rec.last() && rec.last()->completed);
+    }
+
+  private:
+    int seen_ = -1;
+};
+
+void addReplay(SceneObject& window, engine::Engine& e, engine::Vec2 at) {
+    button(window, "ReplayButton", "ReplayText", at, kSmall, kBlue, "Ui/icon_play")
+        .onClick.add([&e] { replayLast(e); });
+}
+
+void addBoard(SceneObject& window, engine::Engine& e, engine::Vec2 at) {
+    button(window, "LeaderboardButton", "LeaderboardText", at, kSmall, kBlue, "Ui/icon_score")
+        .onClick.add([&e] { showBoardOfLastRun(e); });
+}
+
+// The grid's world is in the names of its open buttons ("W|L").
+void showGridBoard(engine::Engine& e, UiYonetimi& menus) {
+    YuksekSkor* boards = YuksekSkor::of(e);
+    SceneObject* first = menus.levelObjeler[0].get();
+    if (!boards || !first) return;
+    int world = std::atoi(first->name().c_str());
+    boards->show(levelBoard(first->name().find('|') != std::string::npos ? world : 0, 1));
+}
+
+}  // namespace
+
+std::string formatTime(int hundredths, bool sign) {
+    char text[32];
+    int v = std::abs(hundredths);
+    const char* s = !sign ? "" : hundredths < 0 ? "-" : "+";
+    std::snprintf(text, sizeof text, "%s%d.%02d s", s, v / 100, v % 100);
+    return text;
+}
+
+std::string runTimeLine(engine::Engine& e) {
+    RunRecorder& rec = RunRecorder::of(e);
+    int time = rec.lastTime(), best = rec.previousBestTime();
+    if (time <= 0) return {};
+    std::string line = tr("skor_sure") + " " + formatTime(time);
+    if (best <= 0) return line + "   " + tr("skor_yeni");
+    line += "   " + tr("skor_eniyi") + " " + formatTime(std::min(best, time)) + "   " +
+            formatTime(time - best, true);
+    if (time < best) line += "   " + tr("skor_yeni");
+    return line;
+}
+
+void buildRunResultExtras(engine::Engine& e, UiYonetimi& menus) {
+    e.createObject("_GhostCar").addComponent<GhostCar>();
+    LevelEnd* end = LevelEnd::of(e);
+    if (!end) return;
+    if (SceneObject* panel = end->levelbitti.get(); panel && panel->childCount() > 0) {
+        SceneObject& w = *panel->child(0);
+        label(w, "RunTimeText", {0, 24}, 26, true);
+        addReplay(w, e, {-230, -105});
+        button(w, "GhostRaceButton", "GhostRaceText", {0, -105}, {220, 50}, kGreen, "Ui/icon_retry")
+            .onClick.add([&e] { raceGhost(e); });
+        addBoard(w, e, {230, -105});
+        w.addComponent<RunResultLabels>();
+    }
+    for (SceneObject* panel : {end->levelfailed.get(), end->levelFailedEndless.get()}) {
+        if (!panel || panel->childCount() == 0) continue;
+        SceneObject& w = *panel->child(0);
+        bool distance = panel == end->levelFailedEndless.get();
+        addReplay(w, e, {distance ? -230.0f : 0.0f, -120});
+        if (distance) addBoard(w, e, {230, -120});
+        w.addComponent<RunResultLabels>();
+    }
+    if (SceneObject* grid = menus.Leveller.get(); grid && grid->parent()) {
+        auto& b = button(*grid->parent(), "GridLeaderboardButton", "GridLeaderboardText", {},
+                         {230, 76}, kBlue, "Ui/icon_score");
+        b.gameObject().getComponent<engine::RectTransform>()->setAnchor({1, 0}).setAnchoredPosition(
+            {-150, 64});
+        b.onClick.add([&e, &menus] { showGridBoard(e, menus); });
+        SetTranslatedLabel(b.gameObject().findDescendant("GridLeaderboardText"), "skor_baslik");
+    }
+}
+
+}  // namespace yokus

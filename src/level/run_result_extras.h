@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace yokus {
+
+class UiYonetimi;
+
+// What the result panels and the level grid show of run times, replays, ghosts and the
+// leaderboards:
+// - the completion panel: the run's time, the level's best and the difference ("RunTimeText"),
+//   "ReplayButton" (plays the run again in a window of its own), "GhostRaceButton" (after a new
+//   best: the level again, racing the new ghost) and "LeaderboardButton" (the level's board);
+// - the failure panels: "ReplayButton"; the distance worlds' failure panel also
+//   "LeaderboardButton" (the world's board);
+// - the level grid: "GridLeaderboardButton" (the board of the grid's first level).
+void buildRunResultExtras(engine::Engine& engine, UiYonetimi& menus);
+
+// "16.28 s" for a time in hundredths of a second; "+1.18 s" / "-0.40 s" with a sign.
+std::string formatTime(int hundredths, bool sign = false);
+
+// The completion panel's time line for the last run.
+std::string runTimeLine(engine::Engine& engine);
+
+}  // namespace yokus
