@@ -17,6 +17,7 @@
 #include "ui/yuksek_skor.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
+#include "vehicle/run_hooks.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace yokus {

@@ -167,14 +167,9 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     void distanceBests(engine::SceneObject* panel, bool levelList);
     void distanceLocks(engine::SceneObject* panel);
     void fillLevelGrid(int world, int unlocked);
-    // Starts level `level` of world `world` as its level button would (at the given start point
-    // instead of the world's, when one is given).
-    void PlayLevel(int world, int level, std::optional<engine::Vec3> startPoint = {});
-    // Starts a run the way a player reaches it: a level world's button opens its grid and the
-    // level's button starts the level; a distance world's button (already bought) starts that
-    // world, whatever `level`. Worlds without a button start as a level button would.
-    void PlayThroughButtons(int world, int level);
-    // Starts a distance world by its button ("Dunya3", "Dunya5", "Dunya6"), already bought.
+    void fillMyLevels();
+    // After a run on one of the player's own roads: the editor for a play-test, else the list.
+    bool backFromCustomRun();
     void buyDistanceWorld(const std::string& button, int32_t price);
     void runStarted();
     void resetRunFields();
