@@ -6,17 +6,15 @@
 #include <iostream>
 
 #include "app/game_options.h"
+#include "app/replay_window.h"
 #include "level/autopilot.h"
 #include "level/replay_player.h"
-#include "app/replay_window.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
 
 namespace yokus {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Scratch::Scratch() {
     path = std::filesystem::temp_directory_path() / ("yokus-replay-" + std::to_string(::getpid()));
@@ -62,7 +60,8 @@ int runReplayProgram(engine::EngineOptions eo, const GameOptions& opt) {
             return 1;
         }
         int status = headless(game, player);
-        if (!opt.screenshot.empty() && !engine::VideoSystem::of(game).saveScreenshot(opt.screenshot))
+        if (!opt.screenshot.empty() &&
+            !engine::VideoSystem::of(game).saveScreenshot(opt.screenshot))
             return 1;
         return status;
     }

@@ -150,15 +150,16 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     step_ = 0;
     playSeconds_ = 0;
     cansAtStart_ = -1;
-    DriveInputs::of(engine_).sink = [this](const DriveInput& in, const DriveInput& before) {
-        onStep(in, before);
-    };
+    DriveInputs& inputs = DriveInputs::of(engine_);
+    inputs.sink = [this](const DriveInput& in) { onStep(in); };
+    inputs.afterStep = [this](const DriveInput& left) { noteBotPress(left); };
 }
 
 void RunRecorder::abandon() {
     if (!active_) return;
     active_.reset();
     DriveInputs::of(engine_).sink = nullptr;
+    DriveInputs::of(engine_).afterStep = nullptr;
 }
 
 // What the driving bot pressed inside the last step shows in the pedals it left.
@@ -169,9 +170,8 @@ void RunRecorder::noteBotPress(const DriveInput& left) {
         last.bot = static_cast<int8_t>((left.gas ? 1 : 0) | (left.brake ? 2 : 0));
 }
 
-void RunRecorder::onStep(const DriveInput& in, const DriveInput& before) {
+void RunRecorder::onStep(const DriveInput& in) {
     if (!active_) return;
-    noteBotPress(before);
     if (step_ % RunRecording::kPoseEvery == 0)
         active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
     active_->steps.push_back({in});
@@ -180,8 +180,6 @@ void RunRecorder::onStep(const DriveInput& in, const DriveInput& before) {
 
 void RunRecorder::endFrame() {
     if (!active_) return;
-    if (CarInput::instance && engine_.time().stepsThisFrame() > 0)
-        noteBotPress(CarInput::instance->held());
     // The start frame counts all its steps: a run started before them drove in them, and a
     // replay of a run started after them runs them before starting, as the run did.
     int steps = engine_.time().stepsThisFrame();

@@ -59,7 +59,7 @@ class RunRecorder : public engine::EngineSystem {
     std::filesystem::path lastFile() const;
 
   private:
-    void onStep(const DriveInput& in, const DriveInput& before);
+    void onStep(const DriveInput& in);
     void noteBotPress(const DriveInput& left);
     void finish();
     void keepTimes(const RunRecording& r);

@@ -139,11 +139,10 @@ void buildRunResultExtras(engine::Engine& e, UiYonetimi& menus) {
         if (distance) addBoard(w, e, {230, -120});
         w.addComponent<RunResultLabels>();
     }
-    if (SceneObject* grid = menus.Leveller.get(); grid && grid->parent()) {
-        auto& b = button(*grid->parent(), "GridLeaderboardButton", "GridLeaderboardText", {},
-                         {230, 76}, kBlue, "Ui/icon_score");
-        b.gameObject().getComponent<engine::RectTransform>()->setAnchor({1, 0}).setAnchoredPosition(
-            {-150, 64});
+    if (SceneObject* grid = menus.Leveller.get()) {
+        // Under the grid's last row, between the back button and the player's own levels.
+        auto& b = button(*grid, "GridLeaderboardButton", "GridLeaderboardText", {0, -235},
+                         {260, 64}, kBlue, "Ui/icon_score");
         b.onClick.add([&e, &menus] { showGridBoard(e, menus); });
         SetTranslatedLabel(b.gameObject().findDescendant("GridLeaderboardText"), "skor_baslik");
     }

@@ -507,7 +507,7 @@ void Engine::runFrame(float unscaledDeltaTime) {
     time_.unscaledTime_ += dt;
     framePlan_ = std::exchange(plan_, std::nullopt);
     time_.pastPhysics_ = false;
-    time_.deltaTime_ = framePlan_   ? framePlan_->deltaTime
+    time_.deltaTime_ = framePlan_       ? framePlan_->deltaTime
                        : time_.paused() ? 0.0f
                                         : dt * time_.timeScale_;
     time_.time_ += time_.deltaTime_;

@@ -11,10 +11,13 @@ DriveInputs& DriveInputs::of(engine::Engine& engine) {
 
 void DriveInputs::beginPhysicsStep() {
     CarInput* pedals = CarInput::instance;
-    DriveInput before = pedals ? pedals->held() : DriveInput{};
     DriveInput in = source ? source() : pedals ? pedals->wanted() : DriveInput{};
     if (pedals) pedals->take(in);
-    if (sink) sink(in, before);
+    if (sink) sink(in);
+}
+
+void DriveInputs::physicsStep(float) {
+    if (afterStep && CarInput::instance) afterStep(CarInput::instance->held());
 }
 
 }  // namespace yokus

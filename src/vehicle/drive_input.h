@@ -23,11 +23,13 @@ class DriveInputs : public engine::EngineSystem {
     static DriveInputs& of(engine::Engine& engine);
 
     std::function<DriveInput()> source;
-    // Told the step's command, and the pedals as the previous step left them (the driving bot
-    // presses inside a step).
-    std::function<void(const DriveInput& step, const DriveInput& before)> sink;
+    std::function<void(const DriveInput&)> sink;
+    // Told the pedals as each step's components left them (the driving bot presses inside a
+    // step).
+    std::function<void(const DriveInput&)> afterStep;
 
     void beginPhysicsStep() override;
+    void physicsStep(float dt) override;
 };
 
 }  // namespace yokus

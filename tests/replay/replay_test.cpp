@@ -8,6 +8,7 @@
 #include "level/replay_player.h"
 #include "level/run_recorder.h"
 #include "runflow/bot_run.h"
+#include "vehicle/car_input.h"
 
 using runflow_test::BotRun;
 using yokus::RunRecording;
@@ -46,6 +47,7 @@ bool samePose(const RunRecording::Pose& a, const RunRecording::Pose& b) {
 
 struct RunCase {
     int world, level, vehicle;
+    double botSeconds = 900;  // then the bot lets go of the pedals, as a player giving up
 };
 
 class ReplayRepeats : public ::testing::TestWithParam<RunCase> {};
@@ -57,7 +59,15 @@ TEST_P(ReplayRepeats, TheBotsRunToTheLastBit) {
     std::string line;
     {
         BotRun run(c.world, c.level, c.vehicle);
-        run.drive(900);  // the tire rain can last long
+        run.drive(c.botSeconds);  // the tire rain can last long
+        if (auto* bot = run.e().findComponent<yokus::Autopilot>()) {
+            run.e().destroy(bot->gameObject());
+            if (auto* pedals = yokus::CarInput::instance) {
+                pedals->GasUp();
+                pedals->BrakeUp();
+            }
+            run.drive(900);
+        }
         const RunRecording* last = yokus::RunRecorder::of(run.e()).last();
         ASSERT_NE(last, nullptr) << "the run did not end: " << run.where();
         ASSERT_EQ(last->result, run.result);
@@ -78,7 +88,7 @@ TEST_P(ReplayRepeats, TheBotsRunToTheLastBit) {
 INSTANTIATE_TEST_SUITE_P(Worlds, ReplayRepeats,
                          ::testing::Values(RunCase{0, 1, 0}, RunCase{0, 7, 0}, RunCase{0, 22, 2},
                                            RunCase{1, 3, 0}, RunCase{1, 12, 0}, RunCase{3, 1, 0},
-                                           RunCase{3, 4, 0}, RunCase{4, 1, 0}, RunCase{5, 1, 0},
+                                           RunCase{3, 4, 0}, RunCase{4, 1, 0}, RunCase{5, 1, 0, 60},
                                            RunCase{6, 1, 0}),
                          [](const auto& info) {
                              return "World" + std::to_string(info.param.world) + "Level" +
