@@ -1,5 +1,6 @@
 // A whole level run as the headless program drives it: the main scene, world 0 level 1 started
-// as its level button would, the driving bot on the pedals, 60 seconds of game time.
+// as its level button would, the driving bot on the pedals, 60 seconds of game time. The argument
+// switches the run's recording (kept as the level's best and last run) on (1) or off (0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/game_options.h"
 #include "level/autopilot.h"
 #include "level/level_scene.h"
+#include "level/run_recorder.h"
 #include "platform/engine.h"
 #include "platform/physics_world.h"
 #include "scenes/scenes.h"
@@ -31,22 +33,23 @@ void BM_HeadlessLevelRun(benchmark::State& state) {
         {
             engine::Engine e(o);
             e.log().setEcho(false);
+            yokus::RunRecorder::of(e).enabled = state.range(0) != 0;
             yokus::registerScenes(e);
             e.loadSceneNow("Level0");
             yokus::playLevelAtFirstFrame(e, 0, 1);
             yokus::startRunTools(e, true, false);
             state.ResumeTiming();
-            for (int i = 0; i < kFrames; ++i) e.runFrame(1.0f / 60);
+            for (int i = 0; i < kFrames; ++i)
+                e.runFrame(1.0f / 60);
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
     // Game seconds per second of the machine: how many times faster than real time.
-    state.counters["times_real_time"] =
-        benchmark::Counter(60.0 * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["times_real_time"] = benchmark::Counter(
+        60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessLevelRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeadlessLevelRun)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An hour of the endless fuel world with the gas held, in two-minute parts: what is left behind
 // must go, so the objects and bodies stay bounded and the last parts cost what the first did

@@ -6,6 +6,7 @@
 #include "economy/garage_controller.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
+#include "objects/cargo.h"
 #include "platform/component.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
@@ -29,8 +30,10 @@ class ReplayStart : public engine::Behaviour<ReplayStart> {
 // the components (made right after the scene, as the bot is).
 class ReplayDriver : public engine::Behaviour<ReplayDriver> {
   public:
-    std::function<int()> botPress;  // the recorded press of the current step, -1 none
+    std::function<int()> botPress;   // the recorded press of the current step, -1 none
+    std::function<void()> controls;  // the step's other controls pressed inside it
     void fixedUpdate() override {
+        if (controls) controls();
         int bits = botPress ? botPress() : -1;
         if (bits < 0 || !CarInput::instance) return;
         CarInput::instance->take(
@@ -105,10 +108,14 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
     }
     driverObject = &engine_.createObject("_ReplayDriver");
     driverObject->keepOnSceneLoad();
-    driverObject->addComponent<ReplayDriver>().botPress = [this]() -> int {
+    auto& driver = driverObject->addComponent<ReplayDriver>();
+    driver.botPress = [this]() -> int {
         if (step_ == 0 || step_ > recording_.steps.size() || !RunRecorder::of(engine_).recording())
             return -1;
         return recording_.steps[step_ - 1].bot;
+    };
+    driver.controls = [this] {
+        if (step_ > 0 && RunRecorder::of(engine_).recording()) pressControls(step_ - 1, true);
     };
     return true;
 }
@@ -119,6 +126,7 @@ void ReplayPlayer::startRun() {
     DriveInputs::of(engine_).source = [this] {
         if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
             return DriveInput{};
+        pressControls(step_, false);
         return recording_.steps[step_++].input;
     };
     const RunRecording& r = recording_;
@@ -134,6 +142,11 @@ void ReplayPlayer::startRun() {
     } else {
         playLevel(engine_, r.world, r.level, {start, {}});
     }
+}
+
+void ReplayPlayer::pressControls(size_t step, bool inStep) {
+    for (const RunRecording::Control& c : recording_.fills)
+        if (c.step == step && c.inStep == inStep) fillTrailer(engine_);
 }
 
 void ReplayPlayer::planNext() {

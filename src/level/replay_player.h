@@ -42,6 +42,7 @@ class ReplayPlayer : public engine::EngineSystem {
   private:
     void startRun();
     void planNext();
+    void pressControls(size_t step, bool inStep);
     void checkPoses();
     void stop(std::string why);
 

@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
+#include "objects/cargo.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "ui/settings_keys.h"
@@ -148,11 +149,15 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     active_ = std::move(r);
     ++runsBegun_;
     step_ = 0;
+    filled_ = false;
     playSeconds_ = 0;
     cansAtStart_ = -1;
     DriveInputs& inputs = DriveInputs::of(engine_);
     inputs.sink = [this](const DriveInput& in) { onStep(in); };
-    inputs.afterStep = [this](const DriveInput& left) { noteBotPress(left); };
+    inputs.afterStep = [this](const DriveInput& left) {
+        noteBotPress(left);
+        noteFill(true);
+    };
 }
 
 void RunRecorder::abandon() {
@@ -170,8 +175,19 @@ void RunRecorder::noteBotPress(const DriveInput& left) {
         last.bot = static_cast<int8_t>((left.gas ? 1 : 0) | (left.brake ? 2 : 0));
 }
 
+// The cargo world's fill control, seen pressed before a step or inside it.
+void RunRecorder::noteFill(bool inStep) {
+    if (!active_ || active_->world != 3 || filled_) return;
+    MalzemePoint* loader = engine_.findComponent<MalzemePoint>();
+    if (!loader || !loader->filling()) return;
+    filled_ = true;
+    uint32_t step = static_cast<uint32_t>(active_->steps.size()) - (inStep ? 1 : 0);
+    active_->fills.push_back({step, inStep});
+}
+
 void RunRecorder::onStep(const DriveInput& in) {
     if (!active_) return;
+    noteFill(false);
     if (step_ % RunRecording::kPoseEvery == 0)
         active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
     active_->steps.push_back({in});

@@ -61,6 +61,7 @@ class RunRecorder : public engine::EngineSystem {
   private:
     void onStep(const DriveInput& in);
     void noteBotPress(const DriveInput& left);
+    void noteFill(bool inStep);
     void finish();
     void keepTimes(const RunRecording& r);
     bool beats(const RunRecording& r) const;
@@ -73,6 +74,7 @@ class RunRecorder : public engine::EngineSystem {
     bool lastWasBest_ = false;
     int runsBegun_ = 0, runsEnded_ = 0, lastTime_ = 0, previousBest_ = 0;
     int step_ = 0;
+    bool filled_ = false;
     double playSeconds_ = 0;
     int cansAtStart_ = -1;
 };

@@ -108,6 +108,11 @@ void writeBody(Writer& w, const RunRecording& r) {
         if (bits & kBot) w.put(step.bot);
         axis = s.axis;
     }
+    w.put(static_cast<uint32_t>(r.fills.size()));
+    for (const auto& c : r.fills) {
+        w.put(c.step);
+        w.put(static_cast<uint8_t>(c.inStep));
+    }
     w.put(static_cast<uint32_t>(r.poses.size()));
     for (const auto& p : r.poses)
         w.pose(p);
@@ -147,6 +152,11 @@ bool readBody(Reader& in, RunRecording& r) {
         s.input = {(bits & kGas) != 0, (bits & kBrake) != 0, axis};
         if (bits & kBot) s.bot = in.get<int8_t>();
         if (s.bot < -1 || s.bot > 3) return false;
+    }
+    r.fills.resize(in.count());
+    for (auto& c : r.fills) {
+        c.step = in.get<uint32_t>();
+        c.inStep = in.get<uint8_t>() != 0;
     }
     r.poses.resize(in.count());
     for (auto& p : r.poses)

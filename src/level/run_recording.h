@@ -30,6 +30,12 @@ struct RunRecording {
         DriveInput input;
         int8_t bot = -1;
     };
+    // A control of the run other than the pedals (the cargo world's fill control), pressed before
+    // the given step began or inside it (by the driving bot).
+    struct Control {
+        uint32_t step = 0;
+        bool inStep = false;
+    };
     struct Frame {
         float deltaTime = 0;
         uint8_t steps = 0;
@@ -57,6 +63,7 @@ struct RunRecording {
     Entry entry = Entry::Level;
     std::vector<Frame> frames;
     std::vector<Step> steps;
+    std::vector<Control> fills;
     std::vector<Pose> poses;
     // How it ended: the run's line, the body's pose, the run's time and score.
     std::string result;

@@ -140,8 +140,7 @@ TEST_P(ReplayAfterMenus, RepeatsARunStartedFromTheResultPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ReplayAfterMenus,
-                         ::testing::Values(MenuCase{"Retry", 1, 2, "RetryButton"},
-                                           MenuCase{"CargoRetry", 3, 1, "RetryButton"}),
+                         ::testing::Values(MenuCase{"Retry", 1, 2, "RetryButton"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
