@@ -12,6 +12,7 @@
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
 #include "objects/cargo.h"
+#include "objects/score_item.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "ui/settings_keys.h"
