@@ -147,7 +147,7 @@ const std::vector<Flag>& flags() {
              return v == "Garage" || v == "Cark" || v == "Slot" || v == "Ayarlar";
          }},
         {"--replay", "FILE", "play a recorded run (headless: print its 'run:' line and exit)",
-         [](GameOptions& o, const std::string& v) {
+         [](GameOptions& o, const std::string& v, std::string&) {
              o.replay = v;
              return !v.empty();
          }},
