@@ -122,7 +122,7 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
 
 void ReplayPlayer::startRun() {
     started_ = true;
-    RunRecorder::of(engine_).replayNext(recording_.seed);
+    RunRecorder::of(engine_).replayNext(recording_.random);
     DriveInputs::of(engine_).source = [this] {
         if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
             return DriveInput{};

@@ -102,8 +102,8 @@ std::string runResultLine(engine::Engine& e, double seconds, int fuelCansAtStart
                       world, level, reason.c_str(), seconds);
     }
     const CoinTally& tally = CoinTally::of(e);
-    return text + distanceRunFigures(e, world, fuelCansAtStart) + " pickups=" +
-           std::to_string(tally.picked) + "/" + std::to_string(tally.placed);
+    return text + distanceRunFigures(e, world, fuelCansAtStart) +
+           " pickups=" + std::to_string(tally.picked) + "/" + std::to_string(tally.placed);
 }
 
 std::filesystem::path RunRecorder::folder() const {
@@ -126,9 +126,10 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     if (!enabled) return;
     RunRecording r;
     replaying_ = replaySeed_.has_value();
-    r.seed = replaySeed_ ? *replaySeed_ : static_cast<uint64_t>(engine_.random().range(1, INT_MAX));
+    if (replaySeed_ && !engine_.random().setState(*replaySeed_))
+        engine_.log().error("replay: the recording's random state cannot be read");
+    r.random = engine_.random().state();
     replaySeed_.reset();
-    engine_.random().seed(r.seed);
     r.world = world;
     r.level = level;
     r.road = road;

@@ -16,8 +16,8 @@ namespace yokus {
 // fastest completion) or of its distance world or road (the farthest) when it beats the one kept.
 // Recordings live in "replays/" in the data folder.
 //
-// At the start of a run the random source is seeded afresh (the seed goes into the recording),
-// so that a replay draws the same numbers.
+// The random source's state at the start of a run goes into the recording, so that a replay
+// draws the same numbers.
 class RunRecorder : public engine::EngineSystem {
   public:
     static RunRecorder& of(engine::Engine& engine);
@@ -48,8 +48,8 @@ class RunRecorder : public engine::EngineSystem {
     int lastTime() const { return lastTime_; }
     int previousBestTime() const { return previousBest_; }
 
-    // A replay asks for the next run's seed instead of a fresh one, and for nothing to be kept.
-    void replayNext(uint64_t seed) { replaySeed_ = seed; }
+    // A replay hands over the random state its run started from, and asks for nothing to be kept.
+    void replayNext(std::string randomState) { replaySeed_ = std::move(randomState); }
 
     void endFrame() override;
 
@@ -69,7 +69,7 @@ class RunRecorder : public engine::EngineSystem {
     engine::Engine& engine_;
     std::optional<RunRecording> active_;
     std::optional<RunRecording> last_;
-    std::optional<uint64_t> replaySeed_;
+    std::optional<std::string> replaySeed_;
     bool replaying_ = false;
     bool lastWasBest_ = false;
     int runsBegun_ = 0, runsEnded_ = 0, lastTime_ = 0, previousBest_ = 0;

@@ -83,7 +83,7 @@ enum StepBits : uint8_t { kGas = 1, kBrake = 2, kAxis = 4, kBot = 8 };
 void writeBody(Writer& w, const RunRecording& r) {
     w.text(r.version);
     w.put(r.tuning);
-    w.put(r.seed);
+    w.text(r.random);
     for (int v : {r.world, r.level, r.vehicle, r.road, r.tire, r.upgrades[0], r.upgrades[1],
                   r.upgrades[2], r.upgrades[3]})
         w.put(static_cast<int32_t>(v));
@@ -126,7 +126,7 @@ void writeBody(Writer& w, const RunRecording& r) {
 bool readBody(Reader& in, RunRecording& r) {
     r.version = in.text();
     r.tuning = in.get<uint64_t>();
-    r.seed = in.get<uint64_t>();
+    r.random = in.text();
     for (int* v : {&r.world, &r.level, &r.vehicle, &r.road, &r.tire, &r.upgrades[0], &r.upgrades[1],
                    &r.upgrades[2], &r.upgrades[3]})
         *v = in.get<int32_t>();

@@ -49,7 +49,7 @@ struct RunRecording {
 
     std::string version = kGameVersion;
     uint64_t tuning = 0;  // fingerprint of the vehicle, its tuning and the physics
-    uint64_t seed = 0;    // the random source's seed at the run's start
+    std::string random;   // the random source's state at the run's start
     int world = 0, level = 1, vehicle = 0;
     int road = -1;  // a stored road of the distance mode (world 50), else -1
     // The garage's choices for the vehicle: tire and upgrade levels (engine, suspension, tire,

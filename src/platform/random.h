@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
 // The one random source of a game. Seedable so tests and replays repeat exactly.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : gen_(seed) {}
     void seed(uint64_t s) { gen_.seed(s); }
+    // The whole state as text, and back (a replay starts from the state a run started from).
+    std::string state() const;
+    bool setState(const std::string& text);
 
     // A whole number from lo (inclusive) to hi (exclusive); lo when the range is empty.
     int range(int lo, int hi);
@@ -18,7 +22,7 @@ public:
     // A float from 0 to 1.
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 
