@@ -72,7 +72,7 @@ void UiYonetimi::showFuel(float fill, bool hasNextCan, float nextCanX) {
     std::string text;
     CarController* car = CarController::instance;
     if (hasNextCan && car) {
-        int d = engine::truncToInt(double{engine::truncToInt(nextCanX)} -
+        int d = engine::truncToInt(static_cast<double>(engine::truncToInt(nextCanX)) -
                                    engine::truncToInt(car->gameObject().position().x));
         if (d >= 0 && d <= kShownFuelDistance) text = std::to_string(d) + "m";
     }
