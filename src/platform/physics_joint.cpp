@@ -168,14 +168,21 @@ void WheelJoint::applyMotor() {
     w->SetMaxMotorTorque(motor_.maxMotorTorque);
 }
 
-// Box2D's stiffness 0 means no spring at all (the wheel would slide freely along the axis): a
-// frequency of 0 holds the wheel with a locked limit instead.
+// The spring is tuned with the masses the joint was made with; a body made heavier or lighter
+// later keeps its ride height and its frequency, the spring and its damping growing with the
+// body's mass. Box2D's stiffness 0 means no spring at all (the wheel would slide freely along
+// the axis): a frequency of 0 holds the wheel with a locked limit instead.
 void WheelJoint::applySpring(b2WheelJoint* w) {
     if (!w) return;
+    float mass = w->GetBodyA()->GetMass();
+    if (referenceMass_ <= 0) referenceMass_ = mass;
     if (suspension_.frequency > 0) {
         float stiffness, damping;
         b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio,
                           w->GetBodyA(), w->GetBodyB());
+        float heavier = referenceMass_ > 0 && mass > 0 ? mass / referenceMass_ : 1;
+        stiffness *= heavier;
+        damping *= heavier;
         w->SetStiffness(stiffness);
         w->SetDamping(damping);
         w->EnableLimit(false);

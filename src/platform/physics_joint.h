@@ -122,6 +122,7 @@ class WheelJoint : public Joint {
     JointMotor motor_;
     bool useMotor_ = false;
     JointSuspension suspension_;
+    float referenceMass_ = 0;  // the body's mass when the spring was first set
 };
 
 // A pin about which the two bodies turn freely.

@@ -108,4 +108,24 @@ TEST(Vehicle, SuspensionFrequencyZeroHoldsTheWheelRigidly) {
     EXPECT_GT(v.rearJoint->jointTranslation(), 0.05f) << "a soft spring gives under the load";
 }
 
+// A body made three times as heavy at run time sags as little as before (its springs stiffen
+// with it); three times the gravity on it sags it farther, still short of the wheel's radius.
+TEST(Vehicle, SpringsKeepTheirTravelWhenTheBodyGetsHeavier) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    flatRoad(e, -300, 300, 0);
+    Vehicle v = makeVehicle(e, {0, 0.05f});
+    game.runSeconds(2);
+    float sag = v.rearJoint->jointTranslation();
+    EXPECT_GT(sag, 0.005f);
+    v.body->setMass(6);
+    game.runSeconds(2);
+    EXPECT_NEAR(v.rearJoint->jointTranslation(), sag, 0.005f) << "the same ride height";
+    EXPECT_NEAR(v.frontJoint->jointTranslation(), sag, 0.005f);
+    v.body->setGravityScale(3);
+    game.runSeconds(2);
+    EXPECT_GT(v.rearJoint->jointTranslation(), 2 * sag) << "the body's weight grows threefold";
+    EXPECT_LT(v.rearJoint->jointTranslation(), 0.4f);
+}
+
 }  // namespace
