@@ -200,6 +200,12 @@ void Autopilot::fixedUpdate() {
         press(Pedal::None);
         return;
     }
+    // On the tire rain's short stretch the vehicle stands braked: driving only takes it over
+    // the edge.
+    if (keys::hangidunya().read(engine()) == 4) {
+        press(Pedal::None);
+        return;
+    }
     const bool cargo = keys::hangidunya().read(engine()) == 3;
     if (cargo && !cargo_.readyToDrive(engine(), time().fixedDeltaTime())) {
         press(Pedal::None);
