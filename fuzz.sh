@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes every reader of outside input for SECONDS seconds (default 60) with clang's libFuzzer,
-# all targets at once, each starting from the real files it reads (the committed resources, the
-# road descriptions in fuzz/corpus/) and the hostile cases in fuzz/seeds/ and fuzz/regressions/.
+# Fuzzes every reader of outside input for SECONDS seconds (default 60) each with clang's
+# libFuzzer, at most FUZZ_JOBS targets at a time (default 4), each starting from the real files
+# it reads (the committed resources, the road descriptions in fuzz/corpus/, recorded runs) and the
+# hostile cases in fuzz/seeds/ and fuzz/regressions/.
 # Prints the executions and findings of each target. New inputs go to build-fuzz/corpus/TARGET/;
 # a crash, a hang over one second or a sanitizer report is kept in build-fuzz/findings/TARGET/ and
 # makes the script fail.
@@ -22,12 +23,16 @@ declare -A seeds=(
     [vehicle_templates_fuzz]="$R/VehicleTemplates fuzz/seeds/vehicle_templates"
     [distance_roads_fuzz]="$R/Roads fuzz/seeds/distance_roads"
     [editor_records_fuzz]="fuzz/seeds/editor_records fuzz/corpus"
+    [replay_files_fuzz]="fuzz/seeds/replay_files"
 )
 declare -A maxlen=([road_reader_fuzz]=4096 [lang_fuzz]=32768 [vehicle_records_fuzz]=8192
-    [vehicle_templates_fuzz]=8192 [distance_roads_fuzz]=16384 [editor_records_fuzz]=8192)
+    [vehicle_templates_fuzz]=8192 [distance_roads_fuzz]=16384 [editor_records_fuzz]=8192
+    [replay_files_fuzz]=65536)
 declare -A dict=([road_reader_fuzz]="-dict=fuzz/road.dict" [editor_records_fuzz]="-dict=fuzz/road.dict")
 
+slots=${FUZZ_JOBS:-4}
 for t in "${!seeds[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
     s=build-fuzz/seeds/$t
     rm -rf "$s" build-fuzz/findings/"$t"
     mkdir -p "$s" build-fuzz/corpus/"$t" build-fuzz/findings/"$t"

@@ -1,9 +1,12 @@
 #include "level/run_recording.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/checked_numbers.h"
 
 namespace yokus {
 
@@ -60,7 +63,8 @@ class Reader {
     }
     uint32_t count() {
         uint32_t n = get<uint32_t>();
-        if (n > kMaxCount) ok = false;
+        // every element takes a byte at least: a count the rest cannot hold is damage
+        if (n > kMaxCount || n > static_cast<size_t>(end_ - p_)) ok = false;
         return ok ? n : 0;
     }
     RunRecording::Pose pose() {
@@ -71,11 +75,33 @@ class Reader {
         return p;
     }
     bool atEnd() const { return p_ == end_; }
+    // Takes a value read against what it may hold; when it is not, names the field and value.
+    bool within(engine::Range range, double v, const char* field) {
+        if (range.contains(v)) return true;
+        char text[96];
+        std::snprintf(text, sizeof text, "%s is %g", field, v);
+        bad = text;
+        return false;
+    }
+    std::string bad;  // the first value out of its range
 
   private:
     const uint8_t* p_;
     const uint8_t* end_;
 };
+
+// What a recording may hold: a frame's game time, an axis, a place in the world, a rotation in
+// degrees and a time; anything else is a damaged or made-up file, and would reach the physics.
+constexpr engine::Range kFrameTime{0, 1}, kAxisValue{-1, 1}, kPlace{-1e6, 1e6}, kTurn{-1e9, 1e9},
+    kSeconds{0, 1e7};
+
+bool validPose(Reader& in, const RunRecording::Pose& p) {
+    for (float v : {p.x, p.y, p.rearX, p.rearY, p.frontX, p.frontY})
+        if (!in.within(kPlace, v, "a pose's place")) return false;
+    for (float v : {p.angle, p.rearAngle, p.frontAngle})
+        if (!in.within(kTurn, v, "a pose's rotation")) return false;
+    return true;
+}
 
 // A step's command in one byte, the axis after it only when it changed.
 enum StepBits : uint8_t { kGas = 1, kBrake = 2, kAxis = 4, kBot = 8 };
@@ -132,7 +158,7 @@ bool readBody(Reader& in, RunRecording& r) {
         *v = in.get<int32_t>();
     r.hasStart = in.get<uint8_t>() != 0;
     for (float* f : {&r.startX, &r.startY, &r.startZ})
-        *f = in.get<float>();
+        if (!in.within(kPlace, *f = in.get<float>(), "the start point")) return false;
     uint8_t phase = in.get<uint8_t>();
     if (phase > 1) return false;
     r.phase = static_cast<RunRecording::StartPhase>(phase);
@@ -143,12 +169,14 @@ bool readBody(Reader& in, RunRecording& r) {
     for (auto& f : r.frames) {
         f.deltaTime = in.get<float>();
         f.steps = in.get<uint8_t>();
+        if (!in.within(kFrameTime, f.deltaTime, "a frame's time")) return false;
     }
     r.steps.resize(in.count());
     float axis = 0;
     for (RunRecording::Step& s : r.steps) {
         uint8_t bits = in.get<uint8_t>();
         if (bits & kAxis) axis = in.get<float>();
+        if (!in.within(kAxisValue, axis, "a step's axis")) return false;
         s.input = {(bits & kGas) != 0, (bits & kBrake) != 0, axis};
         if (bits & kBot) s.bot = in.get<int8_t>();
         if (s.bot < -1 || s.bot > 3) return false;
@@ -160,13 +188,14 @@ bool readBody(Reader& in, RunRecording& r) {
     }
     r.poses.resize(in.count());
     for (auto& p : r.poses)
-        p = in.pose();
+        if (!validPose(in, p = in.pose())) return false;
     r.result = in.text();
     r.end = in.pose();
     r.seconds = in.get<float>();
     r.distance = in.get<int32_t>();
     r.completed = in.get<uint8_t>() != 0;
-    return in.ok && in.atEnd();
+    return in.ok && in.atEnd() && validPose(in, r.end) &&
+           in.within(kSeconds, r.seconds, "the run's time");
 }
 
 }  // namespace
@@ -218,7 +247,9 @@ RecordingRead decodeRecording(const std::vector<uint8_t>& bytes) {
     if (crc32(body, size) != check) return {std::nullopt, "the replay file is damaged"};
     RunRecording r;
     Reader in(body, size);
-    if (!readBody(in, r)) return {std::nullopt, "the replay file is damaged"};
+    if (!readBody(in, r))
+        return {std::nullopt, in.bad.empty() ? "the replay file is damaged"
+                                             : "the replay file is damaged: " + in.bad};
     return {std::move(r), {}};
 }
 

@@ -21,6 +21,9 @@
 #define LLVMFuzzerTestOneInput fuzzEditorRecords
 #include "../../fuzz/editor_records_fuzz.cpp"
 #undef LLVMFuzzerTestOneInput
+#define LLVMFuzzerTestOneInput fuzzReplayFiles
+#include "../../fuzz/replay_files_fuzz.cpp"
+#undef LLVMFuzzerTestOneInput
 
 namespace {
 
@@ -60,6 +63,7 @@ TEST(FuzzCorpora, EverySeedPassesItsTargetsChecks) {
         {fuzzVehicleTemplates, filesOf({res / "VehicleTemplates", seeds / "vehicle_templates"})},
         {fuzzDistanceRoads, filesOf({res / "Roads", seeds / "distance_roads"})},
         {fuzzEditorRecords, filesOf({seeds / "editor_records", roads})},
+        {fuzzReplayFiles, filesOf({seeds / "replay_files"})},
     };
     for (const Target& t : targets) {
         ASSERT_GE(t.files.size(), 2u);

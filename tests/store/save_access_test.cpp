@@ -2,12 +2,6 @@
 // fails the header or integrity check, or is another program's database, is set aside.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -34,49 +28,6 @@ size_t damagedCopies(const fs::path& dir) {
         n += e.path().filename().string().starts_with("settings.db.damaged-");
     return n;
 }
-
-// Makes a file or folder unwritable for this process, root included (root ignores the mode
-// bits, not the immutable flag), and undoes it at the end of the scope.
-class Unwritable {
-  public:
-    explicit Unwritable(fs::path p) : path_(std::move(p)) {
-        if (::geteuid() == 0) {
-            immutable(true);
-        } else {
-            fs::permissions(
-                path_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                fs::perm_options::remove);
-        }
-    }
-    ~Unwritable() {
-        if (::geteuid() == 0)
-            immutable(false);
-        else
-            fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
-    }
-    // Whether the file system honoured it.
-    bool holds() const {
-        fs::path probe = fs::is_directory(path_) ? path_ / "probe" : path_;
-        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (fd < 0) return true;
-        ::close(fd);
-        if (probe != path_) fs::remove(probe);
-        return false;
-    }
-
-  private:
-    void immutable(bool on) {
-        int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0) return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    fs::path path_;
-};
 
 // A save of 1,234 coins on the given folder, closed as the game closes it.
 void makeSave(const fs::path& dir) {

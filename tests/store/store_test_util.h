@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,4 +40,51 @@ class RawDatabase {
 
   private:
     sqlite3* db_ = nullptr;
+};
+
+// Makes a file or folder unwritable for this process, root included (root ignores the mode
+// bits, not the immutable flag), and undoes it at the end of the scope.
+class Unwritable {
+  public:
+    explicit Unwritable(std::filesystem::path p) : path_(std::move(p)) {
+        if (::geteuid() == 0) {
+            immutable(true);
+        } else {
+            std::filesystem::permissions(path_,
+                                         std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                         std::filesystem::perm_options::remove);
+        }
+    }
+    ~Unwritable() {
+        if (::geteuid() == 0)
+            immutable(false);
+        else
+            std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+    }
+    // Whether the file system honoured it.
+    bool holds() const {
+        std::filesystem::path probe =
+            std::filesystem::is_directory(path_) ? path_ / "probe" : path_;
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        if (probe != path_) std::filesystem::remove(probe);
+        return false;
+    }
+
+  private:
+    void immutable(bool on) {
+        int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    std::filesystem::path path_;
 };
