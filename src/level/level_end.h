@@ -39,6 +39,9 @@ class LevelEnd {
     bool oyundurdumu = false;  // the run has ended
     // How the last run ended ("completed" or the failure reason), for the driving tools.
     std::string endReason;
+    // The first ad occasion came while a result panel was up: the review request waits for the
+    // player to leave the panel.
+    bool reviewWaits = false;
 
     void levelbittigetir();
     void levelfailedgetir(std::string_view tip);
@@ -90,6 +93,9 @@ class LevelEnd {
     engine::Routine BirazBekleReklamGetir();
     engine::Routine completionRoutine(int world, int level);
     engine::Routine panelCloseWait(std::string kind);
+    // The one-time review request waits while a result panel is up and comes when the player
+    // leaves it.
+    void askReviewOnLeaving();
     engine::Routine dizzyStars(engine::Handle<engine::SceneObject> body,
                                engine::Handle<engine::SceneObject> stars);
     void stopRunSounds(bool stopMusic);

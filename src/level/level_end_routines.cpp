@@ -57,10 +57,20 @@ engine::Routine LevelEnd::BirazBekleReklamGetir() {
         if (tamekranreklam::instante) tamekranreklam::instante->ShowInterstitial();
     } else {
         // The first ad occasion of the installation asks for a rating instead, as the menus'
-        // rate button does (the store's review page on iPhone).
+        // rate button does (the store's review page on iPhone). Over a result panel that is
+        // still popping in, it waits until the player leaves the panel.
         keys::IsRateFirst().write(e, 1);
-        rateGame(host());
+        if (menus() && GameMManager::state() == GameState::Over)
+            reviewWaits = true;
+        else
+            rateGame(host());
     }
+}
+
+void LevelEnd::askReviewOnLeaving() {
+    if (!reviewWaits) return;
+    reviewWaits = false;
+    rateGame(host());
 }
 
 void LevelEnd::playPanel(SceneObject* panel, const char* controller, const char* state) {
@@ -123,6 +133,7 @@ engine::Routine LevelEnd::dizzyStars(engine::Handle<SceneObject> body,
 
 void LevelEnd::SkipLevel() {
     engine::Engine& e = game();
+    askReviewOnLeaving();
     int world = keys::hangidunya().read(e);
     unlockAfter(e, world, keys::hangilevel(world).read(e, 1));
     if (levelfailed) levelfailed->setActive(false);
@@ -135,6 +146,7 @@ void LevelEnd::SkipLevel() {
 
 void LevelEnd::TekrarOyna() {
     engine::Engine& e = game();
+    askReviewOnLeaving();
     oyundurdumu = false;
     e.time().setTimeScale(1);
     if (UiYonetimi* ui = menus()) {
@@ -151,6 +163,7 @@ void LevelEnd::TekrarOyna() {
 
 void LevelEnd::SonrakiLevel() {
     engine::Engine& e = game();
+    askReviewOnLeaving();
     e.time().setTimeScale(1);
     if (UiYonetimi* ui = menus()) {
         ui->NextLevel();
@@ -163,6 +176,7 @@ void LevelEnd::SonrakiLevel() {
 
 void LevelEnd::GeriDon() {
     engine::Engine& e = game();
+    askReviewOnLeaving();
     e.time().setTimeScale(1);
     if (UiYonetimi* ui = menus()) {
         if (levelbitti && levelbitti->activeSelf())

@@ -19,7 +19,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kWindow{0.12f, 0.16f, 0.24f, 0.96f};
+// Opaque: the board opens over the result panels, which must not show through it.
+constexpr engine::Color kWindow{0.12f, 0.16f, 0.24f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGold{1, 0.83f, 0.3f, 1};
 

@@ -128,6 +128,9 @@ TEST(ReviewRequest, FirstAdOccasionOpensTheReviewPromptOnce) {
     s.runtime().levelfailedgetir("head");
     s.game.runRealSeconds(0.5);
     EXPECT_TRUE(keys::IsRateFirst().exists(s.e()));
+    EXPECT_FALSE(s.shown("ReviewPrompt")) << "it waits for the player to leave the result panel";
+    ASSERT_TRUE(s.game.click("KapatButton"));
+    s.game.runRealSeconds(0.5);
     ASSERT_TRUE(s.shown("ReviewPrompt"));
     EXPECT_FALSE(s.button("ReviewSend")->interactable()) << "nothing to send before a star";
     s.game.click("ReviewStar4");
@@ -161,6 +164,8 @@ TEST(ReviewRequest, ServiceErrorsAreLoggedWithTheirStep) {
         });
         s.play(0, 2);
         s.runtime().levelbittigetir();
+        s.game.runSeconds(0.6);
+        ASSERT_TRUE(s.game.click("KapatButton"));
         s.game.runSeconds(0.6);
         EXPECT_TRUE(s.game.log().contains(c.line)) << c.line;
         EXPECT_FALSE(s.shown("ReviewPrompt"));

@@ -1,0 +1,106 @@
+// The level worlds' result panels after a run driven from the menus: the coins they say were
+// earned are the coins the run added, the video's offer is what watching it adds, and the
+// one-time review request of a new installation waits until the player leaves the panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bot_run.h"
+#include "economy/coin_controller.h"
+#include "platform/local_review.h"
+#include "ui/ayarlar.h"
+
+using namespace runflow_test;
+
+namespace {
+
+int balance(BotRun& run) {
+    return yokus::keys::Coin_Coin().read(run.e());
+}
+
+// Opens the world's grid from the first menu and starts the level by its button.
+void startFromMenus(BotRun& run, const char* world, const std::string& level) {
+    for (const std::string button : {"PlayButton", "SinglePlayerPanel", world, level.c_str()})
+        ASSERT_TRUE(run.game.click(button)) << button;
+}
+
+bool shown(BotRun& run, std::string_view name) {
+    auto* o = run.game.object(name);
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+TEST(LevelResult, PanelsSayTheCoinsTheRunAdded) {
+    struct Case {
+        const char* worldButton;
+        int world, level;
+        bool completes;  // else the vehicle is turned over on the way
+        const char* panel;
+        const char* earned;
+    } cases[] = {
+        {"Dunya1", 0, 5, true, "LevelBitti", "FinishCoinText"},
+        {"Dunya2", 1, 2, true, "LevelBitti", "FinishCoinText"},
+        {"Dunya1", 0, 3, false, "LevelFailed", "FailCoinText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel + std::string(" ") + std::to_string(c.world) + ":" +
+                     std::to_string(c.level));
+        BotRun run([](engine::Engine&) {}, 0,
+                   [&](engine::Engine& e) {
+                       yokus::keys::IsRateFirst().write(e, 1);
+                       yokus::keys::Single_Player2().write(e, 1);
+                       yokus::keys::HangiLeveldeyiz(c.world)->write(e, c.level);
+                   });
+        int before = balance(run);
+        startFromMenus(run, c.worldButton, std::to_string(c.world) + "|" + std::to_string(c.level));
+        if (!c.completes) {
+            run.drive(8);
+            // Over on its roof a little above the road: the driver's head comes down on it.
+            engine::SceneObject& body = yokus::CarController::instance->gameObject();
+            body.setPosition(body.position() + engine::Vec3{0, 1.5f, 0});
+            body.setRotation(180);
+        }
+        EXPECT_EQ(run.drive(), c.completes) << run.result;
+        run.game.runRealSeconds(8);  // an interstitial may come first
+        ASSERT_TRUE(shown(run, c.panel));
+        int added = balance(run) - before;
+        EXPECT_GT(added, 0) << "coins were picked up";
+        EXPECT_EQ(run.game.text(c.earned), yokus::Ayarlar::MoneyFormat(added));
+        if (!c.completes) continue;
+
+        // The video's offer is what watching it adds.
+        std::string offer = run.game.text("RewardCoinText");
+        ASSERT_TRUE(run.game.click("RewardButton"));
+        run.game.runRealSeconds(12);
+        EXPECT_FALSE(shown(run, "AdPanel"));
+        EXPECT_EQ(offer, "+" + yokus::Ayarlar::MoneyFormat(balance(run) - before - added));
+    }
+}
+
+// On a new installation the first end of a run asks for a review instead of an ad. It comes
+// when the player leaves the result panel, not over the panel while it pops in.
+TEST(LevelResult, FirstReviewRequestComesWhenThePlayerLeavesThePanel) {
+    for (const char* leave : {"KapatButton", "RetryButton", "NextLevelButton"}) {
+        SCOPED_TRACE(leave);
+        BotRun run([](engine::Engine&) {});
+        startFromMenus(run, "Dunya1", "0|1");
+        ASSERT_TRUE(run.drive());
+        run.game.runRealSeconds(3);
+        ASSERT_TRUE(shown(run, "LevelBitti"));
+        EXPECT_FALSE(shown(run, "ReviewPrompt"));
+        EXPECT_EQ(run.e().time().pausedBy(), "");
+        EXPECT_EQ(run.game.text("FinishCoinText"),
+                  yokus::Ayarlar::MoneyFormat(yokus::CoinController::instace->tempCoin));
+
+        ASSERT_TRUE(run.game.click(leave));
+        run.game.runRealSeconds(0.5);
+        EXPECT_FALSE(shown(run, "LevelBitti"));
+        EXPECT_TRUE(shown(run, "ReviewPrompt"));
+        EXPECT_EQ(run.e().time().pausedBy(), "ReviewPrompt");
+        ASSERT_TRUE(run.game.click("ReviewLater"));
+        run.game.runRealSeconds(0.5);
+        EXPECT_EQ(run.e().time().pausedBy(), "");
+        EXPECT_EQ(engine::LocalReview::of(run.e()).launches(), 1);
+    }
+}
