@@ -281,7 +281,7 @@ void UiYonetimi::PlayLevel(int world, int level, std::optional<Vec3> startPoint)
 
 void UiYonetimi::PlayThroughButtons(int world, int level) {
     for (const WorldButton& b : kWorldButtons) {
-        if (b.world != world || b.world == 5) continue;
+        if (b.world != world) continue;
         if (b.price == 0) {
             LevelSec(b.name);  // the grid opens as its world button opens it
             break;

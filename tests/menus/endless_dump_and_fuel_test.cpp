@@ -6,6 +6,7 @@
 
 #include "menu_scene.h"
 #include "objects/run_receivers.h"
+#include "vehicle/run_hooks.h"
 
 using namespace menus_test;
 
@@ -51,5 +52,25 @@ TEST(FuelGauge, OnlyAShownGaugeRunsOut) {
         refillFuel(s.e());
         s.game.runSeconds(45);
         EXPECT_EQ(LevelEnd::of(s.e())->endReason == "fuel", c.runsOut);
+    }
+}
+
+// A fuel world started from the command line goes its button's way: the tank is full at the
+// start and, with nobody driving to a can, the run ends for fuel once it is burnt.
+TEST(FuelGauge, AFuelWorldStartsFullAndEndsWhenTheTankIsEmpty) {
+    for (int world : {5, 6}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        MenuScene s([](engine::Engine& e) {
+            keys::Single_Player2().write(e, 1);
+            for (int n : {5, 6})
+                keys::Single_Player2_DunyaActive(n).write(e, 1);
+        });
+        playLevelAtFirstFrame(s.e(), world, 1);
+        s.game.runSeconds(1.5);
+        EXPECT_TRUE(s.shown("Benzin"));
+        EXPECT_EQ(FuelGauge::of(s.e()).count, "39") << "one second of a full tank burnt";
+        s.game.runSeconds(45);
+        EXPECT_EQ(LevelEnd::of(s.e())->endReason, "fuel");
+        EXPECT_EQ(s.state(), GameState::Over);
     }
 }

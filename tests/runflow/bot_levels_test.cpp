@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bot_run.h"
+#include "objects/run_receivers.h"
 
 using namespace runflow_test;
 
@@ -59,11 +60,13 @@ TEST(Bot, CompletesEveryLevelOfTheLevelWorlds) {
 
 // A minute and a half of the endless fuel world (a new vehicle without upgrades covers some
 // 500 units a minute there): pieces are built ahead and recycled behind, so only a few exist at
-// any time however far the bot drives.
+// any time however far the bot drives. The tank is topped up every half minute, as the cans on
+// the way would.
 TEST(Bot, EndlessRoadKeepsOnlyAFewPiecesAlive) {
     BotRun run(5, 1);
     size_t most = 0;
     for (int i = 0; i < 90; ++i) {
+        if (i % 30 == 29) yokus::refillFuel(run.e());
         run.game.runSeconds(1);
         most = std::max(most, run.e().findAllWithTag("Way").size());
     }
