@@ -243,7 +243,9 @@ void TekerSil::update() {
 
 void TekerSil::Sil(std::string_view tip) {
     engine::Engine& e = engine();
-    if (yanlizcabirkez) {
+    // Once the run has ended its result shows the tires it counted: none count behind it.
+    const bool counting = !GameMManager::instance || GameMManager::playing();
+    if (yanlizcabirkez && counting) {
         const Vec3 at = gameObject().position();
         YolCiz* yol = YolCiz::instance;
         if (yol && tip == "x") yol->ArtiBirOlustur(at + Vec3(3, 0, 0));
@@ -254,8 +256,8 @@ void TekerSil::Sil(std::string_view tip) {
                 Ayarlar::instance->SetBestDistance(yol->skor);
             yol->CanveSkorGuncelle();
         }
-        yanlizcabirkez = false;
     }
+    yanlizcabirkez = false;
     // Every later call would only wait for the same removal.
     if (removing_) return;
     removing_ = true;

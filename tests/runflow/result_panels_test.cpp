@@ -1,12 +1,13 @@
-// The level worlds' result panels after a run driven from the menus: the coins they say were
-// earned are the coins the run added, the video's offer is what watching it adds, and the
-// one-time review request of a new installation waits until the player leaves the panel.
+// The result panels after runs driven from the menus: the coins they say were earned are the
+// coins the run added, the video's offer is what watching it adds, the figures stop with the run,
+// and the one-time review request of a new installation waits until the player leaves the panel.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bot_run.h"
 #include "economy/coin_controller.h"
+#include "level/yol_ciz.h"
 #include "platform/local_review.h"
 #include "ui/ayarlar.h"
 
@@ -103,4 +104,32 @@ TEST(LevelResult, FirstReviewRequestComesWhenThePlayerLeavesThePanel) {
         EXPECT_EQ(run.e().time().pausedBy(), "");
         EXPECT_EQ(engine::LocalReview::of(run.e()).launches(), 1);
     }
+}
+
+// Tires still leaving the screen after the run's end count for nothing: the panel, the stored
+// best and the world's card all show the tires of the run that ended.
+TEST(DistanceResult, TireRainFiguresStopWithTheRun) {
+    BotRun run([](engine::Engine&) {}, 0,
+               [](engine::Engine& e) {
+                   yokus::keys::IsRateFirst().write(e, 1);
+                   yokus::keys::Single_Player2().write(e, 1);
+                   yokus::keys::Single_Player2_DunyaActive(3).write(e, 1);
+               });
+    int before = balance(run);
+    for (const char* button : {"PlayButton", "SinglePlayer2Panel", "Dunya3"})
+        ASSERT_TRUE(run.game.click(button)) << button;
+    run.drive(1500);
+    ASSERT_EQ(run.result.rfind("run: failed world=4", 0), 0u) << run.result;
+    const int tires = yokus::YolCiz::instance->skor;
+    run.game.runRealSeconds(8);  // the rain goes on behind the panel, and an ad may come
+    ASSERT_TRUE(shown(run, "LevelFailedEndless"));
+    const std::string figure = yokus::Ayarlar::MoneyFormat(tires);
+    EXPECT_EQ(yokus::YolCiz::instance->skor, tires);
+    EXPECT_EQ(run.game.text("DistanceText"), figure);
+    EXPECT_EQ(run.game.text("BestDistanceText"), figure) << "the first run is the best";
+    EXPECT_EQ(yokus::keys::WorldBest(yokus::values::SinglePlayer2, "Dunya3").read(run.e()), tires);
+    EXPECT_EQ(run.game.text("FailCoinText"), yokus::Ayarlar::MoneyFormat(balance(run) - before));
+    ASSERT_TRUE(run.game.click("KapatButton"));
+    run.game.runFrames(30);
+    EXPECT_EQ(run.game.text("Dunya3LevelText"), figure);
 }
