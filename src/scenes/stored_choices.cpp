@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "level/level_catalogue.h"
 #include "platform/engine.h"
@@ -29,6 +30,27 @@ void resetInt(engine::Engine& e, const IntKey& key, int fallback, const char* wh
     key.write(e, fallback);
 }
 
+// The upgrade levels of each vehicle the garage has: 0 up to the length of its price table.
+void checkUpgrades(engine::Engine& e, int vehicles) {
+    auto prices = loadGaragePrices(e);
+    for (int v = 0; v < vehicles; ++v) {
+        const Vehicles* p = prices && v < static_cast<int>(prices->vehiclesMoney.size())
+                                ? &prices->vehiclesMoney[v]
+                                : nullptr;
+        const std::pair<IntKey, size_t> upgrades[] = {
+            {keys::Vehicle_Upgrade_Engine(v), p ? p->UpgradeEngine.size() : 10},
+            {keys::Vehicle_Upgrade_Suspansion(v), p ? p->UpgradeSuspansion.size() : 10},
+            {keys::Vehicle_Upgrade_Tire(v), p ? p->UpgradeTire.size() : 10},
+            {keys::Vehicle_Upgrade_Fuel(v), p ? p->UpgradeFuel.size() : 10},
+        };
+        for (const auto& [key, steps] : upgrades) {
+            int level = key.read(e, 0);
+            if (key.exists(e) && (level < 0 || level > static_cast<int>(steps)))
+                resetInt(e, key, 0, "upgrade level");
+        }
+    }
+}
+
 }  // namespace
 
 void checkStoredChoices(engine::Engine& e) {
@@ -39,6 +61,7 @@ void checkStoredChoices(engine::Engine& e) {
         int v = k.read(e, 0);
         if (v < 0 || (vehicles > 0 && v >= vehicles)) resetInt(e, k, 0, "vehicle");
     }
+    checkUpgrades(e, vehicles);
     if (IntKey k = keys::Tire_Selected(); k.exists(e)) {
         auto prices = loadGaragePrices(e);
         int tires = prices ? static_cast<int>(prices->tiresMoney.size()) : 0;

@@ -28,6 +28,12 @@ TEST(StoredChoices, OutOfRangeFallBackToTheirDefaultWithOneWarning) {
          [](engine::Engine& e) { return keys::hangilevel(0).read(e, -5) == 1; }},
         {"hangilevel3", [](engine::Engine& e) { keys::hangilevel(3).write(e, -2147483647 - 1); },
          [](engine::Engine& e) { return keys::hangilevel(3).read(e, -5) == 1; }},
+        {"Vehicle_Upgrade_Engine_0",
+         [](engine::Engine& e) { keys::Vehicle_Upgrade_Engine(0).write(e, -2147483647 - 1); },
+         [](engine::Engine& e) { return keys::Vehicle_Upgrade_Engine(0).read(e, -5) == 0; }},
+        {"Vehicle_Upgrade_Tire_1",
+         [](engine::Engine& e) { keys::Vehicle_Upgrade_Tire(1).write(e, 11); },
+         [](engine::Engine& e) { return keys::Vehicle_Upgrade_Tire(1).read(e, -5) == 0; }},
         {"Ayarlar_Dil", [](engine::Engine& e) { keys::Ayarlar_Dil().write(e, "Klingon\xff"); },
          [](engine::Engine& e) { return keys::Ayarlar_Dil().read(e) == values::Turkish; }},
     };
