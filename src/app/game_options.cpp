@@ -168,6 +168,20 @@ const std::vector<Flag>& flags() {
              o.showService = v;
              return isServiceScreen(v);
          }},
+        {"--size", "WxH", "the window's size (headless: the picture's), e.g. 1280x720",
+         [](GameOptions& o, const std::string& v, std::string& why) {
+             size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+                 !parseNumber(v.substr(x + 1), h))
+                 return false;
+             if (w < 320 || h < 240 || w > 7680 || h > 4320) {
+                 why = "from 320x240 to 7680x4320";
+                 return false;
+             }
+             o.size = std::pair{w, h};
+             return true;
+         }},
         {"--script", "FILE", "run the scenario FILE, one command a line (see the README)",
          [](GameOptions& o, const std::string& v, std::string&) {
              o.script = v;
@@ -186,6 +200,7 @@ void printUsage(std::ostream& out) {
         out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << f.help
             << "\n";
     }
+    out << "  --version             print the game's version\n";
     out << "  --help                show this text\n";
 }
 
@@ -194,6 +209,7 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") return {std::nullopt, 0, ""};
+        if (a == "--version") return {std::nullopt, 0, "", true};
         const Flag* flag = nullptr;
         for (const auto& f : flags())
             if (a == f.name) flag = &f;

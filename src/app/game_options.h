@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yokus {
@@ -47,12 +48,15 @@ struct GameOptions {
     std::string showService;   // --show-service: a service screen to open once it is ready
     std::string script;        // --script: a scenario file of commands run at frame boundaries
     std::string replay;        // --replay: a recorded run to play
+    // --size WxH: the window's size (headless: the picture's), over the remembered one.
+    std::optional<std::pair<int, int>> size;
 };
 
 struct ParseResult {
     std::optional<GameOptions> options;  // empty: print the usage and exit with `exitCode`
     int exitCode = 0;
     std::string error;
+    bool version = false;  // --version: print the version instead of the usage
 };
 
 ParseResult parseGameOptions(const std::vector<std::string>& args);

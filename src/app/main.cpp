@@ -19,6 +19,7 @@
 #include "level/custom_levels.h"
 #include "level/level_scene.h"
 #include "level/road_dump.h"
+#include "level/run_recording.h"
 #include "level/special_modes_scene.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
@@ -26,6 +27,7 @@
 #include "scenes/scenes.h"
 #include "services/service_demo.h"
 #include "ui/settings_panel.h"
+#include "ui/window_memory.h"
 #include "vehicle/driving_options.h"
 
 namespace {
@@ -112,6 +114,10 @@ int importLevelAndExit(engine::Engine& game, const std::string& file) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = yokus::parseGameOptions(args);
+    if (parsed.version) {
+        std::cout << "yokus " << yokus::kGameVersion << "\n";
+        return 0;
+    }
     if (!parsed.options) {
         if (!parsed.error.empty()) std::cerr << "yokus: " << parsed.error << "\n";
         yokus::printUsage(parsed.exitCode == 0 ? std::cout : std::cerr);
@@ -130,7 +136,9 @@ int main(int argc, char** argv) {
     engine::Engine game(eo);
     if (opt.dumpRoad) return dumpRoadAndExit(game, opt);
     if (!opt.importLevel.empty()) return importLevelAndExit(game, opt.importLevel);
-    engine::VideoSystem& video = engine::VideoSystem::of(game);
+    std::optional<yokus::ScreenSize> size;
+    if (opt.size) size = yokus::ScreenSize{opt.size->first, opt.size->second};
+    engine::VideoSystem& video = yokus::openGameScreen(game, size);
 
     yokus::registerScenes(game);
     yokus::applyDrivingOptions(game, opt);

@@ -104,7 +104,6 @@ void CustomRun::update() {
     if (!testing) return;
     if (SceneObject* bar = testBar.get())
         SetLabelText(bar->findDescendant("TestSure"), custom::timeText(hundredths()));
-    if (engine::Input::of(e).backDown()) BackToEditor();
 }
 
 void CustomRun::BackToEditor() {

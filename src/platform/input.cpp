@@ -6,6 +6,8 @@
 namespace engine {
 
 Input::Input(Engine& engine) : engine_(engine), video_(VideoSystem::of(engine)) {
+    for (const char* name : {"Back", "Right", "Left"})
+        bindings_[name] = builtInBinding(name);
     videoListener_ = video_.addEventListener([this](const SDL_Event& e) { handleEvent(e); });
     // Gamepads need SDL's controller subsystem; headless runs take pad events from tests only.
     if (!engine.options().headless) {
@@ -92,14 +94,21 @@ void Input::handleEvent(const SDL_Event& e) {
 
 void Input::onKey(const SDL_KeyboardEvent& e, bool down) {
     SDL_Keycode k = e.keysym.sym;
+    if (down && e.repeat) return;
+    if (down && heldKeys_.count(k)) return;    // a second down without an up between
+    if (!down && !heldKeys_.count(k)) return;  // an up of a key let go already (focus loss)
     if (down) {
-        if (e.repeat) return;
         heldKeys_.insert(k);
-        keyDownStamp_[k] = eventFrame();
+        if (pressedFrame_ != eventFrame()) {
+            pressedFrame_ = eventFrame();
+            keysPressed_.clear();
+            buttonsPressed_.clear();
+        }
+        keysPressed_.push_back(k);
     } else {
         heldKeys_.erase(k);
-        keyUpStamp_[k] = eventFrame();
     }
+    count(keyEdges_, k, down);
 }
 
 void Input::onPadAdded(int deviceIndex) {
@@ -129,12 +138,20 @@ void Input::onPadRemoved(SDL_JoystickID id) {
 
 void Input::onPadButton(const SDL_ControllerButtonEvent& e, bool down) {
     Pad& pad = pads_[e.which];
+    auto button = static_cast<SDL_GameControllerButton>(e.button);
+    if (down == (pad.buttons.count(e.button) > 0)) return;
     if (down) {
         pad.buttons.insert(e.button);
-        padDownStamp_[e.button] = eventFrame();
+        if (pressedFrame_ != eventFrame()) {
+            pressedFrame_ = eventFrame();
+            keysPressed_.clear();
+            buttonsPressed_.clear();
+        }
+        buttonsPressed_.push_back(button);
     } else {
         pad.buttons.erase(e.button);
     }
+    count(padEdges_, static_cast<int>(e.button), down);
 }
 
 void Input::onMouse(const SDL_Event& e) {
@@ -187,11 +204,21 @@ void Input::pointer(PointerEvent::Phase phase, int64_t id, Vec2 position) {
         pointerListeners_[i].second(ev);
 }
 
-// Losing the focus lets go of everything, so no key or pedal stays held.
+// Losing the focus lets go of everything, so no key or pedal stays held; presses not yet seen by a
+// frame are dropped with them.
 void Input::cancelEverything() {
-    for (SDL_Keycode k : heldKeys_)
-        keyUpStamp_[k] = eventFrame();
-    heldKeys_.clear();
+    for (auto& [k, e] : keyEdges_)
+        if (e.frame == eventFrame()) e.downs = 0;
+    for (auto& [b, e] : padEdges_)
+        if (e.frame == eventFrame()) e.downs = 0;
+    if (pressedFrame_ == eventFrame()) {
+        keysPressed_.clear();
+        buttonsPressed_.clear();
+    }
+    for (SDL_Keycode k : std::set<SDL_Keycode>(heldKeys_)) {
+        heldKeys_.erase(k);
+        count(keyEdges_, k, false);
+    }
     for (auto& [id, pad] : pads_)
         pad.buttons.clear();
     auto held = pointers_;
@@ -226,21 +253,78 @@ void Input::endFrame() {
     lastEndedFrame_ = engine_.time().frameCount();
 }
 
+const std::vector<SDL_Keycode>& Input::keysPressed() const {
+    static const std::vector<SDL_Keycode> none;
+    return !gated() && pressedFrame_ == currentFrame() ? keysPressed_ : none;
+}
+
+const std::vector<SDL_GameControllerButton>& Input::buttonsPressed() const {
+    static const std::vector<SDL_GameControllerButton> none;
+    return !gated() && pressedFrame_ == currentFrame() ? buttonsPressed_ : none;
+}
+
 bool Input::gamepadButton(SDL_GameControllerButton b) const {
     if (gated()) return false;
     for (auto& [id, pad] : pads_)
         if (pad.buttons.count(b)) return true;
-    return false;
+    return gamepadButtonDown(b);
 }
 
 bool Input::gamepadButtonDown(SDL_GameControllerButton b) const {
-    return !gated() && stampIs(padDownStamp_, static_cast<int>(b));
+    return !gated() && edges(padEdges_, static_cast<int>(b)).downs > 0;
+}
+
+bool Input::gamepadButtonUp(SDL_GameControllerButton b) const {
+    return !gated() && edges(padEdges_, static_cast<int>(b)).ups > 0;
+}
+
+// ---- actions ----------------------------------------------------------------------------------
+
+Binding Input::builtInBinding(std::string_view name) {
+    if (name == "Back") return {{SDLK_ESCAPE}, {SDL_CONTROLLER_BUTTON_BACK}};
+    if (name == "Right") return {{SDLK_RIGHT, SDLK_d}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+    if (name == "Left") return {{SDLK_LEFT, SDLK_a}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT}};
+    return {};
+}
+
+void Input::bind(std::string_view name, Binding binding) {
+    auto it = bindings_.find(name);
+    if (it == bindings_.end())
+        bindings_.emplace(std::string(name), std::move(binding));
+    else
+        it->second = std::move(binding);
+}
+
+const Binding& Input::binding(std::string_view name) const {
+    static const Binding none;
+    auto it = bindings_.find(name);
+    return it == bindings_.end() ? none : it->second;
+}
+
+bool Input::action(std::string_view name) const {
+    const Binding& b = binding(name);
+    return std::any_of(b.keys.begin(), b.keys.end(), [this](SDL_Keycode k) { return key(k); }) ||
+           std::any_of(b.buttons.begin(), b.buttons.end(),
+                       [this](SDL_GameControllerButton p) { return gamepadButton(p); });
+}
+
+bool Input::actionDown(std::string_view name) const {
+    const Binding& b = binding(name);
+    return std::any_of(b.keys.begin(), b.keys.end(),
+                       [this](SDL_Keycode k) { return keyDown(k); }) ||
+           std::any_of(b.buttons.begin(), b.buttons.end(),
+                       [this](SDL_GameControllerButton p) { return gamepadButtonDown(p); });
+}
+
+bool Input::actionUp(std::string_view name) const {
+    const Binding& b = binding(name);
+    return std::any_of(b.keys.begin(), b.keys.end(), [this](SDL_Keycode k) { return keyUp(k); }) ||
+           std::any_of(b.buttons.begin(), b.buttons.end(),
+                       [this](SDL_GameControllerButton p) { return gamepadButtonUp(p); });
 }
 
 float Input::digitalHorizontal() const {
-    bool left = key(SDLK_LEFT) || key(SDLK_a) || gamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    bool right = key(SDLK_RIGHT) || key(SDLK_d) || gamepadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    return (action("Right") ? 1.0f : 0.0f) - (action("Left") ? 1.0f : 0.0f);
 }
 
 float Input::stickHorizontal() const {
@@ -270,12 +354,11 @@ float Input::axisRaw(std::string_view name) const {
 }
 
 bool Input::back() const {
-    return key(SDLK_ESCAPE) || key(SDLK_AC_BACK) || gamepadButton(SDL_CONTROLLER_BUTTON_BACK);
+    return action("Back") || key(SDLK_AC_BACK);
 }
 
 bool Input::backDown() const {
-    return keyDown(SDLK_ESCAPE) || keyDown(SDLK_AC_BACK) ||
-           gamepadButtonDown(SDL_CONTROLLER_BUTTON_BACK);
+    return actionDown("Back") || keyDown(SDLK_AC_BACK);
 }
 
 // ---- listeners --------------------------------------------------------------------------------

@@ -6,11 +6,13 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/input_bindings.h"
 #include "platform/math.h"
 #include "platform/video_system.h"
 
@@ -27,11 +29,18 @@ struct PointerEvent {
 
 // Keyboard, gamepads, mouse and touch, fed with the SDL events of the video system (created with
 // it and listening to it; tests inject events with VideoSystem::dispatchEvent). Keys and buttons
-// are known as held, went down this frame and went up this frame. Mouse and touch become pointers:
-// SDL also turns touches into mouse events, those are ignored so each finger counts once.
+// are known as held, went down this frame and went up this frame. The events that arrive between
+// two frames are counted, not sampled: a key pressed and let go before the next frame is down
+// (and held) for that frame and up in it too, so no press or release is lost to the frame rate.
+// Mouse and touch become pointers: SDL also turns touches into mouse events, those are ignored so
+// each finger counts once.
 //
-// The horizontal axis ("Horizontal") is the larger of two sources: the digital one (arrow keys,
-// A/D, the gamepad's d-pad) smoothed the usual way (moves toward its target at 3 per second,
+// Named actions bind keys and gamepad buttons (input_bindings.h); the game may rebind them and
+// add its own. Three are built in: "Back" (Escape, a gamepad's back button), and "Right" and
+// "Left", the digital ends of the horizontal axis (arrow keys, D and A, the d-pad).
+//
+// The horizontal axis ("Horizontal") is the larger of two sources: the digital one (the "Right"
+// and "Left" actions) smoothed the usual way (moves toward its target at 3 per second,
 // falls back to 0 at 3 per second, snaps to 0 when the direction flips), and the raw left stick
 // of any gamepad with a dead zone of 0.19. `axisRaw` gives the unsmoothed value.
 class Input : public EngineSystem {
@@ -57,20 +66,39 @@ class Input : public EngineSystem {
 
     // Keys by SDL key code. While the game is paused by a screen over it (Time::paused) the
     // game reads no keys, buttons or axes: they answer as if nothing were held.
-    bool key(SDL_Keycode k) const { return !gated() && heldKeys_.count(k) > 0; }
-    bool keyDown(SDL_Keycode k) const { return !gated() && stampIs(keyDownStamp_, k); }
-    bool keyUp(SDL_Keycode k) const { return !gated() && stampIs(keyUpStamp_, k); }
+    // A key counts as held in the frame it went down in, even when it was let go before it.
+    bool key(SDL_Keycode k) const { return !gated() && (heldKeys_.count(k) > 0 || keyDown(k)); }
+    bool keyDown(SDL_Keycode k) const { return !gated() && edges(keyEdges_, k).downs > 0; }
+    bool keyUp(SDL_Keycode k) const { return !gated() && edges(keyEdges_, k).ups > 0; }
+    // How often the key went down since the last frame (a fast double tap counts twice).
+    int keyPresses(SDL_Keycode k) const { return gated() ? 0 : edges(keyEdges_, k).downs; }
+    // The keys and gamepad buttons that went down for this frame, in the order they were pressed
+    // (what a control that waits for "press the new key" reads).
+    const std::vector<SDL_Keycode>& keysPressed() const;
+    const std::vector<SDL_GameControllerButton>& buttonsPressed() const;
 
     // Buttons of any connected gamepad.
     bool gamepadButton(SDL_GameControllerButton b) const;
     bool gamepadButtonDown(SDL_GameControllerButton b) const;
+    bool gamepadButtonUp(SDL_GameControllerButton b) const;
     int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
     // Axes by name; only "Horizontal" exists, any other name reads 0.
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;
 
-    // The back key: Escape, the phone's back key or a gamepad's back button.
+    // Named actions: held (any of its keys or buttons, as `key` counts them), went down or up
+    // this frame. An unknown action is never held.
+    bool action(std::string_view name) const;
+    bool actionDown(std::string_view name) const;
+    bool actionUp(std::string_view name) const;
+    void bind(std::string_view name, Binding binding);
+    // The action's binding (empty for an unknown one), and the built-in one of "Back", "Right"
+    // and "Left" (empty for the game's own).
+    const Binding& binding(std::string_view name) const;
+    static Binding builtInBinding(std::string_view name);
+
+    // The back key: the "Back" action or the phone's back key.
     bool back() const;
     bool backDown() const;
 
@@ -97,10 +125,21 @@ class Input : public EngineSystem {
         std::set<int> buttons;
     };
 
+    // The presses and releases of one key or button in one frame.
+    struct Edges {
+        uint64_t frame = 0;
+        int downs = 0, ups = 0;
+    };
     template <class K>
-    bool stampIs(const std::map<K, uint64_t>& stamps, K k) const {
-        auto it = stamps.find(k);
-        return it != stamps.end() && it->second == currentFrame();
+    Edges edges(const std::map<K, Edges>& all, K k) const {
+        auto it = all.find(k);
+        return it != all.end() && it->second.frame == currentFrame() ? it->second : Edges{};
+    }
+    template <class K>
+    void count(std::map<K, Edges>& all, K k, bool down) {
+        Edges& e = all[k];
+        if (e.frame != eventFrame()) e = Edges{eventFrame(), 0, 0};
+        ++(down ? e.downs : e.ups);
     }
     uint64_t currentFrame() const;
     bool gated() const { return engine_.time().paused(); }
@@ -123,9 +162,13 @@ class Input : public EngineSystem {
     bool padsInitialised_ = false;
 
     std::set<SDL_Keycode> heldKeys_;
-    std::map<SDL_Keycode, uint64_t> keyDownStamp_, keyUpStamp_;
+    std::map<SDL_Keycode, Edges> keyEdges_;
     std::map<SDL_JoystickID, Pad> pads_;
-    std::map<int, uint64_t> padDownStamp_;
+    std::map<int, Edges> padEdges_;
+    uint64_t pressedFrame_ = 0;
+    std::vector<SDL_Keycode> keysPressed_;
+    std::vector<SDL_GameControllerButton> buttonsPressed_;
+    std::map<std::string, Binding, std::less<>> bindings_;
     uint64_t lastEndedFrame_ = 0;
     float smoothedDigital_ = 0;
     float wheel_ = 0;

@@ -15,6 +15,13 @@ class UiButton : public UiSelectable {
     UiEvent<> onPress;
     UiEvent<> onRelease;
 
+    // A tap from the keys: press, release and click at once, as a finger's would.
+    void tap() {
+        onPress.invoke();
+        onRelease.invoke();
+        onClick.invoke();
+    }
+
     std::unique_ptr<Component> clone() const override { return std::make_unique<UiButton>(*this); }
 
   protected:

@@ -1,5 +1,6 @@
 #include "platform/ui_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene_object.h"
@@ -73,6 +74,8 @@ void Canvas::awake() {
 
 float Canvas::scaleFor(Vec2 screen) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (keepWhole)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     float lw = std::log2(screen.x / referenceResolution.x);
     float lh = std::log2(screen.y / referenceResolution.y);
     return std::exp2(lerp(lw, lh, clamp01(match)));

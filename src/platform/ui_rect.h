@@ -80,12 +80,15 @@ class RectTransform : public Behaviour<RectTransform> {
 };
 
 // The root of an interface: its rectangle is the whole screen, measured in canvas units scaled
-// from the reference resolution. `match` blends between following the width (0) and the height
-// (1) when the screen's shape differs from the reference. Canvases draw after the world, in
-// the order of `sortingOrder`, then creation.
+// from the reference resolution. With `keepWhole` (the default) the scale is the smaller of the
+// width's and the height's, so the whole reference rectangle fits on any screen and a wider or
+// taller screen adds room at the sides or above and below; without it `match` blends between
+// following the width (0) and the height (1). Canvases draw after the world, in the order of
+// `sortingOrder`, then creation.
 class Canvas : public Behaviour<Canvas> {
   public:
     Vec2 referenceResolution{1280, 720};
+    bool keepWhole = true;
     float match = 0.5f;
     int sortingOrder = 0;
 

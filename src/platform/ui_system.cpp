@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation.h"
+#include "platform/ui_button.h"
 #include "platform/ui_input_field.h"
 #include "platform/ui_scroll_view.h"
 #include "platform/ui_selectable.h"
@@ -214,6 +215,35 @@ void UiSystem::onPointer(const PointerEvent& e) {
         over = selectableAt(e.position) == s;
     }
     s->endPress(e, over);
+}
+
+void UiSystem::processInput() {
+    // A focused text field keeps its keys.
+    if (Input::of(engine_).backDown() && !focusedField()) pressBack();
+}
+
+bool UiSystem::pressBack() {
+    if (backButtons_.empty()) return false;
+    layout();
+    UiButton* best = nullptr;
+    size_t bestRank = backButtons_.size();
+    for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+        if (!it->hittable || it->greyed) continue;
+        auto* button = it->graphic->gameObject().getComponent<UiButton>();
+        if (!button || !button->isActiveAndEnabled() || !button->interactable()) continue;
+        auto named =
+            std::find(backButtons_.begin(), backButtons_.end(), button->gameObject().name());
+        auto rank = static_cast<size_t>(named - backButtons_.begin());
+        if (rank >= bestRank) continue;
+        Vec2 centre = it->toScreen.apply((it->rect.min + it->rect.max) * 0.5f);
+        if (selectableFor(hit(centre)) != button) continue;
+        best = button;
+        bestRank = rank;
+    }
+    if (!best) return false;
+    setSelectedObject(best->object());
+    best->tap();
+    return true;
 }
 
 void UiSystem::onKeyboard(const SDL_Event& e) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -44,6 +45,14 @@ class UiSystem : public EngineSystem {
     };
 
     Vec2 screenSize() const;
+    // The back key taps a back button (below) every frame it goes down, unless a text field has
+    // the keyboard.
+    void processInput() override;
+    // The names of the buttons that answer the back key, the first the most wanted. The back key
+    // taps the active, interactable button of the earliest name that a tap on its centre would
+    // reach (a panel over it hides it), the frontmost of that name. False when there is none.
+    void setBackButtons(std::vector<std::string> names) { backButtons_ = std::move(names); }
+    bool pressBack();
     // Places every element and rebuilds the drawing list; runs before every press and draw.
     void layout();
     // The graphics of the last layout in drawing order (valid until objects change).
@@ -99,6 +108,7 @@ class UiSystem : public EngineSystem {
     std::map<int64_t, Handle<UiSelectable>> pressedBy_;
     Handle<SceneObject> selected_;
     Handle<UiInputField> focused_;
+    std::vector<std::string> backButtons_;
 };
 
 }  // namespace engine

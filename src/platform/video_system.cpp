@@ -17,6 +17,17 @@ bool realDisplay() {
     return (d != "offscreen" && d != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// A window placed at (x, y) shows its title bar on one of the displays.
+bool onSomeDisplay(int x, int y) {
+    if (SDL_WINDOWPOS_ISCENTERED(x) || SDL_WINDOWPOS_ISUNDEFINED(x)) return true;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (x + 40 >= r.x && x < r.x + r.w - 40 && y >= r.y && y < r.y + r.h - 40) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 VideoSystem::VideoSystem(Engine& engine, Config config) : engine_(engine), config_(config) {
@@ -34,8 +45,9 @@ void VideoSystem::openWindow() {
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow("Yokuş", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.width, config_.height, flags);
+    int x = config_.x, y = config_.y;
+    if (!onSomeDisplay(x, y)) x = y = SDL_WINDOWPOS_CENTERED;
+    window_ = SDL_CreateWindow("Yokuş", x, y, config_.width, config_.height, flags);
     if (window_) device_ = RenderDevice::createForWindow(window_, config_.vsync, engine_.log());
     if (!device_) {
         engine_.log().error(std::string("No window, drawing off screen: ") + SDL_GetError());

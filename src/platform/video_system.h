@@ -31,6 +31,9 @@ class VideoSystem : public EngineSystem {
         int height = kDefaultHeight;
         bool vsync = true;
         bool fullscreen = false;
+        // Where the window opens; a place on no display centres it on the first.
+        int x = SDL_WINDOWPOS_CENTERED;
+        int y = SDL_WINDOWPOS_CENTERED;
     };
 
     VideoSystem(Engine& engine, Config config);
@@ -63,6 +66,9 @@ class VideoSystem : public EngineSystem {
     // since resized as it is.
     void setWindowMode(const WindowMode& mode);
     const std::optional<WindowMode>& requestedMode() const { return requestedMode_; }
+    // Takes the mode as asked for without changing the window (one that opened where the player
+    // left it, after the game had asked for that mode in an earlier start).
+    void noteRequestedMode(const WindowMode& mode) { requestedMode_ = mode; }
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     // Whether presenting waits for the display (then the main loop need not sleep).
     bool vsyncActive() const { return vsyncActive_; }

@@ -16,6 +16,8 @@
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_button.h"
+#include "platform/ui_system.h"
+#include "scenes/desktop_controls.h"
 #include "scenes/stored_choices.h"
 #include "services/service_objects.h"
 #include "services/shop_panels.h"
@@ -135,6 +137,7 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
     linkRewardButtons(ui);
     buildRunResultExtras(e, ui);
     buildCustomRun(e, engine::createCanvas(e, "TestCanvas", 40));
+    setUpDesktopControls(e);
     return ui;
 }
 
@@ -157,7 +160,10 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("IlkMenu", [](engine::Engine& e) { buildMainScene(e); });
     engine.registerScene("DunyaSec", buildWorldSelectScene);
     // The level editor, a designer's tool of its own (`yokus --editor`).
-    engine.registerScene("LevelOlusturucu", [](engine::Engine& e) { buildLevelOlusturucu(e); });
+    engine.registerScene("LevelOlusturucu", [](engine::Engine& e) {
+        engine::UiSystem::of(e).setBackButtons({});  // its fields take Escape
+        buildLevelOlusturucu(e);
+    });
 }
 
 }  // namespace yokus

@@ -142,6 +142,11 @@ void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     menu.findChild("GarageButton")->getComponent<engine::UiButton>()->onClick.add([&ui] {
         ui.OpenGarage();
     });
+    // Quitting asks first (the exit prompt); the back key on the first menu taps it too.
+    SceneObject& quit = roundButton(menu, "OyunuKapatButton", {0, 0}, {670, 100}, 120);
+    picture(quit, "Ikon", "Ui/icon_close", {0, 22}, {44, 44});
+    whiteText(engine::createUiObject(quit, "CikisText", kCentre, {0, -22}, {100, 34}), 24);
+    quit.getComponent<engine::UiButton>()->onClick.add([&ui] { ui.UyariEkraniAc(); });
     // The two mini-games, bottom left.
     for (auto [bname, pic, at] : {std::tuple{"CarkButton", "Ui/cark", Vec2{110, 100}},
                                   std::tuple{"SlotButton", "Ui/slot_frame", Vec2{250, 100}}}) {

@@ -162,6 +162,25 @@ IntKey Loaded() {
     return i("Loaded");
 }
 
+TextKey TusAtamasi(std::string_view action) {
+    return t("Tus_" + std::string(action));
+}
+IntKey PencereX() {
+    return i("PencereX");
+}
+IntKey PencereY() {
+    return i("PencereY");
+}
+IntKey PencereGenislik() {
+    return i("PencereGenislik");
+}
+IntKey PencereYukseklik() {
+    return i("PencereYukseklik");
+}
+IntKey PencereTamEkran() {
+    return i("PencereTamEkran");
+}
+
 TextKey reklamolacakmi() {
     return t("reklamolacakmi", std::string(values::evet));
 }

@@ -209,6 +209,19 @@ TextKey PlayerName();
 // "LeaderBoard_" + board: the board's top ten as JSON ([{"name", "score"}], best first).
 TextKey LeaderBoard(std::string_view board);
 
+// ---- Controls and window ----
+
+// "Tus_" + action ("Tus_Right", "Tus_Left", "Tus_Pause", "Tus_Back"): the player's binding of
+// that action as engine::bindingText writes it. Absent until rebound.
+TextKey TusAtamasi(std::string_view action);
+// "PencereX", "PencereY", "PencereGenislik", "PencereYukseklik": the window's last place and
+// size (absent until the window first changed); "PencereTamEkran": 1 while in full screen.
+IntKey PencereX();
+IntKey PencereY();
+IntKey PencereGenislik();
+IntKey PencereYukseklik();
+IntKey PencereTamEkran();
+
 // ---- Written, read by nothing ----
 
 // "Level4Skor" (tire-rain score), "ReklamIcinSay", "FinishType" ("sonsuzbolum"),

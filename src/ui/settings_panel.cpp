@@ -208,6 +208,7 @@ void AyarlarPaneli::relabelFirstMenu() {
     SetTranslatedLabel(e, "SettingsText", "ayarlar_baslik");
     SetTranslatedLabel(e, "PaylasText", "ilkmenu_paylas");
     SetTranslatedLabel(e, "ReklamYokText", "ilkmenu_reklamyok");
+    SetTranslatedLabel(e, "CikisText", "ilkmenu_cikis");
     if (UiYonetimi* ui = UiYonetimi::instance) ui->saveNotice(ui->ilkui.get());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "ui/dil_ayarla.h"
+#include "ui/key_bindings.h"
 #include "ui/pause.h"
 #include "ui/ui_yonetimi.h"
 
@@ -64,10 +65,10 @@ void UiYonetimi::pauseKeys() {
     LevelEnd* end = LevelEnd::of(e);
     if (pauseButton && pauseButton->activeSelf() && end && end->oyundurdumu)
         pauseButton->setActive(false);
-    if (!pausePanel || !engine::Input::of(e).back()) return;
-    // In a play-test the back key leads back to the editor instead.
+    // The pause key pauses a run and resumes it from the panel (the back key taps the pause and
+    // resume buttons themselves).
+    if (!pausePanel || !engine::Input::of(e).actionDown(kPauseAction)) return;
     if (CustomRun::playTesting(e)) return;
-    // The back key pauses a run and resumes it from the panel.
     if (pausePanel->activeSelf())
         Resume();
     else if (GameMManager::playing() && pauseButton && pauseButton->activeInHierarchy())

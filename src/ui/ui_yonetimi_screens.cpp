@@ -50,7 +50,6 @@ void UiYonetimi::startMenus() {
 }
 
 void UiYonetimi::update() {
-    engine::Engine& e = engine();
     // A run or the garage opened from outside the menus (the command line) puts the first menu
     // away as the menus' own buttons would.
     if (ilkui && ilkui->activeSelf()) {
@@ -60,12 +59,8 @@ void UiYonetimi::update() {
             if (ilkuiObjects) ilkuiObjects->setActive(false);
         }
     }
+    // The back key is the screens' back buttons' (the first menu's quit button asks first).
     pauseKeys();
-    // The exit prompt: the back key while the first menu is the screen.
-    if (!UyariEkrani || UyariEkrani->activeSelf()) return;
-    if (!engine::Input::of(e).back()) return;
-    bool firstMenu = sceneIs(e, "ilkmenu") || (ilkui && ilkui->activeInHierarchy());
-    if (firstMenu) UyariEkraniAc();
 }
 
 void UiYonetimi::visitMenuReferences(engine::CloneMap& map) {
@@ -127,6 +122,7 @@ void UiYonetimi::firstMenuLabels() {
     setKey(menu, "SettingsText", "ayarlar_baslik");
     setKey(menu, "PaylasText", "ilkmenu_paylas");
     setKey(menu, "ReklamYokText", "ilkmenu_reklamyok");
+    setKey(menu, "CikisText", "ilkmenu_cikis");
     saveNotice(menu);
     showBalance();
 }

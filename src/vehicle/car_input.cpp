@@ -35,12 +35,6 @@ engine::Routine CarInput::BirazBekle() {
                                             : engine::Handle<CarController>();
 }
 
-void CarInput::showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on) {
-    engine::SceneObject* l = button ? button->findDescendant(label) : nullptr;
-    if (!l) l = find(label);
-    if (l) l->setActive(on);
-}
-
 void CarInput::releaseController() {
     if (!carController) return;
     carController->GasBrakeRelease();
@@ -65,45 +59,35 @@ void CarInput::want(bool gas, bool brake, bool atOnce) {
     if (atOnce && !DriveInputs::of(engine()).source) take({gas, brake, axis_});
 }
 
+// A held pedal keeps its label: the pedal's own look shows the press, and the label names the key
+// that works it.
 void CarInput::Gas() {
     want(true, wantBrake_, true);
-    showLabel(GasButton, "GazText", false);
 }
 
 void CarInput::GasUp() {
     want(false, wantBrake_, true);
-    showLabel(GasButton, "GazText", true);
 }
 
 void CarInput::Brake() {
     want(wantGas_, true, true);
-    showLabel(BrakeButton, "BrakeText", false);
 }
 
 void CarInput::BrakeUp() {
     want(wantGas_, false, true);
-    showLabel(BrakeButton, "BrakeText", true);
 }
 
 // The horizontal axis works the pedals too: right arrow, D, the d-pad or the stick to the right
 // is the gas, to the left the brake.
 void CarInput::update() {
     bool paused = engine().time().paused();  // a screen over the game lets go of the pedals
-    if (!wantGas_ && !paused && GameMManager::playing() && DrivingFlags::of(engine()).holdGas) {
+    if (!wantGas_ && !paused && GameMManager::playing() && DrivingFlags::of(engine()).holdGas)
         want(true, wantBrake_, false);
-        showLabel(GasButton, "GazText", false);
-    }
     float h = engine::Input::of(engine()).axisRaw("Horizontal");
     bool gas = h > kAxisPedal;
     bool brake = h < -kAxisPedal;
-    if (gas != keyGas_) {
-        want(gas, wantBrake_, false);
-        showLabel(GasButton, "GazText", !gas);
-    }
-    if (brake != keyBrake_) {
-        want(wantGas_, brake, false);
-        showLabel(BrakeButton, "BrakeText", !brake);
-    }
+    if (gas != keyGas_) want(gas, wantBrake_, false);
+    if (brake != keyBrake_) want(wantGas_, brake, false);
     keyGas_ = gas;
     keyBrake_ = brake;
 }

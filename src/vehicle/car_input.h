@@ -53,7 +53,6 @@ class CarInput : public engine::Behaviour<CarInput> {
     engine::Routine BirazBekle();
 
   private:
-    void showLabel(engine::Handle<engine::SceneObject>& button, const char* label, bool on);
     void releaseController();
     void want(bool gas, bool brake, bool atOnce);
     bool keyGas_ = false, keyBrake_ = false;

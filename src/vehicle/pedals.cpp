@@ -12,8 +12,7 @@ namespace {
 constexpr float kPressedScale = 0.93f;
 constexpr engine::Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
-// A held pedal sinks in and darkens, whoever holds it (a finger, the keys or the driving bot),
-// so its hidden label reads as a press.
+// A held pedal sinks in and darkens, whoever holds it (a finger, the keys or the driving bot).
 class PedalLook : public engine::Behaviour<PedalLook> {
   public:
     bool gas = true;

@@ -229,8 +229,10 @@ TEST(MenuFlow, BackKeyShowsTheExitPromptOnlyInTheFirstMenu) {
     s.openGrid("Dunya1");
     back();
     EXPECT_FALSE(s.shown("UyariEkrani"));
-    s.game.click("GeriButton");
-    s.game.click("GeriButton");
+    EXPECT_TRUE(s.shown("Dunyalar")) << "the grid goes back to the worlds";
+    back();
+    EXPECT_FALSE(s.shown("UyariEkrani"));
+    ASSERT_TRUE(s.shown("IlkMenuPanel"));
     back();
     ASSERT_TRUE(s.shown("UyariEkrani"));
     EXPECT_EQ(s.game.text("PanelText"), s.tr("cik_panel"));

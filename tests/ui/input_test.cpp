@@ -34,6 +34,90 @@ TEST(Input, KeysAreDownHeldAndUpPerFrame) {
     EXPECT_FALSE(in.keyUp(SDLK_SPACE));
 }
 
+// Presses and releases are counted as they come, not sampled once a frame: each event between two
+// frames shows in the next frame, however many there were.
+TEST(Input, NoPressOrReleaseIsLostBetweenFrames) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<bool>> frames;  // per frame, the key's events before it (down?)
+        std::vector<int> presses;               // presses seen in each frame
+        std::vector<bool> ups, held;
+    };
+    const Case cases[] = {
+        {"down and up within one frame", {{true, false}, {}}, {1, 0}, {true, false}, {true, false}},
+        {"a double tap within one frame", {{true, false, true, false}}, {2}, {true}, {true}},
+        {"down, held, up",
+         {{true}, {}, {false}, {}},
+         {1, 0, 0, 0},
+         {false, false, true, false},
+         {true, true, false, false}},
+        {"up and down again within one frame",
+         {{true}, {false, true}, {false}},
+         {1, 1, 0},
+         {false, true, true},
+         {true, true, false}},
+        {"a stray up and a second down",
+         {{false}, {true, true}, {}},
+         {0, 1, 0},
+         {false, false, false},
+         {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        Input& in = Input::of(g.engine());
+        g.runFrames(1);
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            for (bool down : c.frames[f])
+                g.sendEvent(keyEvent(SDLK_ESCAPE, down));
+            g.runFrames(1);
+            EXPECT_EQ(in.keyPresses(SDLK_ESCAPE), c.presses[f]) << "frame " << f;
+            EXPECT_EQ(in.keyDown(SDLK_ESCAPE), c.presses[f] > 0) << "frame " << f;
+            EXPECT_EQ(in.backDown(), c.presses[f] > 0) << "frame " << f;
+            EXPECT_EQ(in.keyUp(SDLK_ESCAPE), c.ups[f]) << "frame " << f;
+            EXPECT_EQ(in.key(SDLK_ESCAPE), c.held[f]) << "frame " << f;
+        }
+    }
+}
+
+// Actions read their bindings: rebinding moves them to other keys and buttons at once, and the
+// keys and buttons pressed for a frame are listed in order (for "press the new key").
+TEST(Input, ActionsFollowTheirBindings) {
+    TestGame g;
+    Input& in = Input::of(g.engine());
+    in.bind("Right", {{SDLK_w}, {SDL_CONTROLLER_BUTTON_A}});
+    g.sendEvent(keyEvent(SDLK_RIGHT, true));
+    g.runFrames(1);
+    EXPECT_FALSE(in.action("Right"));
+    EXPECT_EQ(in.axisRaw("Horizontal"), 0.0f) << "the old key no longer moves the axis";
+    g.sendEvent(keyEvent(SDLK_w, true));
+    g.sendEvent(padButtonEvent(2, SDL_CONTROLLER_BUTTON_A, true));
+    g.runFrames(1);
+    EXPECT_TRUE(in.actionDown("Right"));
+    EXPECT_EQ(in.axisRaw("Horizontal"), 1.0f);
+    EXPECT_EQ(in.keysPressed(), std::vector<SDL_Keycode>{SDLK_w});
+    EXPECT_EQ(in.buttonsPressed(), std::vector<SDL_GameControllerButton>{SDL_CONTROLLER_BUTTON_A});
+    g.sendEvent(keyEvent(SDLK_w, false));
+    g.runFrames(1);
+    EXPECT_TRUE(in.action("Right")) << "the pad's button still holds it";
+    EXPECT_TRUE(in.keysPressed().empty());
+    EXPECT_FALSE(in.action("NoSuchAction"));
+}
+
+// Bindings as stored text and as shown beside a control; text that does not read is refused
+// whole.
+TEST(Input, BindingsReadBackFromTheirText) {
+    Binding gas{{SDLK_RIGHT, SDLK_d}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+    EXPECT_EQ(bindingText(gas), "Right,D|dpright");
+    EXPECT_EQ(parseBinding(bindingText(gas)), gas);
+    EXPECT_EQ(bindingLabel(gas), "→ (Pad →)");
+    EXPECT_EQ(bindingLabel({{SDLK_ESCAPE}, {}}), "Esc");
+    EXPECT_EQ(bindingLabel({{}, {SDL_CONTROLLER_BUTTON_START}}), "Pad Start");
+    EXPECT_EQ(parseBinding("|a"), (Binding{{}, {SDL_CONTROLLER_BUTTON_A}}));
+    for (const char* bad : {"", "|", "Right,NoSuchKey|", "W|nosuchbutton", "W,"})
+        EXPECT_EQ(parseBinding(bad), std::nullopt) << bad;
+}
+
 TEST(Input, HorizontalAxisIsSmoothedForKeysAndRawForTheStick) {
     TestGame g;
     Input& in = Input::of(g.engine());

@@ -28,12 +28,24 @@ TEST(UiLayout, CanvasScalesWithTheScreenFromTheReferenceResolution) {
     Canvas c;
     struct Case {
         Vec2 screen;
+        bool whole;
         float match, scale;
     } cases[] = {
-        {{1280, 720}, 0.5f, 1}, {{1920, 1080}, 0.5f, 1.5f}, {{640, 360}, 0, 0.5f},
-        {{2560, 720}, 0, 2},    {{2560, 720}, 1, 1},        {{2560, 720}, 0.5f, 1.41421f},
+        // Kept whole: the reference rectangle fits at every shape, with room to spare on one side.
+        {{1280, 720}, true, 0, 1},
+        {{800, 600}, true, 0, 0.625f},
+        {{1280, 400}, true, 1, 0.55556f},
+        {{2560, 1080}, true, 0, 1.5f},
+        {{3840, 2160}, true, 0, 3},
+        // Blended between the width and the height.
+        {{1920, 1080}, false, 0.5f, 1.5f},
+        {{640, 360}, false, 0, 0.5f},
+        {{2560, 720}, false, 0, 2},
+        {{2560, 720}, false, 1, 1},
+        {{2560, 720}, false, 0.5f, 1.41421f},
     };
     for (auto k : cases) {
+        c.keepWhole = k.whole;
         c.match = k.match;
         EXPECT_NEAR(c.scaleFor(k.screen), k.scale, 1e-4f) << k.screen.x << "x" << k.screen.y;
     }

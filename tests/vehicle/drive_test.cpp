@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrontMotor,
                                            MotorCase{"DistanceUpgraded", "Single2Player", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Pedals, TheOnScreenPedalsDriveAndHideTheirLabels) {
+TEST(Pedals, TheOnScreenPedalsDriveAndKeepTheirLabels) {
     DriveScene s;
     flatGround(s.e(), -50, 400, 0);
     s.place({0, 10});
@@ -210,7 +210,7 @@ TEST(Pedals, TheOnScreenPedalsDriveAndHideTheirLabels) {
     EXPECT_TRUE(s.input()._gas);
     SceneObject* label = s.input().GasButton->findDescendant("GazText");
     ASSERT_TRUE(label);
-    EXPECT_FALSE(label->activeSelf());
+    EXPECT_TRUE(label->activeSelf()) << "a held pedal still says what it is";
     ASSERT_TRUE(s.game.press("BrakeButton")) << "a second finger on the brake";
     s.game.runSeconds(0.1);
     EXPECT_EQ(s.controller().HoriTemp, -1);
@@ -241,7 +241,7 @@ TEST(Pedals, TheArrowKeysWorkThePedals) {
 }
 
 // Both pedal labels draw over their pictures; a pedal held by any means (here the keys) sinks in
-// while its label is hidden, and the other pedal stays as it was.
+// and keeps its label, and the other pedal stays as it was.
 TEST(Pedals, LabelsDrawOverThePicturesAndAHeldPedalLooksPressed) {
     DriveScene s;
     flatGround(s.e(), -50, 400, 0);
@@ -265,7 +265,7 @@ TEST(Pedals, LabelsDrawOverThePicturesAndAHeldPedalLooksPressed) {
     s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, true));
     s.game.runFrames(2);
     EXPECT_LT(gas->localScale().x, 1.0f);
-    EXPECT_EQ(drawIndex(gas->findChild("GazText")), -1) << "the held pedal's label is hidden";
+    EXPECT_GT(drawIndex(gas->findChild("GazText")), drawIndex(gas)) << "the held pedal's label";
     EXPECT_FLOAT_EQ(brake->localScale().x, 1.0f);
     EXPECT_GT(drawIndex(brake->findChild("BrakeText")), drawIndex(brake));
     s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, false));
