@@ -135,7 +135,8 @@ void buildRunResultExtras(engine::Engine& e, UiYonetimi& menus) {
         if (!panel || panel->childCount() == 0) continue;
         SceneObject& w = *panel->child(0);
         bool distance = panel == end->levelFailedEndless.get();
-        addReplay(w, e, {distance ? -230.0f : 0.0f, -120});
+        // Clear of the retry and back buttons under it (the distance panel's sit lower).
+        addReplay(w, e, {distance ? -230.0f : 0.0f, distance ? -120.0f : -105.0f});
         if (distance) addBoard(w, e, {230, -120});
         w.addComponent<RunResultLabels>();
     }
