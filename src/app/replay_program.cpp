@@ -9,6 +9,7 @@
 #include "app/replay_window.h"
 #include "level/autopilot.h"
 #include "level/replay_player.h"
+#include "platform/printable.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
 
@@ -56,7 +57,8 @@ int runReplayProgram(engine::EngineOptions eo, const GameOptions& opt) {
         ReplayPlayer& player = ReplayPlayer::of(game);
         std::string why;
         if (!player.begin(*read.recording, &why)) {
-            std::cerr << "yokus: cannot replay " << opt.replay << ": " << why << "\n";
+            std::cerr << "yokus: cannot replay " << engine::printable(opt.replay) << ": " << why
+                      << "\n";
             return 1;
         }
         int status = headless(game, player);

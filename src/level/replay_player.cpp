@@ -8,6 +8,7 @@
 #include "level/run_recorder.h"
 #include "objects/cargo.h"
 #include "platform/component.h"
+#include "platform/printable.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/car_input.h"
@@ -68,8 +69,8 @@ ReplayPlayer& ReplayPlayer::of(engine::Engine& engine) {
 
 std::string ReplayPlayer::refusal(engine::Engine& engine, const RunRecording& r) {
     if (r.version != kGameVersion)
-        return "this replay was recorded by version " + r.version + " of the game; this is " +
-               kGameVersion + ", which would drive it differently";
+        return "this replay was recorded by version " + engine::printable(r.version) +
+               " of the game; this is " + kGameVersion + ", which would drive it differently";
     if (r.world == 50) return "replays of the stored roads cannot be played yet";
     if (r.vehicle < 0 || r.vehicle > 99) return "the replay names no vehicle of this game";
     if (tuningFingerprint(engine, r) != r.tuning)

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/checked_numbers.h"
+#include "platform/printable.h"
 
 namespace yokus {
 
@@ -255,11 +256,11 @@ RecordingRead decodeRecording(const std::vector<uint8_t>& bytes) {
 
 RecordingRead readRecording(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot open " + file.string()};
+    if (!in) return {std::nullopt, "cannot open " + engine::printable(file.string())};
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     RecordingRead r = decodeRecording(bytes);
-    if (!r.recording) r.error = file.filename().string() + ": " + r.error;
+    if (!r.recording) r.error = engine::printable(file.filename().string()) + ": " + r.error;
     return r;
 }
 
@@ -276,14 +277,15 @@ bool writeRecording(const std::filesystem::path& file, const RunRecording& recor
                   static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
-            if (error) *error = "cannot write " + temp.string();
+            if (error) *error = "cannot write " + engine::printable(temp.string());
             std::filesystem::remove(temp, ec);
             return false;
         }
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) {
-        if (error) *error = "cannot replace " + file.string() + ": " + ec.message();
+        if (error)
+            *error = "cannot replace " + engine::printable(file.string()) + ": " + ec.message();
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 
 #include "level/run_recording.h"
+#include "support/harness.h"
 
 using yokus::RunRecording;
 
@@ -62,6 +64,36 @@ TEST(ReplayValues, NumbersNoRunCanHoldAreRefusedByName) {
         EXPECT_NE(read.error.find(std::string("the replay file is damaged: ") + c.named),
                   std::string::npos)
             << read.error;
+    }
+}
+
+// The program refusing a replay quotes its file name and its version only as printable text.
+TEST(ReplayValues, ARefusalQuotesTheFileAndItsVersionPrintably) {
+    testing_support::TempDir dir;
+    RunRecording other = aRun();
+    other.version = "9\xff\x1b[2J";
+    ASSERT_TRUE(yokus::writeRecording(dir.path() / "run\xfe.yrun", other));
+    struct Refusal {
+        const char* file;
+        const char* said;
+    };
+    const Refusal cases[] = {
+        {"run\xfe.yrun", "run\\xfe.yrun: this replay was recorded by version 9\\xff\\x1b[2J"},
+        {"gone\xfe.yrun", "cannot open"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::string cmd = std::string(YOKUS_BINARY) + " --headless --replay '" +
+                          (dir.path() / c.file).string() + "' 2>&1 >/dev/null";
+        FILE* pipe = popen(cmd.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string err;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+            err.append(buf, n);
+        EXPECT_NE(pclose(pipe), 0);
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(err.find_first_of("\xfe\xff\x1b"), std::string::npos) << err;
     }
 }
 
