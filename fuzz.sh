@@ -4,8 +4,8 @@
 # it reads (the committed resources, the road descriptions in fuzz/corpus/, recorded runs) and the
 # hostile cases in fuzz/seeds/ and fuzz/regressions/.
 # Prints the executions and findings of each target. New inputs go to build-fuzz/corpus/TARGET/;
-# a crash, a hang over one second or a sanitizer report is kept in build-fuzz/findings/TARGET/ and
-# makes the script fail.
+# a crash, a hang over one second of processor time or a sanitizer report is kept in
+# build-fuzz/findings/TARGET/ and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds=${1:-60}
@@ -30,47 +30,23 @@ declare -A maxlen=([road_reader_fuzz]=4096 [lang_fuzz]=32768 [vehicle_records_fu
     [replay_files_fuzz]=65536)
 declare -A dict=([road_reader_fuzz]="-dict=fuzz/road.dict" [editor_records_fuzz]="-dict=fuzz/road.dict")
 
-# A timeout whose input then runs within the limit three times over was the machine's load (the
-# limit is wall time), not a hang: it is kept in build-fuzz/slow/TARGET/ and the target goes on
-# for the rest of its time. Any other finding ends the target.
-cleared() {
-    local t=$1 f
-    for f in build-fuzz/findings/"$t"/timeout-*; do
-        [ -e "$f" ] || continue
-        for _ in 1 2 3; do
-            build-fuzz/"$t" -timeout=1 -rss_limit_mb=2048 "$f" >/dev/null 2>&1 || return 1
-        done
-        mv "$f" build-fuzz/slow/"$t"/
-    done
-}
-
+# A hang is a unit over one second of processor time, which the targets measure themselves;
+# libFuzzer's limit is wall time, which a busy machine passes while a unit waits for a core, so it
+# only catches a unit stuck for half a minute.
 fuzz_target() {
-    local t=$1 s=build-fuzz/seeds/$1 start left runs=0 n
-    start=$(date +%s)
-    left=$seconds
-    : >build-fuzz/"$t".log
-    while [ "$left" -gt 0 ]; do
-        build-fuzz/"$t" -max_total_time="$left" -max_len="${maxlen[$t]}" ${dict[$t]:-} \
-            -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/findings/"$t"/ build-fuzz/corpus/"$t" "$s" \
-            >>build-fuzz/"$t".log 2>&1 || true
-        n=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/"$t".log | tail -1)
-        [ "${n:-0}" -gt 0 ] || break
-        runs=$((runs + n))
-        sed -i 's/^stat::number_of_executed_units:/stat::executed_units_before:/' build-fuzz/"$t".log
-        cleared "$t" || break
-        [ -z "$(ls -A build-fuzz/findings/"$t")" ] || break
-        left=$((seconds - ($(date +%s) - start)))
-    done
-    echo "$runs" >build-fuzz/"$t".runs
+    local t=$1
+    build-fuzz/"$t" -max_total_time="$seconds" -max_len="${maxlen[$t]}" ${dict[$t]:-} \
+        -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/findings/"$t"/ build-fuzz/corpus/"$t" build-fuzz/seeds/"$t" \
+        >build-fuzz/"$t".log 2>&1
 }
 
 slots=${FUZZ_JOBS:-4}
 for t in "${!seeds[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n || true; done
     s=build-fuzz/seeds/$t
-    rm -rf "$s" build-fuzz/findings/"$t" build-fuzz/slow/"$t" build-fuzz/"$t".runs
-    mkdir -p "$s" build-fuzz/corpus/"$t" build-fuzz/findings/"$t" build-fuzz/slow/"$t"
+    rm -rf "$s" build-fuzz/findings/"$t"
+    mkdir -p "$s" build-fuzz/corpus/"$t" build-fuzz/findings/"$t"
     for src in ${seeds[$t]}; do
         if [ -d "$src" ]; then cp "$src"/* "$s"/; else cp "$src" "$s"/; fi
     done
@@ -80,16 +56,14 @@ wait || true
 
 status=0
 total=0
-printf '%-24s %14s %9s %5s\n' target executions findings slow
+printf '%-24s %14s %9s\n' target executions findings
 for t in $(printf '%s\n' "${!seeds[@]}" | sort); do
-    runs=$(cat build-fuzz/"$t".runs 2>/dev/null || true)
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/"$t".log | tail -1)
     found=$(find build-fuzz/findings/"$t" -type f | wc -l)
-    slow=$(find build-fuzz/slow/"$t" -type f | wc -l)
-    printf '%-24s %14s %9s %5s\n' "$t" "${runs:-?}" "$found" "$slow"
+    printf '%-24s %14s %9s\n' "$t" "${runs:-?}" "$found"
     total=$((total + ${runs:-0}))
     [ "$found" -eq 0 ] && [ -n "$runs" ] || status=1
 done
 printf '%-24s %14s\n' total "$total"
-echo "slow: timeouts whose input then ran within the limit (the machine's load; build-fuzz/slow/)"
 [ "$status" -eq 0 ] || echo "findings or a target that did not finish: see build-fuzz/*.log"
 exit "$status"

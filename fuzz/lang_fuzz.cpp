@@ -8,6 +8,7 @@
 #include "ui/lang.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] const fuzz_check::CpuLimit limit;
     pugi::xml_document doc;
     if (!doc.load_buffer(data, size)) return 0;
     for (pugi::xml_node table : doc.document_element().children()) {

@@ -40,6 +40,7 @@ void readReplay(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] const fuzz_check::CpuLimit limit;
     std::vector<uint8_t> bytes(data, data + size);
     readReplay(bytes);
     if (size < kReplayHeader || std::memcmp(data, "YOKUSRUN", kReplayMark) != 0) return 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "level/ground_mesh.h"
 #include "level/road_reader.h"
 #include "level/road_shapes.h"
@@ -45,6 +46,7 @@ void checkGround(const std::vector<engine::Vec2>& points) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] const fuzz_check::CpuLimit limit;
     using namespace yokus::road;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     for (bool playing : {true, false}) {

@@ -10,6 +10,7 @@ using fuzz_check::inside;
 using fuzz_check::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] const fuzz_check::CpuLimit limit;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     std::vector<std::string> warnings;
