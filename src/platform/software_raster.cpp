@@ -115,32 +115,68 @@ struct Span {
     float r, g, b, a;
 };
 
+// The colour of one pixel before blending, from its texel (when textured) and the colours.
+template <bool Textured, bool Uniform, bool White>
+inline uint32_t source(uint32_t texel, const Polygon& t, uint32_t flat, Span& s) {
+    uint32_t cr = t.c.r, cg = t.c.g, cb = t.c.b, ca = t.c.a;
+    if constexpr (!Uniform) {
+        cr = toByte(s.r), cg = toByte(s.g), cb = toByte(s.b), ca = toByte(s.a);
+        s.r += t.pr.dx, s.g += t.pg.dx, s.b += t.pb.dx, s.a += t.pa.dx;
+    }
+    if constexpr (Textured) {
+        if constexpr (White)
+            return texel;
+        else
+            return shade(texel, cr, cg, cb, ca);
+    } else if constexpr (Uniform) {
+        return flat;
+    } else {
+        return (ca << 24) | (cr << 16) | (cg << 8) | cb;
+    }
+}
+
+template <bool Blend>
+inline void put(uint32_t* out, uint32_t src) {
+    if constexpr (Blend) {
+        // Clear texels leave the image as it is, opaque ones cover it: only the rest mixes.
+        uint32_t sa = src >> 24;
+        if (sa == 0) return;
+        *out = sa == 255 ? src : blendOver(src, *out);
+    } else {
+        *out = src;
+    }
+}
+
 // The pixels of one row; Clamp keeps texel positions inside the picture at the span's ends.
+// A row that stays on one line of texels (a picture not turned, or stretched taller than it is
+// drawn wide) reads from that line alone.
 template <bool Textured, bool Uniform, bool White, bool Blend, bool Clamp>
 inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t flat) {
+    uint32_t* out = s.out;
+    if constexpr (Textured && !Clamp) {
+        const uint8_t* texels = tex.texels;
+        const int pitch = tex.pitch;
+        const int64_t lastV = s.v + int64_t(s.dv) * (s.x1 - s.x0 - 1);
+        if ((s.v >> 16) == (lastV >> 16)) {
+            const uint32_t* line = reinterpret_cast<const uint32_t*>(texels + (s.v >> 16) * pitch);
+            for (int x = s.x0; x < s.x1; ++x, s.u += s.du)
+                put<Blend>(out + x, source<Textured, Uniform, White>(line[s.u >> 16], t, flat, s));
+            return;
+        }
+        for (int x = s.x0; x < s.x1; ++x, s.u += s.du, s.v += s.dv) {
+            uint32_t texel =
+                reinterpret_cast<const uint32_t*>(texels + (s.v >> 16) * pitch)[s.u >> 16];
+            put<Blend>(out + x, source<Textured, Uniform, White>(texel, t, flat, s));
+        }
+        return;
+    }
     for (int x = s.x0; x < s.x1; ++x) {
-        uint32_t cr = t.c.r, cg = t.c.g, cb = t.c.b, ca = t.c.a;
-        if constexpr (!Uniform) {
-            cr = toByte(s.r), cg = toByte(s.g), cb = toByte(s.b), ca = toByte(s.a);
-            s.r += t.pr.dx, s.g += t.pg.dx, s.b += t.pb.dx, s.a += t.pa.dx;
-        }
-        uint32_t src;
+        uint32_t texel = 0;
         if constexpr (Textured) {
-            uint32_t texel = tex.texel<Clamp>(s.u, s.v);
+            texel = tex.texel<Clamp>(s.u, s.v);
             s.u += s.du, s.v += s.dv;
-            if constexpr (White)
-                src = texel;
-            else
-                src = shade(texel, cr, cg, cb, ca);
-        } else if constexpr (Uniform) {
-            src = flat;
-        } else {
-            src = (ca << 24) | (cr << 16) | (cg << 8) | cb;
         }
-        if constexpr (Blend)
-            s.out[x] = blendOver(src, s.out[x]);
-        else
-            s.out[x] = src;
+        put<Blend>(out + x, source<Textured, Uniform, White>(texel, t, flat, s));
     }
 }
 
@@ -149,15 +185,27 @@ inline float crossing(const Edge& e, float yc) {
     return e.x0 + (yc - e.y0) * e.slope;
 }
 
-// What every row of a polygon shares: the target, the clip, the planes' steps.
+// The planes' values at a row's first pixel centre, less the part that depends on the row.
+struct RowStart {
+    float u = 0, v = 0, r = 0, g = 0, b = 0, a = 0;
+};
+
+// What every row of a polygon shares: the target, the clip, the planes' steps. An opaque row
+// that would draw exactly what the row above it drew (a picture stretched taller than it is)
+// is copied from there.
 template <bool Textured, bool Uniform, bool White, bool Blend>
 struct RowWalker {
+    static constexpr bool kRepeats = Textured && Uniform && !Blend;
     const TextureView& tex;
     const Polygon& t;
     uint8_t* base;
     int pitch, left, right;
     uint32_t flat;
     int32_t du, dv;
+    // The last row drawn, for the copy (valid while `last` is set).
+    const uint32_t* last = nullptr;
+    int lastX0 = 0, lastX1 = 0;
+    int32_t lastU = 0, lastV = 0;
 
     RowWalker(SDL_Surface* target, const SDL_Rect& clip, const TextureView& view, const Polygon& p)
         : tex(view),
@@ -170,26 +218,70 @@ struct RowWalker {
           du(Textured ? fixed(p.pu.dx) : 0),
           dv(Textured ? fixed(p.pv.dx) : 0) {}
 
-    // One row between the crossings xl and xr of its bounding edges.
-    void row(int row, float yc, float xl, float xr) const {
-        if (!(xr >= xl)) return;
+    // The pixel columns [x0, x1) between the crossings xl and xr of a row's bounding edges.
+    bool columns(float xl, float xr, int& x0, int& x1) const {
+        if (!(xr >= xl)) return false;
         xl = std::max(xl, -1.0f), xr = std::min(xr, 1e6f);
-        int x0 = std::max(ceilInt(xl - 0.5f), left);
-        int x1 = std::min(ceilInt(xr - 0.5f), right);
-        if (x0 >= x1) return;
+        x0 = std::max(ceilInt(xl - 0.5f), left);
+        x1 = std::min(ceilInt(xr - 0.5f), right);
+        return x0 < x1;
+    }
+
+    RowStart start(int x0) const {
         float xc = x0 + 0.5f;
+        RowStart p;
+        if constexpr (Textured) p.u = t.pu.base + t.pu.dx * xc, p.v = t.pv.base + t.pv.dx * xc;
+        if constexpr (!Uniform) {
+            p.r = t.pr.base + t.pr.dx * xc, p.g = t.pg.base + t.pg.dx * xc;
+            p.b = t.pb.base + t.pb.dx * xc, p.a = t.pa.base + t.pa.dx * xc;
+        }
+        return p;
+    }
+
+    // Whether the row drawn last holds exactly the pixels this row would get.
+    bool repeatsLast(int x0, int x1, int32_t u, int32_t v) const {
+        return last && x0 == lastX0 && x1 == lastX1 && u == lastU &&
+               (dv == 0 ? (v >> 16) == (lastV >> 16) : v == lastV);
+    }
+
+    // The columns [x0, x1) of one row, whose planes start at p plus the row's part.
+    void span(int row, float yc, int x0, int x1, const RowStart& p) {
         uint32_t* out = reinterpret_cast<uint32_t*>(base + row * pitch);
         int32_t u = 0, v = 0;
-        if constexpr (Textured) u = fixed(t.pu.at(xc, yc)), v = fixed(t.pv.at(xc, yc));
+        if constexpr (Textured) u = fixed(p.u + t.pu.dy * yc), v = fixed(p.v + t.pv.dy * yc);
+        if constexpr (kRepeats) {
+            if (repeatsLast(x0, x1, u, v)) {
+                std::copy(last + x0, last + x1, out + x0);
+                last = out;
+                return;
+            }
+            last = out, lastX0 = x0, lastX1 = x1, lastU = u, lastV = v;
+        }
         float r = 0, g = 0, b = 0, a = 0;
         if constexpr (!Uniform) {
-            r = t.pr.at(xc, yc), g = t.pg.at(xc, yc), b = t.pb.at(xc, yc), a = t.pa.at(xc, yc);
+            r = p.r + t.pr.dy * yc, g = p.g + t.pg.dy * yc;
+            b = p.b + t.pb.dy * yc, a = p.a + t.pa.dy * yc;
         }
-        Span span{out, x0, x1, u, v, du, dv, r, g, b, a};
+        Span s{out, x0, x1, u, v, du, dv, r, g, b, a};
         if (!Textured || tex.holds(u, v, du, dv, x1 - x0))
-            pixels<Textured, Uniform, White, Blend, false>(span, tex, t, flat);
+            pixels<Textured, Uniform, White, Blend, false>(s, tex, t, flat);
         else
-            pixels<Textured, Uniform, White, Blend, true>(span, tex, t, flat);
+            pixels<Textured, Uniform, White, Blend, true>(s, tex, t, flat);
+    }
+
+    // One row between the crossings xl and xr of its bounding edges.
+    void row(int row, float yc, float xl, float xr) {
+        int x0, x1;
+        if (columns(xl, xr, x0, x1)) span(row, yc, x0, x1, start(x0));
+    }
+
+    // Rows between two upright edges share their columns and everything along them.
+    void uprightRows(int row0, int row1, float xl, float xr) {
+        int x0, x1;
+        if (!columns(xl, xr, x0, x1)) return;
+        const RowStart p = start(x0);
+        for (int row = row0; row < row1; ++row)
+            span(row, row + 0.5f, x0, x1, p);
     }
 };
 
@@ -198,15 +290,25 @@ struct RowWalker {
 template <bool Textured, bool Uniform, bool White, bool Blend>
 void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Polygon& t,
           int firstRow, int endRow) {
-    const RowWalker<Textured, Uniform, White, Blend> w(target, clip, tex, t);
+    RowWalker<Textured, Uniform, White, Blend> w(target, clip, tex, t);
+    auto bounds = [](float xa, float xb, float& xl, float& xr) {
+        xl = std::min(std::min(1e30f, xa), xb), xr = std::max(std::max(-1e30f, xa), xb);
+    };
     for (int k = 0; k < t.sectionCount; ++k) {
         const Section& s = t.sections[k];
         const Edge &ea = t.edges[s.a], &eb = t.edges[s.b];
-        const int r1 = std::min(s.row1, endRow);
-        for (int row = std::max(s.row0, firstRow); row < r1; ++row) {
+        const int r0 = std::max(s.row0, firstRow), r1 = std::min(s.row1, endRow);
+        if (r0 >= r1) continue;
+        float xl, xr;
+        if (ea.slope == 0 && eb.slope == 0) {
+            bounds(ea.x0, eb.x0, xl, xr);
+            w.uprightRows(r0, r1, xl, xr);
+            continue;
+        }
+        for (int row = r0; row < r1; ++row) {
             float yc = row + 0.5f;
-            float xa = crossing(ea, yc), xb = crossing(eb, yc);
-            w.row(row, yc, std::min(std::min(1e30f, xa), xb), std::max(std::max(-1e30f, xa), xb));
+            bounds(crossing(ea, yc), crossing(eb, yc), xl, xr);
+            w.row(row, yc, xl, xr);
         }
     }
     if (t.sectionCount >= 0) return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/software_raster.h"
@@ -92,6 +93,20 @@ Mesh quads(Rng& rng, int count, float size, SDL_Color c) {
     return m;
 }
 
+// Upright pictures as backgrounds and panels are drawn: x0..x1 by y0..y1, corners in order.
+Mesh upright(std::initializer_list<SDL_FRect> rects, SDL_Color c) {
+    Mesh m;
+    for (const SDL_FRect& r : rects) {
+        int b = static_cast<int>(m.v.size());
+        m.v.push_back({{r.x, r.y}, c, {0, 0}});
+        m.v.push_back({{r.x + r.w, r.y}, c, {1, 0}});
+        m.v.push_back({{r.x + r.w, r.y + r.h}, c, {1, 1}});
+        m.v.push_back({{r.x, r.y + r.h}, c, {0, 1}});
+        m.i.insert(m.i.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+    }
+    return m;
+}
+
 // Loose triangles of every size and colour, some far outside the image, some slivers.
 Mesh loose(Rng& rng, int count, bool gradient) {
     Mesh m;
@@ -165,6 +180,17 @@ const Case kCases[] = {
          draw(t, kAll, nullptr, loose(rng, 200, false), false);
          draw(t, SDL_Rect{50, 40, 400, 250}, nullptr, loose(rng, 200, true), true);
          draw(t, SDL_Rect{-30, 300, 5000, 100}, nullptr, loose(rng, 100, true), false);
+     }},
+    {"upright pictures stretched, shrunk, translucent and tinted", 0x816e26cb7df58ea4ull,
+     [](Surface& t, const Surface& opaque, const Surface& alpha) {
+         draw(t, kAll, &opaque,
+              upright({{-3.3f, -2.6f, kW + 7.1f, kH + 5.2f}}, rgba(255, 255, 255, 255)), false);
+         draw(t, kAll, &opaque, upright({{40.2f, 30.7f, 101.3f, 57.1f}}, rgba(120, 255, 60, 255)),
+              false);
+         draw(t, kAll, &alpha,
+              upright({{-20, 100, 700, 190.5f}, {300.5f, 10, 37, 29}}, rgba(255, 255, 255, 255)),
+              true);
+         draw(t, kAll, &alpha, upright({{200, 150, 420, 300}}, rgba(255, 200, 90, 140)), true);
      }},
     {"textured loose triangles off the picture's edges", 0x1c8f145d6c75c09bull,
      [](Surface& t, const Surface& opaque, const Surface& alpha) {
