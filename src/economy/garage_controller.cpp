@@ -217,11 +217,27 @@ void GarageController::SelectTire(int t) {
     if (t < 0 || t >= static_cast<int>(tiresMoney.size())) return;
     if (keys::Tire_Buy(t).read(e) == 1) {
         keys::Tire_Selected().write(e, t);
-    } else {
-        if (!pay(tiresMoney[t])) return;
-        keys::Tire_Buy(t).write(e, 1);
-        Analystic::Log(e, "TekerSatinAl", std::to_string(t), "");
+        tireChanged(t);
+        return;
     }
+    // Like a vehicle, a tire is bought only once the player confirms its name and price.
+    const int price = tiresMoney[t];
+    CoinController* coins = CoinController::instace;
+    if (coins && !coins->CanBuy(price)) {
+        economy::showNotEnoughMoney(e, coins->NeedMoney(price), true);
+        return;
+    }
+    std::string name = DilAyarla::instace ? DilAyarla::instace->g("garage_tire") : "Tire";
+    auto me = handle<GarageController>();
+    confirmCoinPurchase(e, name + " " + std::to_string(t + 1), price, [me, t, price] {
+        if (!me || !me->pay(price)) return;
+        keys::Tire_Buy(t).write(me->engine(), 1);
+        Analystic::Log(me->engine(), "TekerSatinAl", std::to_string(t), "");
+        me->tireChanged(t);
+    });
+}
+
+void GarageController::tireChanged(int t) {
     ClickTireButton(t);
     RefreshTireList();
 }

@@ -74,6 +74,8 @@ class GarageController : public engine::Behaviour<GarageController> {
     bool pay(int price);
     // The selected or bought vehicle on the stand, and the lists as they now are.
     void vehicleChanged();
+    // The selected or bought tire on the stand's vehicle, and the list as it now is.
+    void tireChanged(int t);
     void refreshEntry(engine::SceneObject* entry, int first, bool owned, bool selected, int price);
 };
 

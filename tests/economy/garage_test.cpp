@@ -147,6 +147,8 @@ TEST(Garage, ABoughtTireIsShownOnTheVehicleAndSelectedOnTheSecondPress) {
     EXPECT_TRUE(wheelShows(0));
     s.game.click("TiresButton");
     ASSERT_TRUE(s.game.click("TekerButon1"));
+    EXPECT_EQ(s.coins(), 2500) << "nothing is paid before the yes";
+    ASSERT_TRUE(s.game.click("OnayEvetButton"));
     EXPECT_EQ(s.coins(), 0);
     EXPECT_EQ(keys::Tire_Buy(1).read(s.game.store()), 1);
     EXPECT_EQ(keys::Tire_Selected().read(s.game.store()), 0);

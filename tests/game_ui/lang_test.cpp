@@ -89,6 +89,7 @@ const std::vector<std::string>& languageKeys() {
                                       "dunyasec_skor",
                                       "garage_vehicles",
                                       "garage_tires",
+                                      "garage_tire",
                                       "garage_buy",
                                       "garage_select",
                                       "garage_upgrade",

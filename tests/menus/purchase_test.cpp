@@ -45,21 +45,35 @@ TEST(MenuPurchases, NoCoinPurchaseWithoutItsConfirmation) {
         std::vector<const char*> path;  // presses that bring the item's button up
         const char* button;
         const char* nameKey;  // language key of the item's name; none: the vehicle's name
+        const char* number;   // after the name
         int price;
         IntKey bought;
     } cases[] = {
-        {{"PlayButton"}, "SinglePlayer2Panel", "selectgame_single2", 5000, keys::Single_Player2()},
+        {{"PlayButton"},
+         "SinglePlayer2Panel",
+         "selectgame_single2",
+         "",
+         5000,
+         keys::Single_Player2()},
         {{"PlayButton", "SinglePlayer2Panel"},
          "Dunya3",
          "dunyasec2_dunya3",
+         "",
          25000,
          keys::Single_Player2_DunyaActive(3)},
         {{"PlayButton", "SinglePlayer2Panel"},
          "Yol1",
          "dunyasec2_dunya1",
+         "",
          50000,
          keys::Single_Player2_DunyaActive(2)},
-        {{"GarageButton"}, "AracButon1", nullptr, 15000, keys::Vehicle_Buy(1)},
+        {{"GarageButton"}, "AracButon1", nullptr, "", 15000, keys::Vehicle_Buy(1)},
+        {{"GarageButton", "TiresButton"},
+         "TekerButon2",
+         "garage_tire",
+         " 3",
+         5000,
+         keys::Tire_Buy(2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -73,7 +87,7 @@ TEST(MenuPurchases, NoCoinPurchaseWithoutItsConfirmation) {
             ASSERT_TRUE(s.game.click(press)) << press;
             s.game.runFrames(30);
         }
-        std::string name = c.nameKey ? s.tr(c.nameKey) : s.game.text("Arac1/Ad");
+        std::string name = (c.nameKey ? s.tr(c.nameKey) : s.game.text("Arac1/Ad")) + c.number;
         std::string question = "Buy " + name + " for " + Ayarlar::MoneyFormat(c.price) + " coins?";
         auto ask = [&] {
             ASSERT_TRUE(s.game.click(c.button));
