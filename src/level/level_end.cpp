@@ -5,6 +5,9 @@
 #include "level/custom_run.h"
 #include "level/game_manager.h"
 #include "level/level_end_ui.h"
+#include "level/level_stars.h"
+#include "level/run_recorder.h"
+#include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
@@ -115,6 +118,8 @@ void LevelEnd::levelbittigetir() {
     // What the completion earns is stored now; a player who quits while the panel is still on
     // its way keeps it.
     unlockAfter(e, world, level);
+    runStars = keepStars(e, world, level, static_cast<float>(RunRecorder::of(e).runSeconds()),
+                         CoinTally::of(e).picked);
     host().startRoutine(completionRoutine(world, level));
 }
 
@@ -128,6 +133,7 @@ engine::Routine LevelEnd::completionRoutine(int world, int level) {
     setPanelText(e, panel, "LostEarnedCoinText", "win_earned");
     setPanelText(e, panel, "KapatText", "pause_geri");
     setPanelText(e, panel, "RetryText", "pause_retry");
+    showStars(panel, runStars);
     if (NextLevelText && NextLevelText->activeInHierarchy())
         setPanelText(e, NextLevelText.get(), "", "win_sonraki");
     setPanelText(e, panel, "RewardVideoText", "win_video");

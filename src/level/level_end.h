@@ -42,6 +42,8 @@ class LevelEnd {
     // The first ad occasion came while a result panel was up: the review request waits for the
     // player to leave the panel.
     bool reviewWaits = false;
+    // The stars the last completion earned (0: none, or a level without stars).
+    int runStars = 0;
 
     void levelbittigetir();
     void levelfailedgetir(std::string_view tip);

@@ -5,6 +5,7 @@
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/level_end_widgets.h"
+#include "level/level_stars.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "services/ads.h"
@@ -49,6 +50,7 @@ void buildCompletion(SceneObject& canvas, LevelEnd& runtime) {
     auto& next = button(w, "NextLevelButton", "NextLevelText", {210, -170}, kButtonSize, kGreen,
                         "Ui/icon_play");
     next.onClick.add([&runtime] { runtime.SonrakiLevel(); });
+    buildStarRow(w);  // after the children the end flow counts
     runtime.levelbitti = panel.handle();
     runtime.NextLevelButton = next.gameObject().handle();
     runtime.NextLevelText = next.gameObject().findChild("NextLevelText")->handle();

@@ -1,5 +1,6 @@
 #include "level/level_scene.h"
 
+#include "level/finish_flag.h"
 #include "level/game_manager.h"
 #include "level/level_art.h"
 #include "level/level_objects.h"
@@ -54,6 +55,9 @@ SceneObject& finishObject(engine::Engine& e) {
     SceneObject& flag = e.createObject("bitisalani", &finish);
     flag.setPosition(Vec3(-5000, -5000, 0));
     attachPicture(flag, "Finish/flag", 4);
+    SceneObject& pole = e.createObject(kFlagPoleName, &flag);
+    attachPicture(pole, "Finish/pole", 3);
+    pole.setActive(false);
     SceneObject& cargo = e.createObject("Bitis1");
     cargo.setPosition(Vec3(-5000, -5000, 0));
     attachPicture(cargo, "Finish/flag_cargo", 4);

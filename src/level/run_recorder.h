@@ -46,6 +46,8 @@ class RunRecorder : public engine::EngineSystem {
     // For the last completed level run: its time and the best time before it, in hundredths of
     // a second (0: there was none).
     int lastTime() const { return lastTime_; }
+    // Seconds of play of the run being recorded so far.
+    double runSeconds() const { return playSeconds_; }
     int previousBestTime() const { return previousBest_; }
 
     // A replay hands over the random state its run started from, and asks for nothing to be kept.

@@ -203,6 +203,10 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     void extendBlockPath();
     void dropFallingPart(engine::SceneObject& spawner);
     void showCargoIcon();
+    // The finish flag's pole reaches the ground under it.
+    void standFinishFlag();
+    // The coins of a level of worlds 0 to 2 share the level's reward.
+    void payLevelCoins(int world, int level);
     void rebuildTestHill();
     void ensureMaterials();
     ground::UvSettings uvSettings(ground::UvKind kind) const;

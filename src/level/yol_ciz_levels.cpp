@@ -2,8 +2,12 @@
 #include <string>
 
 #include "level/custom_levels.h"
+#include "level/finish_flag.h"
+#include "level/level_art.h"
 #include "level/level_catalogue.h"
+#include "level/level_design.h"
 #include "level/yol_ciz.h"
+#include "objects/score_item.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "ui/label.h"
@@ -28,6 +32,36 @@ void applyEndlessSettings(YolCiz& y, const EndlessSettings& s) {
 }
 
 }  // namespace
+
+void YolCiz::standFinishFlag() {
+    engine::SceneObject* owner = finishOwner.get();
+    engine::SceneObject* flag = owner && owner->childCount() > 0 ? owner->child(0) : nullptr;
+    if (!flag) return;
+    std::vector<GroundLine> lines;
+    bool moved = false;
+    for (const BuiltRoad& road : builtRoads) {
+        moved = moved || road.result.finish.has_value();
+        if (road.params.tersmi) continue;
+        for (const RoadBuildResult::Piece& piece : road.result.pieces)
+            lines.push_back({&piece.points, road.params.fizikcizgifarki});
+    }
+    if (!moved) return;
+    engine::Vec3 at = flag->position();
+    standFlagOnGround(*flag, groundUnder(lines, {at.x, at.y}));
+}
+
+void YolCiz::payLevelCoins(int world, int level) {
+    engine::SceneObject* parent = levelParent.get();
+    int worth = levelCoinWorth(world, level, coinsPlaced);
+    if (!parent || worth <= 0) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::SceneObject* coin = parent->child(i);
+        auto* item = coin->getComponent<ScoreItem>();
+        if (!item || item->type != ScoreType::Coin) continue;
+        item->Score = worth;
+        if (coin->childCount() > 0) setWorldText(*coin->child(0), std::to_string(worth));
+    }
+}
 
 bool YolCiz::buildCatalogueRoad(const CatalogueRoad& road) {
     RoadBuildParams p = road.tersmi ? RoadBuildParams{true, 0, road.altuzunluk,
@@ -72,6 +106,8 @@ void YolCiz::LevelSec(int level, int dunya) {
         for (const CatalogueRoad& road : fixedRoads(dunya, level))
             if (!buildCatalogueRoad(road)) return;
     }
+    standFinishFlag();
+    payLevelCoins(dunya, level);
     if (dunya == world::Custom) {
         if (find("LevelTXT"))
             SetLabelText(engine(), "LevelTXT", level == 0 ? "T" : std::to_string(level));

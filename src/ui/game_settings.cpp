@@ -39,7 +39,7 @@ engine::AudioSource* sourceOf(engine::Engine& e, const char* name) {
 }  // namespace
 
 bool distanceShown(engine::Engine& e) {
-    return keys::ShowDistance().read(e) == kOn;
+    return !keys::ShowDistance().exists(e) || keys::ShowDistance().read(e) == kOn;
 }
 
 bool coinSoundOn(engine::Engine& e) {

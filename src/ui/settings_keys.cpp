@@ -266,6 +266,9 @@ TextKey LevelSectenmiGeliyor() {
 IntKey BestTime(int world, int level) {
     return i("BestTime" + std::to_string(world) + "_" + std::to_string(level));
 }
+IntKey LevelStars(int world, int level) {
+    return i("LevelStars" + std::to_string(world) + "_" + std::to_string(level));
+}
 TextKey GhostShown() {
     return t("GhostShown", "acik");
 }

@@ -202,6 +202,9 @@ IntKey OzelLevelEnIyi(int n);
 
 // "BestTime" + world + "_" + level: fastest completion in hundredths of a second; 0 none yet.
 IntKey BestTime(int world, int level);
+// "LevelStars" + world + "_" + level: the most stars (1 to 3) a completion of the level earned;
+// 0 none yet.
+IntKey LevelStars(int world, int level);
 // "GhostShown": the best run drives along as a ghost, "acik" / "kapali". Default "acik".
 TextKey GhostShown();
 // "PlayerName": the name on the leaderboards; empty until the player gives one.

@@ -16,6 +16,7 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
+#include "ui/level_grid_stars.h"
 #include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
@@ -168,6 +169,7 @@ void UiYonetimi::fillLevelGrid(int world, int unlocked) {
         SetLabelText(button, open ? std::to_string(i + 1) : std::string());
         if (auto* image = button->getComponent<engine::UiImage>())
             image->setPicture(open ? "Ui/level" : "Ui/levelkilitli");
+        showGridStars(*button, open, keys::LevelStars(world, i + 1).read(engine(), 0));
     }
 }
 

@@ -81,11 +81,15 @@ TEST(Catalogue, EveryFixedLevelBuildsWithItsFinishOnItsRoadAndTheStartAboveGroun
             EXPECT_LT(flag.x, hi + 10);
             EXPECT_GT(flag.y, bottom);
             EXPECT_LT(flag.y, top + 25);
-            if (!handedDown(e)) {
-                std::optional<float> g = groundAt(*s.yol, flag.x);
-                ASSERT_TRUE(g) << "road under the flag";
-                EXPECT_NEAR(flag.y, *g + 9.5f, 2.5f) << "the flag stands on the road";
-            }
+            std::optional<float> g = groundAt(*s.yol, flag.x);
+            if (handedDown(e) && !g) continue;  // a flag past the road's last drop
+            ASSERT_TRUE(g) << "road under the flag";
+            // The pole reaches from the flag into the ground under it.
+            SceneObject* pole = s.yol->finishOwner->child(0)->findChild("BayrakDirek");
+            ASSERT_TRUE(pole);
+            float foot =
+                pole->activeSelf() ? pole->position().y - pole->localScale().y / 2 : flag.y - 1.4f;
+            EXPECT_NEAR(foot, *g - 0.3f, 0.35f) << "the flag stands on the ground";
         }
         if (e.world == kTireRainWorld) continue;
         Vec3 start = s.engine().find("StartPoint") ? s.engine().find("StartPoint")->position()

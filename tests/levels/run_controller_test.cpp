@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "level/level_design.h"
 #include "level_scene.h"
 #include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
@@ -82,9 +83,9 @@ TEST(RunController, EndlessWorldsShowTheDistanceWithOrWithoutTheUnit) {
     }
 }
 
-// Every coin of a level is worth 10 per level number (70 in level 7). On the flat first level
-// a row is five pairs on consecutive points beyond x = 100, then nothing for 100 units.
-TEST(RunController, CoinRowsEveryHundredUnitsWorthTheLevelNumber) {
+// The coins of a level share its reward. On the flat first level a row is five pairs on
+// consecutive points beyond x = 100, then nothing for 100 units.
+TEST(RunController, CoinRowsEveryHundredUnitsSharingTheLevelsReward) {
     for (int level : {1, 7}) {
         SCOPED_TRACE("level " + std::to_string(level));
         LevelScene s;
@@ -95,8 +96,9 @@ TEST(RunController, CoinRowsEveryHundredUnitsWorthTheLevelNumber) {
         std::set<float> xs;
         for (SceneObject* c : coins) {
             xs.insert(c->position().x);
-            EXPECT_EQ(c->getComponent<ScoreItem>()->Score, 10 * level);
-            EXPECT_EQ(c->child(0)->getComponent<TextMesh>()->text, std::to_string(10 * level));
+            const int worth = levelCoinWorth(0, level, s.yol->coinsPlaced);
+            EXPECT_EQ(c->getComponent<ScoreItem>()->Score, worth);
+            EXPECT_EQ(c->child(0)->getComponent<TextMesh>()->text, std::to_string(worth));
         }
         if (level != 1) continue;  // the spacing on the flat road of level 1
         std::vector<float> x(xs.begin(), xs.end());

@@ -49,11 +49,11 @@ TEST(DisplaySettings, ChoicesSurviveARestartAndTakeEffect) {
     MainScene s(data.path());
     EXPECT_EQ(engine::VideoSystem::of(s.e()).windowSize(), (engine::Vec2{1920, 1080}));
     EXPECT_FLOAT_EQ(s.music().volume(), 0.8f);
-    EXPECT_TRUE(s.game.object("MesafeSlider")) << "the distance bar is switched on";
+    EXPECT_FALSE(s.game.object("MesafeSlider")) << "the progress bar, on at first, is switched off";
     EXPECT_EQ(keys::CoinAudio().read(s.e()), 0);
     s.openSettings();
     EXPECT_EQ(s.game.text("CozunurlukValueText"), "1920 x 1080");
-    EXPECT_EQ(s.game.text("MesafeText"), "AÇIK");
+    EXPECT_EQ(s.game.text("MesafeText"), "KAPALI");
     EXPECT_EQ(s.game.text("ParaSesiText"), "KAPALI");
     EXPECT_EQ(s.game.text("MotorSesValueText"), "70%");
     EXPECT_EQ(s.game.text("MuzikSesValueText"), "80%");

@@ -105,6 +105,13 @@ void drawEffects(Output& out) {
         flag(cr, 16, 20, 96, 70, true, pal::white);
         out.picture("Finish/flag", c);
     }
+    {  // a piece of the flag's pole, stretched down to the ground under a flag, 0.16 x 1 unit
+        Canvas c(16, 100);
+        cairo_t* cr = c.cr();
+        cairo_rectangle(cr, 3.5, 0, 9, 100);
+        shade(cr, pal::metal, 2.5, 0.35);
+        out.picture("Finish/pole", c);
+    }
     {  // the cargo world's finish flag: red with a crate badge
         Canvas c(120, 300);
         cairo_t* cr = c.cr();

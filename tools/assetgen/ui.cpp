@@ -175,8 +175,6 @@ void drawUiPieces(Output& out) {
     {  // level button (a playable level) and the locked one
         Canvas c(128, 128);
         raised(c.cr(), 6, 6, 116, 116, 26, pal::green);
-        starPath(c.cr(), 100, 26, 12, 5, 5);
-        shade(c.cr(), pal::yellow, 2);
         out.picture("Ui/level", c);
         Canvas l(128, 128);
         raised(l.cr(), 6, 6, 116, 116, 26, pal::stone);

@@ -1,0 +1,120 @@
+// What each level of worlds 0 to 2 asks of the player and the targets of its stars: finishing
+// within the time (about a careful run's time and a little more), and the coins (most of those on
+// the road).
+#include "level/level_design.h"
+
+#include <algorithm>
+#include <array>
+
+namespace yokus {
+
+namespace {
+
+const std::array<LevelDesign, 24> kWorld0 = {{
+    {"", {60, 10}},  // level 1
+    {"", {60, 10}},  // level 2
+    {"", {60, 10}},  // level 3
+    {"", {60, 10}},  // level 4
+    {"", {60, 10}},  // level 5
+    {"", {60, 10}},  // level 6
+    {"", {60, 10}},  // level 7
+    {"", {60, 10}},  // level 8
+    {"", {60, 10}},  // level 9
+    {"", {60, 10}},  // level 10
+    {"", {60, 10}},  // level 11
+    {"", {60, 10}},  // level 12
+    {"", {60, 10}},  // level 13
+    {"", {60, 10}},  // level 14
+    {"", {60, 10}},  // level 15
+    {"", {60, 10}},  // level 16
+    {"", {60, 10}},  // level 17
+    {"", {60, 10}},  // level 18
+    {"", {60, 10}},  // level 19
+    {"", {60, 10}},  // level 20
+    {"", {60, 10}},  // level 21
+    {"", {60, 10}},  // level 22
+    {"", {60, 10}},  // level 23
+    {"", {60, 10}},  // level 24
+}};
+
+const std::array<LevelDesign, 24> kWorld1 = {{
+    {"", {60, 10}},  // level 1
+    {"", {60, 10}},  // level 2
+    {"", {60, 10}},  // level 3
+    {"", {60, 10}},  // level 4
+    {"", {60, 10}},  // level 5
+    {"", {60, 10}},  // level 6
+    {"", {60, 10}},  // level 7
+    {"", {60, 10}},  // level 8
+    {"", {60, 10}},  // level 9
+    {"", {60, 10}},  // level 10
+    {"", {60, 10}},  // level 11
+    {"", {60, 10}},  // level 12
+    {"", {60, 10}},  // level 13
+    {"", {60, 10}},  // level 14
+    {"", {60, 10}},  // level 15
+    {"", {60, 10}},  // level 16
+    {"", {60, 10}},  // level 17
+    {"", {60, 10}},  // level 18
+    {"", {60, 10}},  // level 19
+    {"", {60, 10}},  // level 20
+    {"", {60, 10}},  // level 21
+    {"", {60, 10}},  // level 22
+    {"", {60, 10}},  // level 23
+    {"", {60, 10}},  // level 24
+}};
+
+const std::array<LevelDesign, 10> kWorld2 = {{
+    {"", {60, 10}},  // level 1
+    {"", {60, 10}},  // level 2
+    {"", {60, 10}},  // level 3
+    {"", {60, 10}},  // level 4
+    {"", {60, 10}},  // level 5
+    {"", {60, 10}},  // level 6
+    {"", {60, 10}},  // level 7
+    {"", {60, 10}},  // level 8
+    {"", {60, 10}},  // level 9
+    {"", {60, 10}},  // level 10
+}};
+
+template <size_t N>
+const LevelDesign* pick(const std::array<LevelDesign, N>& world, int level) {
+    if (level < 1 || level > static_cast<int>(N)) return nullptr;
+    return &world[static_cast<size_t>(level - 1)];
+}
+
+}  // namespace
+
+const LevelDesign* levelDesign(int world, int level) {
+    switch (world) {
+        case 0:
+            return pick(kWorld0, level);
+        case 1:
+            return pick(kWorld1, level);
+        case 2:
+            return pick(kWorld2, level);
+        default:
+            return nullptr;
+    }
+}
+
+int levelReward(int world, int level) {
+    if (!levelDesign(world, level)) return 0;
+    // First level and the rise per level, by world.
+    static constexpr int kFirst[] = {250, 1000, 2000};
+    static constexpr int kRise[] = {125, 200, 300};
+    return kFirst[world] + kRise[world] * (level - 1);
+}
+
+int levelCoinWorth(int world, int level, int coins) {
+    if (coins <= 0) return 0;
+    return std::max(1, (levelReward(world, level) + coins - 1) / coins);
+}
+
+std::optional<StarTargets> starTargets(int world, int level) {
+    const LevelDesign* d = levelDesign(world, level);
+    if (!d) return std::nullopt;
+    return d->stars;
+}
+
+}  // namespace yokus
