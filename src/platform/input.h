@@ -102,6 +102,10 @@ class Input : public EngineSystem {
     bool back() const;
     bool backDown() const;
 
+    // The window lost the keyboard's focus, was minimised or hidden for this frame (everything
+    // held was let go then).
+    bool focusLost() const { return focusLostFrame_ == currentFrame(); }
+
     // The mouse wheel's turn this frame: positive away from the user (scrolling up), in notches.
     float wheel() const { return !gated() && wheelStamp_ == currentFrame() ? wheel_ : 0; }
 
@@ -166,6 +170,7 @@ class Input : public EngineSystem {
     std::map<SDL_JoystickID, Pad> pads_;
     std::map<int, Edges> padEdges_;
     uint64_t pressedFrame_ = 0;
+    uint64_t focusLostFrame_ = 0;
     std::vector<SDL_Keycode> keysPressed_;
     std::vector<SDL_GameControllerButton> buttonsPressed_;
     std::map<std::string, Binding, std::less<>> bindings_;

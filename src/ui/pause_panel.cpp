@@ -4,6 +4,7 @@
 #include "platform/ui_builder.h"
 #include "platform/ui_button.h"
 #include "ui/buton_ses.h"
+#include "ui/controls_panel.h"
 #include "ui/pause.h"
 #include "ui/ui_yonetimi.h"
 
@@ -30,7 +31,7 @@ SceneObject& pauseButton(SceneObject& canvas, UiYonetimi& controller) {
 }
 
 SceneObject& pausePanel(SceneObject& canvas, UiYonetimi& controller) {
-    SceneObject& panel = backdrop(canvas, "PausePanel", {640, 460});
+    SceneObject& panel = backdrop(canvas, "PausePanel", {640, 520});
     SceneObject& w = *panel.child(0);
     title(w, "PauseBaslik");
     label(w, "PanelText", {0, 95}, 30).getComponent<engine::RectTransform>()->setSize({540, 90});
@@ -40,6 +41,14 @@ SceneObject& pausePanel(SceneObject& canvas, UiYonetimi& controller) {
         .onClick.add([&controller] { controller.Retry(); });
     button(w, "KapatButton", "KapatText", {110, -150}, {200, 72}, kBlue, "Ui/icon_home")
         .onClick.add([&controller] { controller.Exit(); });
+    // The keys that pause and resume, and the back key.
+    for (auto [name, x, action, caption] : {std::tuple{"DurdurTus", -150.0f, "Pause", "tus_durdur"},
+                                            std::tuple{"GeriTus", 150.0f, "Back", "tus_geri"}}) {
+        SceneObject& hint = keyHint(w, name, {x, -218}, action, caption);
+        hint.getComponent<engine::RectTransform>()->setSize({280, 36});
+        hint.getComponent<engine::UiText>()->setColor({0.22f, 0.17f, 0.12f, 1});
+        hint.getComponent<engine::UiText>()->setShadow({0, 0, 0, 0});
+    }
     return panel;
 }
 

@@ -4,6 +4,7 @@
 #include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
+#include "ui/controls_panel.h"
 #include "ui/settings_panel.h"
 
 namespace yokus {
@@ -133,6 +134,7 @@ AyarlarPaneli& buildSettingsPanel(engine::Engine& e) {
     switches(window, panel);
     language(window, panel);
     displayAndVolumes(window, panel);
+    buildControlsPanel(e, window);
     button(window, "KapatButon", "KapatText", {0, -250}, {250, 72}, panel_parts::kOrange,
            "Ui/icon_close")
         .onClick.add([&panel] { panel.AyarlarKapat(); });

@@ -65,13 +65,17 @@ void UiYonetimi::pauseKeys() {
     LevelEnd* end = LevelEnd::of(e);
     if (pauseButton && pauseButton->activeSelf() && end && end->oyundurdumu)
         pauseButton->setActive(false);
+    if (!pausePanel || CustomRun::playTesting(e)) return;
+    engine::Input& in = engine::Input::of(e);
+    bool running = GameMManager::playing() && pauseButton && pauseButton->activeInHierarchy();
+    // A run pauses when the player turns to another window.
+    if (in.focusLost() && running && !pausePanel->activeSelf()) OpenPausePanel();
     // The pause key pauses a run and resumes it from the panel (the back key taps the pause and
     // resume buttons themselves).
-    if (!pausePanel || !engine::Input::of(e).actionDown(kPauseAction)) return;
-    if (CustomRun::playTesting(e)) return;
+    if (!in.actionDown(kPauseAction)) return;
     if (pausePanel->activeSelf())
         Resume();
-    else if (GameMManager::playing() && pauseButton && pauseButton->activeInHierarchy())
+    else if (running)
         OpenPausePanel();
 }
 

@@ -87,10 +87,11 @@ void hills(engine::Engine& e, SceneObject& set, SceneObject& camera, const std::
 SceneObject& backgroundSet(engine::Engine& e, SceneObject& parent, SceneObject& camera, int v) {
     SceneObject& set = e.createObject("Background" + std::to_string(v), &parent);
     std::string dir = "Backgrounds/" + std::to_string(v) + "/";
-    // The sky keeps its proportions (stars stay round) and repeats sideways.
+    // The sky keeps its proportions (stars stay round) and repeats sideways, two copies on each
+    // side, so that it covers the view of the widest screens (3.2 : 1) too.
     SceneObject& sky = layer(e, set, "Gokyuzu", dir + "sky", {55, 0, 600}, 0, 1400, 0);
     engine::Vec2 skySize = sky.getComponent<engine::SpriteRenderer>()->sprite->size();
-    for (int side : {-1, 1}) {
+    for (int side : {-2, -1, 1, 2}) {
         SceneObject& copy = e.createObject("Kopya", &sky);
         copy.setLocalPosition({side * skySize.x, 0, 0});
         picture(e, copy, dir + "sky", 0);

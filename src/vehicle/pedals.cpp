@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/ui_builder.h"
+#include "ui/controls_panel.h"
 #include "vehicle/car_input.h"
 
 namespace yokus {
@@ -49,6 +50,9 @@ CarInput& buildPedals(engine::SceneObject& canvas) {
     engine::UiButton& brake =
         pedal(pedals, "BrakeButton", "BrakeText", "Ui/brake", {0, 0}, {130, 130});
     engine::UiButton& gas = pedal(pedals, "GasButton", "GazText", "Ui/gas", {1, 0}, {-130, 130});
+    // The keys that work each pedal, over it.
+    keyHint(gas.gameObject(), "GazTus", {0, 118}, "Right");
+    keyHint(brake.gameObject(), "FrenTus", {0, 118}, "Left");
     input.GasButton = gas.gameObject().handle();
     input.BrakeButton = brake.gameObject().handle();
     auto in = input.handle<CarInput>();

@@ -54,6 +54,7 @@ const std::vector<std::string>& languageKeys() {
                                       "tus_kol",
                                       "tus_bekle",
                                       "tus_sifirla",
+                                      "tus_ayarla",
                                       "satinal_geriyukle",
                                       "satinal_anamenu",
                                       "skor_baslik",

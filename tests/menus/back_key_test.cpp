@@ -14,17 +14,18 @@ using namespace menus_test;
 
 namespace {
 
-// A key held for `seconds` of frames (0: pressed and let go before one frame).
+// A key held for `seconds` of frames at 60 a second, paused or not (0: pressed and let go before
+// one frame).
 void holdKey(MenuScene& s, SDL_Keycode key, double seconds) {
     s.game.sendEvent(testing_support::keyEvent(key, true));
-    if (seconds > 0) s.game.runSeconds(seconds);
+    s.game.runFrames(static_cast<int>(seconds * 60 + 0.5));
     s.game.sendEvent(testing_support::keyEvent(key, false));
     s.game.runFrames(1);
 }
 
 void holdPadButton(MenuScene& s, SDL_GameControllerButton button, double seconds) {
     s.game.sendEvent(testing_support::padButtonEvent(4, button, true));
-    if (seconds > 0) s.game.runSeconds(seconds);
+    s.game.runFrames(static_cast<int>(seconds * 60 + 0.5));
     s.game.sendEvent(testing_support::padButtonEvent(4, button, false));
     s.game.runFrames(1);
 }
@@ -139,15 +140,55 @@ TEST(BackKey, LeavesAFinishedRunForItsGrid) {
     EXPECT_TRUE(s.shown("Leveller"));
 }
 
-// A rebound key drives and the old one no longer does; the binding outlives the scene; a
-// stored binding that does not read is logged and the default drives.
-TEST(KeyBindings, AReboundKeyDrivesAndIsKept) {
+// Turning to another window pauses a run, as minimising it does.
+TEST(BackKey, ARunPausesWhenTheWindowLosesTheFocus) {
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        MenuScene s;
+        s.openGrid("Dunya1");
+        ASSERT_TRUE(s.game.click("0|1"));
+        s.game.runSeconds(1);
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        s.game.sendEvent(e);
+        s.game.runFrames(60);
+        EXPECT_TRUE(s.shown("PausePanel")) << int(event);
+        EXPECT_EQ(s.e().time().timeScale(), 0);
+    }
+}
+
+// The controls panel of the settings: a key pressed for gas drives and shows over the pedal and
+// in the panel; the back key while waiting cancels; a key taken from another action leaves it;
+// the reset gives every default back. The bindings are stored.
+TEST(KeyBindings, AKeyReboundInTheSettingsDrives) {
     MenuScene s;
-    rebindKey(s.e(), "Right", SDLK_w);
+    ASSERT_TRUE(s.game.click("SettingsButton"));
+    s.game.runFrames(2);
+    ASSERT_TRUE(s.game.click("TuslarButon"));
+    s.game.runFrames(2);
+    ASSERT_TRUE(s.shown("TuslarPanel"));
+    EXPECT_EQ(s.game.text("TusAdi0"), s.tr("tus_gaz"));
+    EXPECT_EQ(s.game.text("TusKlavyeText0"), "→ / D");
+    ASSERT_TRUE(s.game.click("TusKlavye0"));
+    EXPECT_EQ(s.game.text("TusKlavyeText0"), s.tr("tus_bekle"));
+    holdKey(s, SDLK_ESCAPE, 0.1);
+    EXPECT_EQ(s.game.text("TusKlavyeText0"), "→ / D") << "the back key cancels the wait";
+    ASSERT_TRUE(s.shown("TuslarPanel"));
+    ASSERT_TRUE(s.game.click("TusKlavye0"));
+    holdKey(s, SDLK_w, 0.1);
+    EXPECT_EQ(s.game.text("TusKlavyeText0"), "W");
     EXPECT_EQ(keys::TusAtamasi("Right").read(s.e()), "W|dpright,a");
+    holdKey(s, SDLK_ESCAPE, 0.1);
+    s.game.runSeconds(0.5);
+    EXPECT_FALSE(s.shown("TuslarPanel"));
+    EXPECT_TRUE(s.shown("AyarlarPanel"));
+    holdKey(s, SDLK_ESCAPE, 0.1);
+    s.game.runSeconds(0.5);
+
     s.openGrid("Dunya1");
     ASSERT_TRUE(s.game.click("0|1"));
     s.game.runSeconds(1);
+    EXPECT_EQ(s.game.text("GazTus"), "W (Pad →)");
     s.game.sendEvent(testing_support::keyEvent(SDLK_RIGHT, true));
     s.game.runFrames(3);
     EXPECT_FALSE(CarInput::instance->_gas) << "the old key is free";
@@ -156,17 +197,21 @@ TEST(KeyBindings, AReboundKeyDrivesAndIsKept) {
     s.game.runFrames(3);
     EXPECT_TRUE(CarInput::instance->_gas);
     s.game.sendEvent(testing_support::keyEvent(SDLK_w, false));
+    s.game.runFrames(3);
 
-    // Taken by another action, the key leaves gas; a reset gives both their defaults back.
+    // Taken by the brake, the key leaves the gas; a reset gives both their defaults back.
     rebindKey(s.e(), "Left", SDLK_w);
-    EXPECT_EQ(s.e().system<engine::Input>()->binding("Right").keys.size(), 0u);
+    EXPECT_TRUE(engine::Input::of(s.e()).binding("Right").keys.empty());
     resetBindings(s.e());
     EXPECT_EQ(engine::Input::of(s.e()).binding("Right"), defaultBinding("Right"));
     EXPECT_EQ(engine::Input::of(s.e()).binding("Left"), defaultBinding("Left"));
+    EXPECT_EQ(keys::TusAtamasi("Left").read(s.e()), engine::bindingText(defaultBinding("Left")));
+}
 
-    keys::TusAtamasi("Left").write(s.e(), "NoSuchKey|");
-    loadBindings(s.e());
+// A stored binding that does not read is logged and the default is used; the stored text stays.
+TEST(KeyBindings, ADamagedStoredBindingFallsBackToTheDefault) {
+    MenuScene s([](engine::Engine& e) { keys::TusAtamasi("Left").write(e, "NoSuchKey|"); });
     EXPECT_TRUE(s.e().log().contains("Key binding of Left does not read"));
     EXPECT_EQ(engine::Input::of(s.e()).binding("Left"), defaultBinding("Left"));
-    EXPECT_EQ(keys::TusAtamasi("Left").read(s.e()), "NoSuchKey|") << "kept as it was";
+    EXPECT_EQ(keys::TusAtamasi("Left").read(s.e()), "NoSuchKey|");
 }
