@@ -1,11 +1,13 @@
 // The result panels after runs driven from the menus: the coins they say were earned are the
-// coins the run added, the video's offer is what watching it adds, the figures stop with the run,
-// and the one-time review request of a new installation waits until the player leaves the panel.
+// coins the run added, the video's offer is what watching it adds (while the video plays the
+// game stands still), the figures are the ended run's, and the one-time review request of a new
+// installation waits until the player leaves the panel.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bot_run.h"
+#include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
 #include "platform/local_review.h"
@@ -73,7 +75,12 @@ TEST(LevelResult, PanelsSayTheCoinsTheRunAdded) {
         // The video's offer is what watching it adds.
         std::string offer = run.game.text("RewardCoinText");
         ASSERT_TRUE(run.game.click("RewardButton"));
-        run.game.runRealSeconds(12);
+        run.game.runRealSeconds(1);
+        ASSERT_TRUE(shown(run, "AdPanel"));
+        const double under = run.e().time().time();
+        run.game.runRealSeconds(5);
+        EXPECT_EQ(run.e().time().time(), under) << "no game time under the video";
+        run.game.runRealSeconds(6);
         EXPECT_FALSE(shown(run, "AdPanel"));
         EXPECT_EQ(offer, "+" + yokus::Ayarlar::MoneyFormat(balance(run) - before - added));
     }
@@ -106,30 +113,58 @@ TEST(LevelResult, FirstReviewRequestComesWhenThePlayerLeavesThePanel) {
     }
 }
 
-// Tires still leaving the screen after the run's end count for nothing: the panel, the stored
-// best and the world's card all show the tires of the run that ended.
-TEST(DistanceResult, TireRainFiguresStopWithTheRun) {
-    BotRun run([](engine::Engine&) {}, 0,
-               [](engine::Engine& e) {
-                   yokus::keys::IsRateFirst().write(e, 1);
-                   yokus::keys::Single_Player2().write(e, 1);
-                   yokus::keys::Single_Player2_DunyaActive(3).write(e, 1);
-               });
-    int before = balance(run);
-    for (const char* button : {"PlayButton", "SinglePlayer2Panel", "Dunya3"})
-        ASSERT_TRUE(run.game.click(button)) << button;
-    run.drive(1500);
-    ASSERT_EQ(run.result.rfind("run: failed world=4", 0), 0u) << run.result;
-    const int tires = yokus::YolCiz::instance->skor;
-    run.game.runRealSeconds(8);  // the rain goes on behind the panel, and an ad may come
-    ASSERT_TRUE(shown(run, "LevelFailedEndless"));
-    const std::string figure = yokus::Ayarlar::MoneyFormat(tires);
-    EXPECT_EQ(yokus::YolCiz::instance->skor, tires);
-    EXPECT_EQ(run.game.text("DistanceText"), figure);
-    EXPECT_EQ(run.game.text("BestDistanceText"), figure) << "the first run is the best";
-    EXPECT_EQ(yokus::keys::WorldBest(yokus::values::SinglePlayer2, "Dunya3").read(run.e()), tires);
-    EXPECT_EQ(run.game.text("FailCoinText"), yokus::Ayarlar::MoneyFormat(balance(run) - before));
-    ASSERT_TRUE(run.game.click("KapatButton"));
-    run.game.runFrames(30);
-    EXPECT_EQ(run.game.text("Dunya3LevelText"), figure);
+// Each distance world played from its button until the run ends: the panel shows that run's
+// figure under a label that fits the world, the best its card shows, and as earned the coins
+// added. Figures stop with the run (tires still leaving the screen behind the panel count for
+// nothing), and back on the list the card shows the same best and nothing of the run stays.
+TEST(DistanceResult, EachWorldsPanelShowsTheEndedRun) {
+    struct Case {
+        const char* button;  // on the distance list
+        const char* card;    // its best on the list
+        int world;
+        const char* caption;
+        const char* unit;
+    } cases[] = {
+        {"Dunya3", "Dunya3LevelText", 4, "Tires :", ""},
+        {"Dunya5", "Dunya5LevelText", 5, "Distance :", "m"},
+        {"Dunya6", "Dunya6LevelText", 6, "Distance :", "m"},
+        {"Yol0", "Dunya0LevelText", 50, "Distance :", "m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        BotRun run([](engine::Engine&) {}, 0,
+                   [](engine::Engine& e) {
+                       yokus::keys::IsRateFirst().write(e, 1);
+                       yokus::keys::Ayarlar_Dil().write(e, yokus::values::English);
+                       yokus::keys::Single_Player2().write(e, 1);
+                       for (int w : {3, 5, 6})
+                           yokus::keys::Single_Player2_DunyaActive(w).write(e, 1);
+                   });
+        int before = balance(run);
+        for (const char* button : {"PlayButton", "SinglePlayer2Panel", c.button})
+            ASSERT_TRUE(run.game.click(button)) << button;
+        run.drive(1500);
+        ASSERT_EQ(run.result.rfind("run: failed world=" + std::to_string(c.world), 0), 0u)
+            << run.result;
+        auto figureNow = [&] {
+            return c.world == 50 ? yokus::WayCreator::instance->dist
+                                 : yokus::YolCiz::instance->skor;
+        };
+        const int figure = figureNow();
+        ASSERT_GT(figure, 0);
+        run.game.runRealSeconds(8);  // the world goes on behind the panel, and an ad may come
+        ASSERT_TRUE(shown(run, "LevelFailedEndless"));
+        EXPECT_EQ(figureNow(), figure);
+        const std::string shownFigure = yokus::Ayarlar::MoneyFormat(figure) + c.unit;
+        EXPECT_EQ(run.game.text("LostDistanceText"), c.caption);
+        EXPECT_EQ(run.game.text("DistanceText"), shownFigure);
+        EXPECT_EQ(run.game.text("BestDistanceText"), shownFigure) << "the first run is the best";
+        EXPECT_EQ(run.game.text("FailCoinText"),
+                  yokus::Ayarlar::MoneyFormat(balance(run) - before));
+        ASSERT_TRUE(run.game.click("KapatButton"));
+        run.game.runFrames(30);
+        ASSERT_TRUE(shown(run, "Single2SelectPanel"));
+        EXPECT_EQ(run.game.text(c.card), shownFigure);
+        EXPECT_FALSE(shown(run, "MesafeGosterge"));
+    }
 }
