@@ -47,6 +47,7 @@ TEST(Shop, ConfirmedPurchaseGrantsCancelledOrDeclinedGrantsNothing) {
         ASSERT_TRUE(s.game.click("Paket3Satin"));
         s.game.runFrames(1);
         ASSERT_TRUE(s.shown("StoreConfirm"));
+        EXPECT_EQ(s.e().time().pausedBy(), "StoreConfirm") << "the game stands under it";
         EXPECT_EQ(s.game.text("StorePrice"), "$3.99");
         s.game.click(c.answer == Answer::Cancel ? "StoreCancel" : "StoreBuy");
         s.game.runSeconds(0.5);
