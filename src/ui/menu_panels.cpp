@@ -149,7 +149,7 @@ void buildFirstMenu(SceneObject& canvas, UiYonetimi& ui) {
     quit.getComponent<engine::UiButton>()->onClick.add([&ui] { ui.UyariEkraniAc(); });
     // The two mini-games, bottom left.
     for (auto [bname, pic, at] : {std::tuple{"CarkButton", "Ui/cark", Vec2{110, 100}},
-                                  std::tuple{"SlotButton", "Ui/slot_frame", Vec2{250, 100}}}) {
+                                  std::tuple{"SlotButton", "Ui/icon_slot", Vec2{250, 100}}}) {
         SceneObject& b = engine::createUiObject(menu, bname, {0, 0}, at, {120, 120});
         engine::addImage(b, kWhite, "Ui/button_round");
         b.addComponent<engine::UiButton>();

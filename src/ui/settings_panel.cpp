@@ -92,9 +92,21 @@ void colourPart(engine::Engine& e, SceneObject* panel, std::string_view button, 
         if (auto* image = o->getComponent<engine::UiImage>()) image->setColor(c);
 }
 
+// The band's icon of a switch shows its state too: struck through while off.
+void showSwitchIcon(engine::Engine& e, SceneObject* panel, std::string_view button, bool on) {
+    bool sound = button == "SesButon";
+    SceneObject* icon = partOf(e, panel, sound ? "SesSatirIkon" : "MuzikSatirIkon");
+    SceneObject* glyph = icon ? icon->findDescendant("Resim") : nullptr;
+    auto* image = glyph ? glyph->getComponent<engine::UiImage>() : nullptr;
+    if (!image) return;
+    std::string picture = sound ? "Ui/icon_sound" : "Ui/icon_music";
+    image->setPicture(on ? picture : picture + "_off");
+}
+
 // Shows a switch's state: the button offers the opposite.
 void showSwitch(engine::Engine& e, SceneObject* panel, const Switch& s, bool on,
                 engine::Color onColour) {
+    showSwitchIcon(e, panel, s.button, on);
     colourPart(e, panel, s.button, on ? onColour : kSwitchOffColour);
     labelPart(e, panel, s.text, on ? s.turnOff : s.turnOn);
     labelPart(e, panel, s.label, on ? s.labelOn : s.labelOff);

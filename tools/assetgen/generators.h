@@ -18,6 +18,7 @@ void drawMenuScenery(Output& out);            // backgrounds.cpp: the first menu
 void drawUiPieces(Output& out);               // ui.cpp: panels, buttons, pedals, bars
 void drawUiIcons(Output& out);                // ui_icons.cpp
 void drawMiniGames(Output& out);              // minigames.cpp: wheel of fortune, slot symbols
+void drawDesktopArt(Output& out);             // desktop_art.cpp: "off" icons, slot icon, app icon
 void drawEditorIcons(Output& out);            // editor_icons.cpp: the level editor's tools
 void makeEffectSounds(Output& out);           // sound_effects.cpp
 void makeEngineSound(Output& out);            // engine_sound.cpp

@@ -44,6 +44,7 @@ std::vector<std::function<void(Output&)>> allJobs() {
     jobs.push_back(drawUiIcons);
     jobs.push_back(drawMiniGames);
     jobs.push_back(drawEditorIcons);
+    jobs.push_back(drawDesktopArt);
     return jobs;
 }
 
