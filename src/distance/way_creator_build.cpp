@@ -29,9 +29,9 @@ namespace {
 
 constexpr const char* kFloorLayer = "Floor";
 constexpr const char* kColliderName = "MeshPieceFizikyakup";
-// The road line lies 1.25 below the driving line. A can 4 above it would hang over the roof of
-// the low vehicles, and a run cannot go on without one: it stands where the body passes.
-constexpr float kFuelCanHeight = 2.5f;
+// Fuel cans stand 4 above the road line, as on the endless roads: where the vehicle's body and
+// driver pass.
+constexpr float kFuelCanHeight = 4;
 
 Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
     Vec2 size = m ? m->mainTextureSize() : Vec2();

@@ -23,19 +23,25 @@ namespace yokus {
 namespace {
 
 constexpr float kDegrees = 57.29578f;
-constexpr float kCliff = 150;   // a fall deeper than any gap between two road pieces
-constexpr float kStep = 6;      // a fall between two looks 2 units apart that makes an edge
-constexpr float kFarSide = 45;  // how far past an edge its far side is looked for
-constexpr float kLower = 12;    // a far side this much lower than the edge is not jumped for
+constexpr float kCliff = 150;        // a fall deeper than any gap between two road pieces
+constexpr float kStep = 6;           // a fall between two looks 2 units apart that makes an edge
+constexpr float kFarSide = 45;       // how far past an edge its far side is looked for
+constexpr float kLower = 12;         // a far side this much lower than the edge is not jumped for
+constexpr float kSteepDescent = 25;  // degrees down: an edge at its end is rolled off, not jumped
+constexpr float kFace = 65;          // a fall steeper than this is a face no wheel drives down
+constexpr float kFaceReach = 22;     // how far ahead such a face is looked for
+constexpr float kAirNoseUp = 18;     // the most nose-up tilt aimed for in the air
 
 }  // namespace
 
 namespace {
 
-// Coins, fuel cans, finish areas and the ceilings of loops are not the ground to drive on.
+// Coins, fuel cans, finish areas, the ceilings of loops and the load (in the trailer or spilled
+// over the vehicle) are not the ground to drive on.
 bool passable(const engine::RaycastHit& h) {
-    return h.collider->isTrigger() ||
-           engine::sameName(h.collider->gameObject().name(), "UstFizikTekerPatlama");
+    const std::string& name = h.collider->gameObject().name();
+    return h.collider->isTrigger() || engine::sameName(name, "UstFizikTekerPatlama") ||
+           name.rfind("Malzeme", 0) == 0;
 }
 
 // The first solid thing along a ray, the vehicle's own colliders left out.
@@ -68,7 +74,7 @@ bool groundAt(engine::Engine& engine, float x, float from, float& height) {
 // with room for the vehicle (a bowl above the floor) the floor below it, otherwise the ground
 // seen from above.
 bool roadAt(engine::Engine& engine, float x, float level, float from, float& height) {
-    constexpr float kRoom = 3;  // headroom a vehicle needs under an overhang
+    constexpr float kRoom = 5;  // headroom a vehicle needs under an overhang
     engine::Vec2 start{x, level + 0.5f};
     engine::RaycastHit over = solidHit(engine, start, {0, 1}, std::max(from - start.y, 0.0f));
     if (over && over.distance > kRoom) {
@@ -84,6 +90,15 @@ bool roadAt(engine::Engine& engine, float x, float level, float from, float& hei
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom) {
     float y0 = 0, y1 = 0;
     if (!groundAt(engine, x0, lookFrom, y0) || !groundAt(engine, x1, lookFrom, y1)) return 0;
+    return std::atan2(y1 - y0, x1 - x0) * kDegrees;
+}
+
+// The slope of the road a vehicle at height `level` drives on (the floor under a bowl hanging
+// over it); nothing found counts as flat.
+float roadSlope(engine::Engine& engine, float x0, float x1, float level, float lookFrom) {
+    float y0 = 0, y1 = 0;
+    if (!roadAt(engine, x0, level, lookFrom, y0) || !roadAt(engine, x1, level, lookFrom, y1))
+        return 0;
     return std::atan2(y1 - y0, x1 - x0) * kDegrees;
 }
 
@@ -112,8 +127,10 @@ Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float s
     return Pedal::Gas;
 }
 
+// A nose-up turn still on when the wheels touch down tilted back goes on turning on the ground
+// and throws the vehicle over: the nose is never turned up past a tilt that stops it.
 Autopilot::Pedal Autopilot::inAir(float tilt, float landingSlope) {
-    float error = tilt - landingSlope;
+    float error = tilt - std::min(landingSlope, kAirNoseUp);
     if (error > airTolerance) return Pedal::Brake;  // turns the nose down
     if (error < -airTolerance) return Pedal::Gas;   // turns the nose up
     return pedal_ == Pedal::None ? Pedal::Gas : pedal_;
@@ -146,7 +163,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     float slope = slopeOf(at.x - 1.5f, at.x + 1.5f);
     // The steepest rise within the next second or so, against the slope now, and whether the
     // ground falls away in a step first (an edge), looked for a little farther.
-    float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 20.0f);
+    float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 36.0f);
     float edgeReach = std::clamp(std::fabs(v.x) * 2.0f, 10.0f, 24.0f);
     float steepest = slope, lowest = at.y, h = 0;
     // Falls are judged from the body (a face steeper than the vehicle can hold shows as an edge
@@ -156,6 +173,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     float fall = 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
     view.descent = slope;
     bool edge = false, step = false;
+    float face = 0;  // the steepest fall up to the edge reach
     for (float d = 2; d <= edgeReach && !step; d += 2) {
         float part = slopeOf(at.x + d, at.x + d + 2);
         if (d <= reach) steepest = std::max(steepest, part);
@@ -177,6 +195,17 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     if (step) {
         view.drop = !farSideAhead(stepX, takeoff, look);
         view.bend = view.drop ? 0 : -1;
+    }
+    // On a steep descent a face ahead too steep to drive down is looked for well before it, to
+    // be braked for in time.
+    if (slope < -kSteepDescent)
+        for (float d = 2; d <= kFaceReach && face > -kFace; d += 1)
+            face = std::min(face, slopeOf(at.x + d, at.x + d + 1));
+    // Off the end of a steep descent nothing is jumped for: the vehicle would fly down into
+    // whatever lies beyond. It rolls off slowly.
+    if ((view.bend < 0 && slope < -kSteepDescent) || (slope < -kSteepDescent && face < -kFace)) {
+        view.drop = true;
+        view.bend = 0;
     }
     float near = slopeOf(at.x + 2, at.x + 5);
     view.slope = std::max(slope, std::min(near, slope + 10));
@@ -232,7 +261,7 @@ void Autopilot::fixedUpdate() {
         heights_.clear();  // what moved is judged from two looks in a row on the ground
         // Where the vehicle will come down: about half a second ahead along its flight.
         float landX = at.x + std::clamp(v.x * 0.5f, -6.0f, 12.0f);
-        wanted = inAir(tilt, groundSlope(engine(), landX - 1.5f, landX + 1.5f, look));
+        wanted = inAir(tilt, roadSlope(engine(), landX - 1.5f, landX + 1.5f, at.y, look));
     }
     press(unstick(wanted, car->speed, time().fixedDeltaTime()));
 }

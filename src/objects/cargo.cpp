@@ -55,8 +55,8 @@ MalzemePoint::ItemFit MalzemePoint::fitFor(float templateSpan, int count) const 
     const float byArea =
         std::sqrt(bedLength * 0.6f * wallHeight / static_cast<float>(std::max(count, 1)));
     const float span = std::min({templateSpan, 0.4f * wallHeight, byArea});
-    // The whole load weighs about as much as the trailer carries well.
-    const float mass = std::clamp(1.5f / static_cast<float>(std::max(count, 1)), 0.05f, 0.3f);
+    // The whole load weighs about as much as the trailer (16) carries well.
+    const float mass = std::clamp(6.0f / static_cast<float>(std::max(count, 1)), 0.2f, 1.2f);
     return {span, mass};
 }
 

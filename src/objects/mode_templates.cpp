@@ -55,10 +55,13 @@ void picture(SceneObject& o, const char* path, int order, const char* layer = "V
     if (auto* r = o.getComponent<engine::SpriteRenderer>()) r->sortingLayerName = layer;
 }
 
+// The trailers are twice the length of the cargo pictures' scale: so are their loads.
+constexpr float kCargoSize = 2;
+
 SceneObject& cargoItem(engine::Engine& e, int kind) {
     const CargoKind& k = kCargo[kind];
     SceneObject& item = e.createTemplate("Malzeme" + std::to_string(kind));
-    item.setLocalScale({k.scale, k.scale, 1});
+    item.setLocalScale({k.scale * kCargoSize, k.scale * kCargoSize, 1});
     // Inside the trailer's box: in front of its back, behind its front wall.
     picture(item, k.picture, 1);
     auto& body = item.addComponent<engine::RigidBody>();

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-void Joint::visitReferences(CloneMap& map) {
-    map(connected_);
-}
+void Joint::visitReferences(CloneMap& map) { map(connected_); }
 
 Joint::Joint(const Joint& o)
     : Component(o),
@@ -132,12 +130,11 @@ b2Joint* WheelJoint::makeJoint(b2Body& a, b2Body& b, Vec2 localA, Vec2 localB) {
     def.maxMotorTorque = motor_.maxMotorTorque;
     auto* j = static_cast<b2WheelJoint*>(world()->box2d().CreateJoint(&def));
     applySpring(j);
+    respringSiblings(j);  // the body's weight is now shared by one more wheel
     return j;
 }
 
 void WheelJoint::setMotor(JointMotor motor) {
-    motor.motorSpeed = std::isfinite(motor.motorSpeed) ? motor.motorSpeed : 0;
-    motor.maxMotorTorque = nonNegativeOr(motor.maxMotorTorque, 0);
     motor_ = motor;
     useMotor_ = true;
     applyMotor();
@@ -149,9 +146,6 @@ void WheelJoint::setUseMotor(bool on) {
 }
 
 void WheelJoint::setSuspension(JointSuspension suspension) {
-    suspension.dampingRatio = nonNegativeOr(suspension.dampingRatio, 0);
-    suspension.frequency = nonNegativeOr(suspension.frequency, 0);
-    if (!std::isfinite(suspension.angle)) suspension.angle = suspension_.angle;
     bool axisChanged = suspension.angle != suspension_.angle;
     suspension_ = suspension;
     if (axisChanged)
@@ -168,23 +162,44 @@ void WheelJoint::applyMotor() {
     w->SetMaxMotorTorque(motor_.maxMotorTorque);
 }
 
-// The spring is tuned with the masses the joint was made with; a body made heavier or lighter
-// later keeps its ride height and its frequency, the spring and its damping growing with the
-// body's mass. Box2D's stiffness 0 means no spring at all (the wheel would slide freely along
-// the axis): a frequency of 0 holds the wheel with a locked limit instead.
+namespace {
+
+// The wheel joints that hang wheels on body a.
+template <class F>
+void eachWheelOf(b2Body* a, F f) {
+    for (b2JointEdge* e = a->GetJointList(); e; e = e->next)
+        if (e->joint->GetType() == e_wheelJoint && e->joint->GetBodyA() == a) f(e->joint);
+}
+
+// A spring carries its share of the body it holds up: the body's mass over the wheels it rests
+// on (a body that does not move rests on nothing; then the wheel's own mass counts).
+float sprungMass(b2WheelJoint* w) {
+    b2Body* a = w->GetBodyA();
+    int wheels = 0;
+    eachWheelOf(a, [&](b2Joint*) { ++wheels; });
+    float mass = a->GetMass() / static_cast<float>(std::max(wheels, 1));
+    return mass > 0 ? mass : w->GetBodyB()->GetMass();
+}
+
+}  // namespace
+
+void WheelJoint::respringSiblings(b2Joint* made) {
+    eachWheelOf(made->GetBodyA(), [&](b2Joint* j) {
+        if (j == made) return;
+        if (auto* other = dynamic_cast<WheelJoint*>(jointOf(j))) other->massChanged();
+    });
+}
+
+// The spring's stiffness and damping come from the frequency and damping ratio with the mass it
+// carries, so a body made heavier (or lighter) sits on its wheels as before. Box2D's stiffness 0
+// means no spring at all (the wheel would slide freely along the axis): a frequency of 0 holds
+// the wheel with a locked limit instead.
 void WheelJoint::applySpring(b2WheelJoint* w) {
     if (!w) return;
-    float mass = w->GetBodyA()->GetMass();
-    if (referenceMass_ <= 0) referenceMass_ = mass;
     if (suspension_.frequency > 0) {
-        float stiffness, damping;
-        b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio,
-                          w->GetBodyA(), w->GetBodyB());
-        float heavier = referenceMass_ > 0 && mass > 0 ? mass / referenceMass_ : 1;
-        stiffness *= heavier;
-        damping *= heavier;
-        w->SetStiffness(stiffness);
-        w->SetDamping(damping);
+        float omega = 2 * b2_pi * suspension_.frequency, mass = sprungMass(w);
+        w->SetStiffness(mass * omega * omega);
+        w->SetDamping(2 * mass * suspension_.dampingRatio * omega);
         w->EnableLimit(false);
     } else {
         w->SetStiffness(0);

@@ -117,12 +117,12 @@ class WheelJoint : public Joint {
   private:
     void applyMotor();
     void applySpring(b2WheelJoint* joint);
+    static void respringSiblings(b2Joint* made);
     b2WheelJoint* wheel() const;
 
     JointMotor motor_;
     bool useMotor_ = false;
     JointSuspension suspension_;
-    float referenceMass_ = 0;  // the body's mass when the spring was first set
 };
 
 // A pin about which the two bodies turn freely.

@@ -28,9 +28,9 @@ class CarController : public engine::Behaviour<CarController> {
     static inline CarController* instance = nullptr;
     static constexpr int kFullTank = 40;
     static constexpr float kMotorTorque = 750;
-    // The body's mass in the tire-rain world: heavy enough that the falling tires do not push
-    // it off its hill.
-    static constexpr float kTireWorldMass = 45;
+    // The body's mass in the tire-rain world, three times a vehicle's own: the body sits deep on
+    // its springs and the falling tires hardly move it.
+    static constexpr float kTireWorldMass = 180;
 
     // Scene references and tuning values (set by the vehicle template).
     engine::Handle<SmoothFollow2D> sf2d;

@@ -19,7 +19,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // The box picture is drawn for walls this high above the bed; taller walls stretch it upwards.
-constexpr float kPictureWallHeight = 0.77f;
+constexpr float kPictureWallHeight = 1.54f;
 
 SceneObject& child(engine::Engine& e, SceneObject& parent, const char* name, Vec2 at) {
     SceneObject& o = e.createObject(name, &parent);

@@ -26,10 +26,16 @@ engine::SceneObject& buildCamera(engine::Engine& e) {
     cam.setTag("MainCamera");
     cam.setPosition(engine::Vec3{55.5f, 65, -15});
     auto& c = cam.addComponent<engine::Camera>();
-    c.fieldOfView = 60;
+    // A long lens from 30 units behind: at rest (15 in front) a vehicle fills about a seventh of
+    // the screen's width, and the zoom out at speed shows the road ahead while the vehicle stays
+    // large enough to read its tilt.
+    c.fieldOfView = 32;
+    c.eyeBehind = 30;
     c.farClip = 1000;
     c.backgroundColor = {0.55f, 0.78f, 0.95f, 1};
-    cam.addComponent<SmoothFollow2D>();
+    // The vehicle a little below the middle: on flat road the ground is about a third of the
+    // screen.
+    cam.addComponent<SmoothFollow2D>().position.y = 0.42f;
     cam.addComponent<SabitKameraOdakla>().setEnabled(false);
     engine::SceneObject& focus = e.createObject("CameraOdak");
     auto& cc = cam.addComponent<CameraController>();

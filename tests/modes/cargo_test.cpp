@@ -39,7 +39,9 @@ TEST(Cargo, FillControlLoadsTheTrailerOnce) {
     auto* trailer = CarController::instance->vehicleRoot().findDescendant("Trailer");
     for (SceneObject* o : s.allObjects()) {
         if (o->name().rfind("Malzeme0", 0) != 0) continue;
-        EXPECT_NEAR(o->position().x, trailer->position().x, 1.4f) << "in the box";
+        EXPECT_NEAR(o->position().x, trailer->position().x,
+                    s.e().findComponent<MalzemePoint>()->bedLength / 2)
+            << "in the box";
         EXPECT_EQ(o->parent(), s.yol->levelParent.get()) << "cleared with the level";
     }
     EXPECT_EQ(s.state(), GameState::Play);

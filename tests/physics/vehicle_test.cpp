@@ -108,8 +108,9 @@ TEST(Vehicle, SuspensionFrequencyZeroHoldsTheWheelRigidly) {
     EXPECT_GT(v.rearJoint->jointTranslation(), 0.05f) << "a soft spring gives under the load";
 }
 
-// A body made three times as heavy at run time sags as little as before (its springs stiffen
-// with it); three times the gravity on it sags it farther, still short of the wheel's radius.
+// The springs carry the body's weight shared between its wheels: a body made three times as
+// heavy at run time sags as little as before, and three times the gravity sags three times as
+// far (the frequency holds), still well short of the wheel's radius.
 TEST(Vehicle, SpringsKeepTheirTravelWhenTheBodyGetsHeavier) {
     testing_support::TestGame game;
     Engine& e = game.engine();
@@ -124,8 +125,8 @@ TEST(Vehicle, SpringsKeepTheirTravelWhenTheBodyGetsHeavier) {
     EXPECT_NEAR(v.frontJoint->jointTranslation(), sag, 0.005f);
     v.body->setGravityScale(3);
     game.runSeconds(2);
-    EXPECT_GT(v.rearJoint->jointTranslation(), 2 * sag) << "the body's weight grows threefold";
-    EXPECT_LT(v.rearJoint->jointTranslation(), 0.4f);
+    EXPECT_NEAR(v.rearJoint->jointTranslation(), 3 * sag, 0.01f);
+    EXPECT_LT(v.rearJoint->jointTranslation(), 0.2f);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(Camera, FollowsTheVehicleAndZoomsOutWithSpeed) {
     EXPECT_EQ(follow->target.get(), &s.body().gameObject());
     Vec3 p = onScreen(s, s.body().gameObject().position());
     EXPECT_NEAR(p.x, 0.21f, 0.01f);
-    EXPECT_NEAR(p.y, 0.5f, 0.01f);
+    EXPECT_NEAR(p.y, follow->position.y, 0.01f);
+    EXPECT_LT(follow->position.y, 0.5f) << "a little low: the ground is about a third";
     s.input().Gas();
     s.game.runSeconds(8);
     float v = s.controller().speed;
@@ -146,7 +147,7 @@ TEST_P(Zoom, FollowOffsetsByWorld) {
     flatGround(s.e(), -50, 800, 0);
     s.place({0, 10}, 0.5);
     s.input().Gas();
-    s.game.runSeconds(6);
+    s.game.runSeconds(12);  // at top speed, and the slow zoom caught up with it
     const Vec3& p = s.parts.camera->getComponent<SmoothFollow2D>()->position;
     float v = std::clamp(s.controller().speed, 0.0f, 35.0f);
     if (c.world == 2) {

@@ -27,17 +27,20 @@ TEST(Ground, NamesThatCountAsGround) {
         EXPECT_FALSE(AracZeminKontrol::isGround(name)) << name;
 }
 
+// On slippery ground the wheels spin when the gas is pressed from a standstill.
 TEST(Dust, GasFromAStandstillThrowsDustWithTheWheelsSpin) {
     DriveScene s;
-    flatGround(s.e(), -50, 400, 0);
+    flatGround(s.e(), -50, 400, 0)
+        .getComponent<EdgeCollider>()
+        ->setSharedMaterial(std::make_shared<PhysicsMaterial>(0.1f));
     s.place({0, 10}, 1);
     s.input().Gas();
-    s.game.runSeconds(0.05);
+    s.game.runSeconds(0.5);  // the wheels spin up
     ASSERT_LT(s.controller().speed, 5);
     const DustSettings& d = rear(s).dust;
     EXPECT_TRUE(d.playing);
     EXPECT_EQ(d.shapeAngles, Vec3(325, 90, 0));
-    float spin = std::fabs(s.wheel("Drive_Wheel").angularVelocity()) / 200;
+    float spin = std::fabs(s.wheel("Drive_Wheel").angularVelocity()) * 2 / 200;  // radius 0.9
     EXPECT_GE(d.startSpeed, 3);
     EXPECT_LE(d.startSpeed, 11);
     EXPECT_NEAR(d.startSpeed, std::min(spin, 11.0f), 1.5f) << "follows the spin of the last step";

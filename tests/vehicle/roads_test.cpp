@@ -75,13 +75,12 @@ TEST_P(LevelRoads, ReachTheFinishAtFullLevelValues) {
     keys::Vehicle_Selected().write(s.e(), c.vehicle);
     float finish = buildLevel(s, c.level);
     s.place({55.5f, 73}, 0.4, true);
-    // Driving only: a knock of the driver's head does not end these runs.
-    if (auto* head = s.car->findDescendant("Kafa")->getComponent<KafaLevelFailed>())
-        head->sadecebirkez = false;
     Driver d(s);
-    while (s.e().time().time() < c.seconds && s.body().position().x < finish - 3)
+    while (s.e().time().time() < c.seconds && s.body().position().x < finish - 3 &&
+           !s.failed("head"))
         d.step();
     EXPECT_GE(s.body().position().x, finish - 3) << "stuck at x " << s.body().position().x;
+    EXPECT_FALSE(s.failed("head")) << "the driver's head touched the ground";
     EXPECT_FALSE(s.failed("tekerpatladi"));
 }
 

@@ -1,5 +1,6 @@
 // Vehicle bodies (without wheels: the wheels show tire pictures), their cargo trailers, the
-// driver and the garage thumbnails. 100 pixels per unit; the layouts below are in README.md.
+// driver and the garage thumbnails. The layouts below (in README.md) are at
+// 100 pixels per unit; the pictures on the road are drawn twice that size.
 
 #include <cmath>
 #include <initializer_list>
@@ -423,25 +424,29 @@ void paintDriverHead(cairo_t* cr) {
     shade(cr, pal::sky, 2.5);
 }
 
+// The pictures on the vehicles are drawn at twice the layouts' pixel sizes (the layouts stay the
+// garage thumbnails' scale): a vehicle is about 6.4 units long, as the roads' coins and cans ask.
+constexpr int kOnRoad = 2;
+
+template <typename F>
+void onRoadPicture(Output& out, const std::string& path, int width, int height, F paint) {
+    Canvas c(width * kOnRoad, height * kOnRoad);
+    cairo_scale(c.cr(), kOnRoad, kOnRoad);
+    paint(c.cr());
+    out.picture(path, c);
+}
+
 void drawVehicles(Output& out) {
     for (int v = 0; v < kVehicleCount; ++v) {
         const VehicleLayout& l = kLayouts[v];
         std::string dir = "Vehicles/" + std::to_string(v) + "/";
-        for (bool cage : {false, true}) {
-            Canvas c(l.width, l.height);
-            paintBody(c.cr(), v, cage);
-            out.picture(dir + (cage ? "cage" : "body"), c);
-        }
-        {
-            Canvas c(kTrailer.width, kTrailer.height);
-            paintTrailer(c.cr(), v);
-            out.picture(dir + "trailer", c);
-        }
-        {
-            Canvas c(kTrailer.width, kTrailer.height);
-            paintTrailerFront(c.cr(), v);
-            out.picture(dir + "trailer_front", c);
-        }
+        for (bool cage : {false, true})
+            onRoadPicture(out, dir + (cage ? "cage" : "body"), l.width, l.height,
+                          [&](cairo_t* cr) { paintBody(cr, v, cage); });
+        onRoadPicture(out, dir + "trailer", kTrailer.width, kTrailer.height,
+                      [&](cairo_t* cr) { paintTrailer(cr, v); });
+        onRoadPicture(out, dir + "trailer_front", kTrailer.width, kTrailer.height,
+                      [&](cairo_t* cr) { paintTrailerFront(cr, v); });
         // Garage thumbnail: the whole vehicle with the driver and tire 0.
         Canvas c(420, 280);
         cairo_t* cr = c.cr();
@@ -461,16 +466,8 @@ void drawVehicles(Output& out) {
         paintTire(cr, v == 3 ? 4 : v == 1 ? 1 : 0, l.frontX, l.y, l.wheelRadius);
         out.picture("Garage/vehicle" + std::to_string(v), c);
     }
-    {
-        Canvas c(90, 84);
-        paintDriverBody(c.cr());
-        out.picture("Vehicles/driver_body", c);
-    }
-    {
-        Canvas c(72, 72);
-        paintDriverHead(c.cr());
-        out.picture("Vehicles/driver_head", c);
-    }
+    onRoadPicture(out, "Vehicles/driver_body", 90, 84, paintDriverBody);
+    onRoadPicture(out, "Vehicles/driver_head", 72, 72, paintDriverHead);
 }
 
 }  // namespace assetgen
