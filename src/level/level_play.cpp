@@ -137,10 +137,8 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
     if (given.startPoint) start.startPoint = *given.startPoint;
     if (given.background) start.background = *given.background;
     if (world == 3 || world == 5) yol->arabakonumx = 0;
-    if (world == 4 || world == 5) {
-        yol->skor = 0;
-        yol->can = 10;
-    }
+    if (world == 4 || world == 5 || world == 6) yol->skor = 0;
+    if (world == 4 || world == 5) yol->can = 10;
     if (world == 5) yol->DusenNesneSaniye = 0;
     SceneObject* startPoint = e.find("StartPoint");
     if (startPoint) startPoint->setPosition(start.startPoint);

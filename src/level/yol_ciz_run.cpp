@@ -1,5 +1,6 @@
 // The level run of `YolCiz`: the level start step, the work of every physics step, the lives
 // and score display and the tuning-screen test buttons.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -184,9 +185,10 @@ void YolCiz::distanceStep() {
     const int c = whole - static_cast<int>(std::trunc(_yoluzunlugu - arabakonumx)) - 55;
     const int d = std::max(c, 0);
     if (w == kCargoWorld && d > 40 && find("FillTrailer")) failRun("trailer");
-    // The run's figure and best stop with the run, so the result shows what was stored.
+    // The run's figure is the farthest it got (a vehicle rolling back at the end keeps it), and
+    // it and the best stop with the run, so the result shows what was stored.
     if ((w == kBlockPathWorld || w == kFuelWorld) && playing) {
-        skor = d;
+        skor = std::max(skor, d);
         if (d >= bestDistance()) setBestDistance(d);
         const std::string unit = w == kBlockPathWorld ? "m" : "";
         SetLabelText(e, "SkorTXT", Ayarlar::MoneyFormat(skor) + unit);
@@ -225,7 +227,8 @@ void YolCiz::removePickupsBehind(float x) {
     if (!parent) return;
     for (int i = 0; i < parent->childCount(); ++i) {
         SceneObject* o = parent->child(i);
-        if (o->inScene() && o->position().x < x && o->getComponent<ScoreItem>()) engine().destroy(*o);
+        if (o->inScene() && o->position().x < x && o->getComponent<ScoreItem>())
+            engine().destroy(*o);
     }
 }
 
