@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/settings_store.h"
 #include "support/harness.h"
@@ -10,20 +11,40 @@
 
 namespace {
 
-TEST(RunEnd, TheUnlockIsStoredBeforeTheGameExits) {
-    for (int world : {0, 1}) {
-        SCOPED_TRACE(world);
+struct EndCase {
+    int world;
+    std::function<void(engine::SettingsStore&)> check;  // what the end earned is there
+};
+
+TEST(RunEnd, WhatTheEndEarnsIsStoredBeforeTheGameExits) {
+    namespace keys = yokus::keys;
+    const EndCase cases[] = {
+        {0,
+         [](engine::SettingsStore& s) {
+             EXPECT_EQ(keys::HangiLeveldeyiz(0)->read(s), 2) << "level 2 unlocked";
+             EXPECT_GT(s.readInt("Coin_Coin"), 0) << "the run's coins";
+         }},
+        {1,
+         [](engine::SettingsStore& s) {
+             EXPECT_EQ(keys::HangiLeveldeyiz(1)->read(s), 2) << "level 2 unlocked";
+             EXPECT_GT(keys::BestTime(1, 1).read(s), 0) << "the level's best time";
+         }},
+        {4,
+         [](engine::SettingsStore& s) {
+             EXPECT_GT(keys::WorldBest(yokus::values::SinglePlayer2, "Dunya3").read(s), 0)
+                 << "the world's best distance";
+         }},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.world);
         testing_support::TempDir data;
         std::string cmd = std::string(YOKUS_BINARY) + " --headless --play " +
-                          std::to_string(world) + ":1 --autopilot --exit-on-end --data-dir " +
+                          std::to_string(c.world) + ":1 --autopilot --exit-on-end --data-dir " +
                           data.path().string() + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         engine::Log log;
         engine::SettingsStore store(data.path(), log);
-        auto key = yokus::keys::HangiLeveldeyiz(world);
-        ASSERT_TRUE(key);
-        EXPECT_EQ(key->read(store), 2) << "level 2 unlocked";
-        EXPECT_GT(store.readInt("Coin_Coin"), 0) << "the run's coins";
+        c.check(store);
     }
 }
 
