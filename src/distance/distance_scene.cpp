@@ -3,6 +3,7 @@
 
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
+#include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -119,6 +120,7 @@ bool startDistanceRoad(engine::Engine& e, int road) {
 }
 
 void startDistanceRoadAtFirstFrame(engine::Engine& e, int road) {
+    RunRecorder::of(e).keepPhysicsForNextRun();
     e.createObject("_PlayRoad").addComponent<StartRoadAtStart>(road);
 }
 

@@ -7,6 +7,7 @@
 #include "economy/coin_controller.h"
 #include "economy/garage_scene.h"
 #include "level/game_manager.h"
+#include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
@@ -112,6 +113,7 @@ void WayCreator::LoadLevel(int value) {
         return;
     }
     if (!unlocked(value)) return;
+    RunRecorder::of(e).beginRun(world::DistanceRoad, 1, {}, false, value);
     resetRun(value);
     loadPath(value);
     startRun(value);

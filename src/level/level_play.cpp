@@ -112,6 +112,7 @@ class PlayLevelAtStart : public engine::Behaviour<PlayLevelAtStart> {
 
 void playLevelAtFirstFrame(engine::Engine& e, int world, int level) {
     if (GarageController::instance) GarageController::instance->loadOnStart = false;
+    RunRecorder::of(e).keepPhysicsForNextRun();
     e.createObject("_PlayLevel").addComponent<PlayLevelAtStart>(world, level);
 }
 

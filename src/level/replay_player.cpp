@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "distance/distance_scene.h"
 #include "economy/garage_controller.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
@@ -71,7 +72,6 @@ std::string ReplayPlayer::refusal(engine::Engine& engine, const RunRecording& r)
     if (r.version != kGameVersion)
         return "this replay was recorded by version " + engine::printable(r.version) +
                " of the game; this is " + kGameVersion + ", which would drive it differently";
-    if (r.world == 50) return "replays of the stored roads cannot be played yet";
     if (r.vehicle < 0 || r.vehicle > 99) return "the replay names no vehicle of this game";
     if (tuningFingerprint(engine, r) != r.tuning)
         return "this replay was recorded with another tuning of vehicle " +
@@ -123,7 +123,7 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
 
 void ReplayPlayer::startRun() {
     started_ = true;
-    RunRecorder::of(engine_).replayNext(recording_.random);
+    RunRecorder::of(engine_).replayNext(recording_.random, recording_.freshPhysics);
     DriveInputs::of(engine_).source = [this] {
         if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
             return DriveInput{};
@@ -134,7 +134,12 @@ void ReplayPlayer::startRun() {
     std::optional<engine::Vec3> start;
     if (r.hasStart) start = engine::Vec3{r.startX, r.startY, r.startZ};
     UiYonetimi* ui = UiYonetimi::instance;
-    if (ui && ui->hasMenus()) {
+    if (r.world == world::DistanceRoad) {
+        if (ui && ui->hasMenus())
+            ui->YolSec(r.road);
+        else
+            startDistanceRoad(engine_, r.road);
+    } else if (ui && ui->hasMenus()) {
         const char* button = distanceButton(r.world);
         if (button && r.entry == RunRecording::Entry::WorldButton)
             ui->startDistanceWorld(button);

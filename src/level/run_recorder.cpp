@@ -123,8 +123,15 @@ std::filesystem::path RunRecorder::lastFile() const {
 void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec3>& start,
                            bool byWorldButton, int road) {
     abandon();
+    // Every other run steps in a physics world of its own, so that it plays the same whatever
+    // ran before it in the game, and its replay in a new game plays it the same again.
+    bool fresh = replayFresh_.value_or(!keepPhysics_);
+    replayFresh_.reset();
+    keepPhysics_ = false;
+    if (fresh) engine::PhysicsWorld::of(engine_).renewBeforeNextStep();
     if (!enabled) return;
     RunRecording r;
+    r.freshPhysics = fresh;
     replaying_ = replaySeed_.has_value();
     if (replaySeed_ && !engine_.random().setState(*replaySeed_))
         engine_.log().error("replay: the recording's random state cannot be read");

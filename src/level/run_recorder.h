@@ -50,8 +50,15 @@ class RunRecorder : public engine::EngineSystem {
     double runSeconds() const { return playSeconds_; }
     int previousBestTime() const { return previousBest_; }
 
-    // A replay hands over the random state its run started from, and asks for nothing to be kept.
-    void replayNext(std::string randomState) { replaySeed_ = std::move(randomState); }
+    // A replay hands over the random state its run started from and whether the run had a
+    // physics world of its own, and asks for nothing to be kept.
+    void replayNext(std::string randomState, bool freshPhysics) {
+        replaySeed_ = std::move(randomState);
+        replayFresh_ = freshPhysics;
+    }
+    // The command line's run at a game's first frame keeps the physics world as the scene built
+    // it: any new game builds it the same way up to there, and its replay starts the same way.
+    void keepPhysicsForNextRun() { keepPhysics_ = true; }
 
     void endFrame() override;
 
@@ -72,6 +79,8 @@ class RunRecorder : public engine::EngineSystem {
     std::optional<RunRecording> active_;
     std::optional<RunRecording> last_;
     std::optional<std::string> replaySeed_;
+    std::optional<bool> replayFresh_;
+    bool keepPhysics_ = false;
     bool replaying_ = false;
     bool lastWasBest_ = false;
     int runsBegun_ = 0, runsEnded_ = 0, lastTime_ = 0, previousBest_ = 0;

@@ -119,6 +119,7 @@ void writeBody(Writer& w, const RunRecording& r) {
         w.put(f);
     w.put(static_cast<uint8_t>(r.phase));
     w.put(static_cast<uint8_t>(r.entry));
+    w.put(static_cast<uint8_t>(r.freshPhysics));
     w.put(static_cast<uint32_t>(r.frames.size()));
     for (const auto& f : r.frames) {
         w.put(f.deltaTime);
@@ -166,6 +167,9 @@ bool readBody(Reader& in, RunRecording& r) {
     uint8_t entry = in.get<uint8_t>();
     if (entry > 1) return false;
     r.entry = static_cast<RunRecording::Entry>(entry);
+    uint8_t fresh = in.get<uint8_t>();
+    if (fresh > 1) return false;
+    r.freshPhysics = fresh != 0;
     r.frames.resize(in.count());
     for (auto& f : r.frames) {
         f.deltaTime = in.get<float>();

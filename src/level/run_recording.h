@@ -17,7 +17,7 @@ inline constexpr const char* kGameVersion = "1.3";
 // command, the vehicle's pose a few times a second (for the ghost and for checking a replay as it
 // goes) and how it ended.
 struct RunRecording {
-    static constexpr uint32_t kFormat = 1;
+    static constexpr uint32_t kFormat = 2;
     static constexpr int kPoseEvery = 5;  // physics steps between two kept poses
 
     enum class StartPhase : uint8_t { Input = 0, Update = 1 };
@@ -61,6 +61,9 @@ struct RunRecording {
     float startX = 0, startY = 0, startZ = 0;
     StartPhase phase = StartPhase::Update;
     Entry entry = Entry::Level;
+    // The run stepped in a physics world made afresh at its start (every run but the command
+    // line's run at a game's first frame, which steps in the world as the scene built it).
+    bool freshPhysics = true;
     std::vector<Frame> frames;
     std::vector<Step> steps;
     std::vector<Control> fills;

@@ -54,6 +54,17 @@ void RigidBody::onDisable() {
 
 void RigidBody::createBody() {
     if (body_) return;
+    makeBox2dBody();
+    // Colliders already live below that now belong to this body move over to it.
+    for (Collider* c : gameObject().getComponentsInChildren<Collider>())
+        if (c->world_ && c->body_ != this && c->findBody() == this) {
+            c->detach();
+            c->attach();
+        }
+    applyMass();
+}
+
+void RigidBody::makeBox2dBody() {
     world_ = &PhysicsWorld::of(engine());
     SceneObject& o = gameObject();
     b2BodyDef def;
@@ -74,13 +85,6 @@ void RigidBody::createBody() {
     seenPosition_ = o.position().xy();
     seenRotation_ = o.rotation();
     world_->addBody(*this);
-    // Colliders already live below that now belong to this body move over to it.
-    for (Collider* c : o.getComponentsInChildren<Collider>())
-        if (c->world_ && c->body_ != this && c->findBody() == this) {
-            c->detach();
-            c->attach();
-        }
-    applyMass();
 }
 
 void RigidBody::destroyBody() {

@@ -91,6 +91,7 @@ class RigidBody : public Behaviour<RigidBody> {
     friend class Joint;
 
     void createBody();
+    void makeBox2dBody();  // the Box2D body alone, its colliders left as they are
     void destroyBody();
     void applyMass();
     void applyType();

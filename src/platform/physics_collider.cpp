@@ -137,6 +137,13 @@ void Collider::detach() {
     fixtures_.clear();
 }
 
+void Collider::forgetShapes() {
+    if (material_) std::erase(material_->users_, this);
+    body_ = nullptr;
+    ownBody_ = nullptr;
+    fixtures_.clear();
+}
+
 void Collider::refresh() {
     if (!world_) return;
     world_->keepTouches(*this);

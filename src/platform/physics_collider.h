@@ -73,6 +73,8 @@ class Collider : public Component {
 
     void attach();
     void detach();
+    // The Box2D world is gone: forgets its body and shapes without touching them.
+    void forgetShapes();
     void applyMaterial();
     RigidBody* findBody() const;
     uint64_t chainVersion() const;

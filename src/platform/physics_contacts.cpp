@@ -144,7 +144,7 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
         !isFinite(origin) || !isFinite(origin + d * distance))
         return {};
     b2RayCastInput input{toB2(origin), toB2(origin + d * distance), 1.0f};
-    RayQuery q{world_.GetContactManager().m_broadPhase, skipTree, {}};
+    RayQuery q{world_->GetContactManager().m_broadPhase, skipTree, {}};
     q.broadPhase.RayCast(&q, input);
     if (!q.best.collider) return {};
     q.best.fraction = q.bestFraction;

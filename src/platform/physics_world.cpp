@@ -33,11 +33,18 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(b2Vec2(0, -9.81f)), listener_(std::make_unique<Listener>(*this)) {
-    world_.SetContactListener(listener_.get());
-    world_.SetDestructionListener(listener_.get());
+    : engine_(engine), listener_(std::make_unique<Listener>(*this)) {
+    makeWorld();
+}
+
+void PhysicsWorld::makeWorld() {
+    b2Vec2 gravity = world_ ? world_->GetGravity() : b2Vec2(0, -9.81f);
+    world_.reset();
+    world_ = std::make_unique<b2World>(gravity);
+    world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(listener_.get());
     b2BodyDef def;
-    ground_ = world_.CreateBody(&def);
+    ground_ = world_->CreateBody(&def);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -52,15 +59,15 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (RigidBody* b : bodies_)
         b->body_ = nullptr, b->world_ = nullptr, b->colliders_.clear();
-    world_.SetContactListener(nullptr);
-    world_.SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
 }
 
 Vec2 PhysicsWorld::gravity() const {
-    return fromB2(world_.GetGravity());
+    return fromB2(world_->GetGravity());
 }
 void PhysicsWorld::setGravity(Vec2 g) {
-    world_.SetGravity(toB2(g));
+    world_->SetGravity(toB2(g));
 }
 
 static int depthOf(const SceneObject* o) {
@@ -77,7 +84,7 @@ void PhysicsWorld::addBody(RigidBody& body) {
     auto at = std::find_if(bodies_.begin(), bodies_.end(),
                            [&](RigidBody* b) { return depthOf(b->object()) > depth; });
     bodies_.insert(at, &body);
-    createPendingJoints();
+    if (!renewing_) createPendingJoints();
 }
 void PhysicsWorld::removeBody(RigidBody& body) {
     std::erase(bodies_, &body);
@@ -104,13 +111,13 @@ void PhysicsWorld::beforeTeardown() {
     if (newProxies_ < 64) return;
     // Finds the new shapes' touches as the next step would, which empties Box2D's list. Box2D
     // hands out its contact manager as const only; the world itself is ours and not const.
-    const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     newProxies_ = 0;
 }
 
 void PhysicsWorld::physicsStep(float dt) {
     syncBeforeStep(dt);
-    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
     newProxies_ = 0;
     syncAfterStep();
     continuing_.clear();
@@ -185,7 +192,7 @@ static SceneObject* rootOf(SceneObject* o) {
 }
 
 void PhysicsWorld::shiftOrigin(Vec2 offset, std::span<SceneObject* const> alsoMove) {
-    world_.ShiftOrigin(toB2(offset));
+    world_->ShiftOrigin(toB2(offset));
     std::vector<SceneObject*> roots;
     auto addRoot = [&](SceneObject* o) {
         if (std::find(roots.begin(), roots.end(), o) == roots.end()) roots.push_back(o);

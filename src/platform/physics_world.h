@@ -70,10 +70,19 @@ class PhysicsWorld final : public EngineSystem {
     void shiftOrigin(Vec2 offset, std::span<SceneObject* const> alsoMove = {});
     Vec2 originShift() const { return originShift_; }
 
-    b2World& box2d() { return world_; }
+    b2World& box2d() { return *world_; }
     // A static body at the origin: the other end of joints without a connected body.
     b2Body& groundBody() { return *ground_; }
     Engine& engine() const { return engine_; }
+
+    // Starts the physics afresh before the next step: a new Box2D world that holds what is live
+    // now, made again in the order of the scene (its objects depth first, each object's
+    // components in order), with the velocities the bodies have. A run started later in a game
+    // then steps exactly as the same run started in a new game, whatever ran before it: Box2D's
+    // order of bodies and contacts and the ids of its shapes carry the world's whole history.
+    // Pairs touching now continue their touch rather than entering anew.
+    void renewBeforeNextStep() { renewPending_ = true; }
+    void beginPhysicsStep() override;
 
   private:
     friend class RigidBody;
@@ -108,9 +117,11 @@ class PhysicsWorld final : public EngineSystem {
     // that never ran a step stays linear.
     void noteNewShapes(int proxies) { newProxies_ += proxies; }
     void beforeTeardown();
+    void renew();
+    void makeWorld();
 
     Engine& engine_;
-    b2World world_;
+    std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::unique_ptr<Listener> listener_;
     std::vector<RigidBody*> bodies_;
@@ -123,6 +134,7 @@ class PhysicsWorld final : public EngineSystem {
     std::vector<Entry> entries_;
     uint64_t colliderIds_ = 0;
     int newProxies_ = 0;
+    bool renewPending_ = false, renewing_ = false;
     Vec2 originShift_;
 };
 

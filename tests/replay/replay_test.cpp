@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "distance/distance_scene.h"
 #include "level/replay_player.h"
 #include "level/run_recorder.h"
 #include "runflow/bot_run.h"
@@ -48,6 +49,7 @@ bool samePose(const RunRecording::Pose& a, const RunRecording::Pose& b) {
 struct RunCase {
     int world, level, vehicle;
     double botSeconds = 900;  // then the bot lets go of the pedals, as a player giving up
+    int road = -1;            // world 50: the stored road
 };
 
 class ReplayRepeats : public ::testing::TestWithParam<RunCase> {};
@@ -58,7 +60,14 @@ TEST_P(ReplayRepeats, TheBotsRunToTheLastBit) {
     RunRecording recorded;
     std::string line;
     {
-        BotRun run(c.world, c.level, c.vehicle);
+        BotRun run(
+            [&](engine::Engine& e) {
+                if (c.road >= 0)
+                    yokus::startDistanceRoadAtFirstFrame(e, c.road);
+                else
+                    yokus::playLevelAtFirstFrame(e, c.world, c.level);
+            },
+            c.vehicle);
         run.drive(c.botSeconds);  // the tire rain can last long
         if (auto* bot = run.e().findComponent<yokus::Autopilot>()) {
             run.e().destroy(bot->gameObject());
@@ -83,13 +92,13 @@ TEST_P(ReplayRepeats, TheBotsRunToTheLastBit) {
         << " vs " << recorded.end.angle;
 }
 
-// Ten runs over the worlds: level worlds, the cargo world, the tire rain, the fuel road and the
-// block path, with the racer where the starter cannot finish.
+// Runs over the worlds: level worlds, the cargo world, the tire rain, the fuel road, the block
+// path and a stored road, with the racer where the starter cannot finish.
 INSTANTIATE_TEST_SUITE_P(Worlds, ReplayRepeats,
                          ::testing::Values(RunCase{0, 1, 0}, RunCase{0, 7, 0}, RunCase{0, 22, 2},
                                            RunCase{1, 3, 0}, RunCase{1, 12, 0}, RunCase{3, 1, 0},
                                            RunCase{3, 4, 0}, RunCase{4, 1, 0}, RunCase{5, 1, 0, 60},
-                                           RunCase{6, 1, 0}),
+                                           RunCase{6, 1, 0}, RunCase{50, 1, 0, 900, 0}),
                          [](const auto& info) {
                              return "World" + std::to_string(info.param.world) + "Level" +
                                     std::to_string(info.param.level);
@@ -110,13 +119,15 @@ const RunRecording* driveOn(BotRun& run, double limit = 300) {
 struct MenuCase {
     const char* name;
     int world, level;
-    const char* button;  // pressed on the result panel of the first run
+    const char* button;          // pressed on the result panel of the first run
+    const char* grid = nullptr;  // then a level button of the grid it went back to
 };
 
 class ReplayAfterMenus : public ::testing::TestWithParam<MenuCase> {};
 
 // A run started by a button, after another run and its result panel, plays again exactly in a
-// game that starts straight at it.
+// game that starts straight at it: whatever the first run left in the physics (a rope bridge
+// ahead, a trailer's load) does not reach the second.
 TEST_P(ReplayAfterMenus, RepeatsARunStartedFromTheResultPanel) {
     const MenuCase c = GetParam();
     RunRecording recorded;
@@ -126,6 +137,10 @@ TEST_P(ReplayAfterMenus, RepeatsARunStartedFromTheResultPanel) {
         ASSERT_TRUE(driveOn(run));
         run.game.runSeconds(2);
         ASSERT_TRUE(run.game.click(c.button)) << c.button;
+        if (c.grid) {
+            run.game.runSeconds(1);
+            ASSERT_TRUE(run.game.click(c.grid)) << c.grid;
+        }
         run.game.runFrames(1);
         ASSERT_TRUE(yokus::RunRecorder::of(run.e()).recording());
         const RunRecording* second = driveOn(run);
@@ -140,7 +155,10 @@ TEST_P(ReplayAfterMenus, RepeatsARunStartedFromTheResultPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ReplayAfterMenus,
-                         ::testing::Values(MenuCase{"Retry", 1, 2, "RetryButton"}),
+                         ::testing::Values(MenuCase{"Retry", 1, 2, "RetryButton"},
+                                           MenuCase{"NextToTheBridge", 0, 1, "NextLevelButton"},
+                                           MenuCase{"NextCargo", 3, 1, "NextLevelButton"},
+                                           MenuCase{"BackToTheGrid", 1, 3, "KapatButton", "1|2"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
