@@ -80,7 +80,7 @@ void saveName(YuksekSkor& boards) {
     SceneObject* field = boards.panel ? boards.panel->findDescendant("PlayerNameField") : nullptr;
     auto* input = field ? field->getComponent<engine::UiInputField>() : nullptr;
     if (!input) return;
-    std::string name = input->text().substr(0, 20);
+    std::string name = playerName(input->text());
     if (name.empty()) return;
     keys::PlayerName().write(boards.engine(), name);
     showLeaderboard(boards);
@@ -96,7 +96,8 @@ void buildLeaderboardPanel(SceneObject& canvas, YuksekSkor& boards) {
     text(w, "LeaderboardTitle", {0, 280}, {680, 50}, 32);
     SceneObject& name = engine::createUiObject(w, "NameRow", {0.5f, 0.5f}, {0, 222}, {680, 56});
     text(name, "PlayerNameText", {-250, 0}, {170, 50}, 24, TextAlignment::MiddleRight);
-    engine::createInputField(name, "PlayerNameField", {0.5f, 0.5f}, {20, 0}, {340, 50});
+    engine::createInputField(name, "PlayerNameField", {0.5f, 0.5f}, {20, 0}, {340, 50})
+        .characterLimit = kPlayerNameLetters;
     auto& ok = button(name, "PlayerNameOk", "PlayerNameOkText", {270, 0}, {120, 50});
     ok.onClick.add([&boards] { saveName(boards); });
     for (int i = 0; i < 10; ++i)

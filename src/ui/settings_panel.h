@@ -15,8 +15,9 @@ class SceneObject;
 
 namespace yokus {
 
-// The settings panel of the menus: music and sound switches, the language, and the display and
-// volume choices (distance bar, coin sound, window, engine and music volumes). The
+// The settings panel of the menus: music and sound switches, the language, the ghost of the best
+// run and the player's leaderboard name, and the display and volume choices (distance bar, coin
+// sound, window, engine and music volumes). The
 // component sits on the always-active canvas "AyarlarEkrani"; the panel itself is its child
 // "AyarlarPanel" (a dimmed backdrop whose first child "Pencere" is the window), hidden until
 // AyarlarAc. Its operations are the screen controller's settings operations; the menus reach
@@ -45,6 +46,11 @@ class AyarlarPaneli : public engine::Behaviour<AyarlarPaneli> {
     // The window: the next or previous of its sizes and full screen, in effect at once.
     void CozunurlukSag();
     void CozunurlukSol();
+    // The ghost of the best run in levels already finished, on or off.
+    void HayaletButon();
+    // The player's name on the leaderboards, from the name field when its edit ends (blank
+    // keeps the name there was).
+    void IsimDegisti(const std::string& text);
     // The engine and music volumes, a tenth down (-1) or up (+1), in effect at once.
     void MotorSesi(int step);
     void MuzikSesi(int step);

@@ -6,6 +6,7 @@
 #include "platform/ui_builder.h"
 #include "ui/controls_panel.h"
 #include "ui/settings_panel.h"
+#include "ui/yuksek_skor.h"
 
 namespace yokus {
 
@@ -92,6 +93,21 @@ void language(SceneObject& window, AyarlarPaneli& panel) {
         [&panel] { panel.DilSag(); });
 }
 
+// Below the language: the ghost of the best run, on or off, and the player's name on the
+// leaderboards, edited in place and kept when the edit ends.
+void ghostAndName(SceneObject& window, AyarlarPaneli& panel) {
+    SceneObject& ghost = band(window, "HayaletSatir", {kLeft, kLanguageBand - kRowStep},
+                              "Ui/icon_play", "HayaletLabel");
+    button(ghost, "HayaletButon", "HayaletText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
+        .onClick.add([&panel] { panel.HayaletButon(); });
+    SceneObject& name = band(window, "IsimSatir", {kLeft, kLanguageBand - 2 * kRowStep},
+                             "Ui/icon_star", "IsimLabel");
+    auto& field =
+        engine::createInputField(name, "IsimField", kCentre, {kButtonX, 0}, {kButtonSize.x, 60});
+    field.characterLimit = kPlayerNameLetters;
+    field.onEndEdit.add([&panel](const std::string& text) { panel.IsimDegisti(text); });
+}
+
 // The right column: the distance bar and the coin sound, the window, the two volumes.
 void displayAndVolumes(SceneObject& window, AyarlarPaneli& panel) {
     float y = kRow0;
@@ -133,6 +149,7 @@ AyarlarPaneli& buildSettingsPanel(engine::Engine& e) {
     panel_parts::title(window, "AyarlarBaslik");
     switches(window, panel);
     language(window, panel);
+    ghostAndName(window, panel);
     displayAndVolumes(window, panel);
     buildControlsPanel(e, window);
     button(window, "KapatButon", "KapatText", {0, -250}, {250, 72}, panel_parts::kOrange,

@@ -6,12 +6,14 @@
 
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
+#include "platform/ui_input_field.h"
 #include "platform/video_system.h"
 #include "ui/game_settings.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
 #include "ui/settings_loader.h"
 #include "ui/settings_panel.h"
+#include "ui/yuksek_skor.h"
 
 namespace yokus {
 
@@ -81,6 +83,12 @@ void AyarlarPaneli::showChoices() {
         SetTranslatedLabel(part(panel, "CozunurlukValueText"), "ayarlar_tamekran");
     else
         SetLabelText(part(panel, "CozunurlukValueText"), windowName(window));
+    SetTranslatedLabel(part(panel, "HayaletLabel"), "ayarlar_hayalet");
+    SetTranslatedLabel(part(panel, "IsimLabel"), "ayarlar_isim");
+    showOnOff(panel, "HayaletButon", "HayaletText", keys::GhostShown().read(e) != values::kapali);
+    if (SceneObject* field = part(panel, "IsimField"))
+        if (auto* input = field->getComponent<engine::UiInputField>())
+            input->setTextWithoutNotify(keys::PlayerName().read(e));
     SetLabelText(part(panel, "MotorSesValueText"), percent(gs::engineVolume(e)));
     SetLabelText(part(panel, "MuzikSesValueText"), percent(gs::musicVolume(e)));
 }
@@ -91,6 +99,19 @@ void AyarlarPaneli::MesafeButon() {
     keys::ShowDistance().write(e, on ? gs::kOn : gs::kOff);
     if (auto* loader = e.findComponent<SettingsLoader>(); loader && loader->distanceSlider)
         loader->distanceSlider->setActive(on);
+    showChoices();
+}
+
+void AyarlarPaneli::HayaletButon() {
+    engine::Engine& e = engine();
+    bool on = keys::GhostShown().read(e) != values::kapali;
+    keys::GhostShown().write(e, on ? values::kapali : values::acik);
+    showChoices();
+}
+
+void AyarlarPaneli::IsimDegisti(const std::string& text) {
+    std::string name = playerName(text);
+    if (!name.empty()) keys::PlayerName().write(engine(), name);
     showChoices();
 }
 

@@ -79,4 +79,22 @@ void YuksekSkor::skortablosugosteralt() {
     show(distanceBoard(5));
 }
 
+std::string playerName(std::string_view typed) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!typed.empty() && blank(typed.front()))
+        typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back()))
+        typed.remove_suffix(1);
+    size_t end = 0;
+    for (int letters = 0; end < typed.size() && letters < kPlayerNameLetters; ++letters) {
+        ++end;  // a letter's first byte, then its continuation bytes
+        while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    std::string name(typed.substr(0, end));
+    while (!name.empty() && blank(name.back()))
+        name.pop_back();
+    return name;
+}
+
 }  // namespace yokus

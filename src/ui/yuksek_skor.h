@@ -58,6 +58,12 @@ class YuksekSkor : public engine::Behaviour<YuksekSkor> {
     std::string board_ = "level-0-1";
 };
 
+// Letters a player's name may have on the boards.
+inline constexpr int kPlayerNameLetters = 20;
+// A name as the boards keep it: blanks cut at both ends and at most kPlayerNameLetters letters,
+// never half of one; empty when nothing but blanks was typed.
+std::string playerName(std::string_view typed);
+
 // Whether lower scores rank first on the board (times).
 bool lowerIsBetter(std::string_view boardId);
 // The board's title: "World 1 - Level 3" or the distance world's name.

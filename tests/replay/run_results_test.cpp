@@ -10,6 +10,7 @@
 #include "platform/video_system.h"
 #include "runflow/bot_run.h"
 #include "ui/settings_keys.h"
+#include "ui/settings_panel.h"
 #include "ui/yuksek_skor.h"
 #include "vehicle/car_input.h"
 
@@ -111,7 +112,11 @@ TEST(RunResults, NoGhostWhenSwitchedOff) {
     BotRun run(0, 1);
     yokus::keys::reklamolacakmi().write(run.e(), "hayir");
     driveToTheEnd(run);
-    yokus::keys::GhostShown().write(run.e(), "kapali");
+    yokus::SettingsPanel(run.e())->AyarlarAc();  // as the first menu's settings button does
+    run.game.runSeconds(0.4);
+    ASSERT_TRUE(run.game.click("HayaletButon"));
+    ASSERT_TRUE(run.game.click("KapatButon"));
+    run.game.runSeconds(0.4);
     ASSERT_TRUE(run.game.click("RetryButton"));
     run.game.runSeconds(2);
     auto* ghost = run.e().findComponent<yokus::GhostCar>();

@@ -6,6 +6,7 @@
 
 #include "level/level_scene.h"
 #include "platform/ui_builder.h"
+#include "platform/ui_input_field.h"
 #include "sound_scene.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"
@@ -95,6 +96,32 @@ TEST(SettingsPanel, SwitchesFlipStoreAndRecolour) {
     EXPECT_TRUE(s.settings().isOpen()) << "the closing animation plays first";
     s.game.runSeconds(0.2);
     EXPECT_FALSE(s.settings().isOpen());
+}
+
+// The ghost of the best run is switched in the panel; the leaderboard name is typed there, kept
+// without the blanks around it and at most twenty letters long, and a blank one keeps the name.
+TEST(SettingsPanel, GhostSwitchAndLeaderboardName) {
+    MainScene s;
+    ASSERT_TRUE(s.game.click("SettingsButton"));
+    s.game.runSeconds(0.4);
+    EXPECT_EQ(s.game.text("HayaletText"), "AÇIK");
+    ASSERT_TRUE(s.game.click("HayaletButon"));
+    EXPECT_EQ(s.stored(keys::GhostShown()), "kapali");
+    EXPECT_EQ(s.game.text("HayaletText"), "KAPALI");
+    ASSERT_TRUE(s.game.click("HayaletButon"));
+    EXPECT_EQ(s.stored(keys::GhostShown()), "acik");
+
+    struct Name {
+        const char *typed, *kept;
+    };
+    for (Name n : {Name{"  Ayşe  ", "Ayşe"}, Name{"   ", "Ayşe"},
+                   Name{"Çağrı Öztürk Şimşekoğlu", "Çağrı Öztürk Şimşeko"}}) {
+        SCOPED_TRACE(n.typed);
+        ASSERT_TRUE(s.game.type("IsimField", n.typed));
+        EXPECT_EQ(s.stored(keys::PlayerName()), n.kept);
+        auto* field = s.game.object("IsimField")->getComponent<engine::UiInputField>();
+        EXPECT_EQ(field->text(), n.kept) << "the field shows the name kept";
+    }
 }
 
 TEST(SettingsPanel, MusicSwitchStopsAndRestartsTheMusicAtOnce) {
