@@ -25,9 +25,13 @@ const Vec2 kCentre{0.5f, 0.5f};
 
 // Bands: two columns of them, the icon, label and button columns inside a band.
 constexpr float kLeft = -300, kRight = 300;
-constexpr float kRow0 = 160, kRowStep = 84;
+// The left column: music, sound, language, the controls, the ghost and the player's name.
+constexpr float kRow0 = 214, kRowStep = 80;
 constexpr float kMusicBand = kRow0, kSoundBand = kRow0 - kRowStep,
-                kLanguageBand = kRow0 - 2 * kRowStep;
+                kLanguageBand = kRow0 - 2 * kRowStep, kControlsBand = kRow0 - 3 * kRowStep,
+                kGhostBand = kRow0 - 4 * kRowStep, kNameBand = kRow0 - 5 * kRowStep;
+constexpr Vec2 kWindowSize{1250, 640};
+constexpr float kCloseY = -272;
 constexpr float kIconX = -245, kLabelX = -95, kButtonX = 150;
 constexpr Vec2 kBandSize{590, 76};
 constexpr Vec2 kButtonSize{270, 64};
@@ -96,12 +100,11 @@ void language(SceneObject& window, AyarlarPaneli& panel) {
 // Below the language: the ghost of the best run, on or off, and the player's name on the
 // leaderboards, edited in place and kept when the edit ends.
 void ghostAndName(SceneObject& window, AyarlarPaneli& panel) {
-    SceneObject& ghost = band(window, "HayaletSatir", {kLeft, kLanguageBand - kRowStep},
-                              "Ui/icon_play", "HayaletLabel");
+    SceneObject& ghost =
+        band(window, "HayaletSatir", {kLeft, kGhostBand}, "Ui/icon_play", "HayaletLabel");
     button(ghost, "HayaletButon", "HayaletText", {kButtonX, 0}, kButtonSize, "Ui/button_white")
         .onClick.add([&panel] { panel.HayaletButon(); });
-    SceneObject& name = band(window, "IsimSatir", {kLeft, kLanguageBand - 2 * kRowStep},
-                             "Ui/icon_star", "IsimLabel");
+    SceneObject& name = band(window, "IsimSatir", {kLeft, kNameBand}, "Ui/icon_star", "IsimLabel");
     auto& field =
         engine::createInputField(name, "IsimField", kCentre, {kButtonX, 0}, {kButtonSize.x, 60});
     field.characterLimit = kPlayerNameLetters;
@@ -144,7 +147,7 @@ void displayAndVolumes(SceneObject& window, AyarlarPaneli& panel) {
 AyarlarPaneli& buildSettingsPanel(engine::Engine& e) {
     SceneObject& canvas = engine::createCanvas(e, "AyarlarEkrani", 60);
     auto& panel = canvas.addComponent<AyarlarPaneli>();
-    SceneObject& backdrop = panel_parts::backdrop(canvas, "AyarlarPanel", {1250, 640});
+    SceneObject& backdrop = panel_parts::backdrop(canvas, "AyarlarPanel", kWindowSize);
     SceneObject& window = *backdrop.child(0);
     panel_parts::title(window, "AyarlarBaslik");
     switches(window, panel);
@@ -152,7 +155,10 @@ AyarlarPaneli& buildSettingsPanel(engine::Engine& e) {
     ghostAndName(window, panel);
     displayAndVolumes(window, panel);
     buildControlsPanel(e, window);
-    button(window, "KapatButon", "KapatText", {0, -250}, {250, 72}, panel_parts::kOrange,
+    if (SceneObject* controls = window.findChild("TuslarSatir"))
+        controls->getComponent<engine::RectTransform>()->setAnchoredPosition(
+            {kLeft, kControlsBand});
+    button(window, "KapatButon", "KapatText", {0, kCloseY}, {250, 72}, panel_parts::kOrange,
            "Ui/icon_close")
         .onClick.add([&panel] { panel.AyarlarKapat(); });
     panel.ayarlar = backdrop.handle();

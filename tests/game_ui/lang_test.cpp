@@ -38,6 +38,8 @@ const std::vector<std::string>& languageKeys() {
                                       "ayarlar_parasesi",
                                       "ayarlar_cozunurluk",
                                       "ayarlar_tamekran",
+                                      "ayarlar_hayalet",
+                                      "ayarlar_isim",
                                       "ayarlar_motorsesi",
                                       "ayarlar_muziksesi",
                                       "ayarlar_acik",
