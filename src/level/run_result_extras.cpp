@@ -98,14 +98,6 @@ void showGridBoard(engine::Engine& e, UiYonetimi& menus) {
 
 }  // namespace
 
-std::string formatTime(int hundredths, bool sign) {
-    char text[32];
-    int v = std::abs(hundredths);
-    const char* s = !sign ? "" : hundredths < 0 ? "-" : "+";
-    std::snprintf(text, sizeof text, "%s%d.%02d s", s, v / 100, v % 100);
-    return text;
-}
-
 std::string runTimeLine(engine::Engine& e) {
     RunRecorder& rec = RunRecorder::of(e);
     int time = rec.lastTime(), best = rec.previousBestTime();

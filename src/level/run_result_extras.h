@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/run_time_text.h"
+
 namespace engine {
 class Engine;
 }
@@ -19,9 +21,6 @@ class UiYonetimi;
 //   "LeaderboardButton" (the world's board);
 // - the level grid: "GridLeaderboardButton" (the board of the grid's first level).
 void buildRunResultExtras(engine::Engine& engine, UiYonetimi& menus);
-
-// "16.28 s" for a time in hundredths of a second; "+1.18 s" / "-0.40 s" with a sign.
-std::string formatTime(int hundredths, bool sign = false);
 
 // The completion panel's time line for the last run.
 std::string runTimeLine(engine::Engine& engine);

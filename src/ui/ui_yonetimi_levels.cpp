@@ -17,6 +17,7 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/level_grid_stars.h"
+#include "ui/level_grid_times.h"
 #include "ui/purchase_confirm.h"
 #include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
@@ -170,6 +171,7 @@ void UiYonetimi::fillLevelGrid(int world, int unlocked) {
         if (auto* image = button->getComponent<engine::UiImage>())
             image->setPicture(open ? "Ui/level" : "Ui/levelkilitli");
         showGridStars(*button, open, keys::LevelStars(world, i + 1).read(engine(), 0));
+        showGridTime(*button, open, keys::BestTime(world, i + 1).read(engine(), 0));
     }
 }
 

@@ -124,13 +124,22 @@ TEST(RunResults, NoGhostWhenSwitchedOff) {
     EXPECT_FALSE(ghost->shown());
 }
 
-// The level grid's leaderboard button opens the board of the grid's world.
-TEST(RunResults, TheLevelGridOpensItsWorldsBoard) {
+// The level grid shows the best time on each finished level's button, and its leaderboard
+// button opens the board of the grid's world.
+TEST(RunResults, TheLevelGridShowsBestTimesAndOpensItsWorldsBoard) {
     BotRun run(1, 1);
     yokus::keys::reklamolacakmi().write(run.e(), "hayir");
     driveToTheEnd(run);
     ASSERT_TRUE(run.game.click("KapatButton"));  // back to the grid of world 2
     run.game.runSeconds(1);
+    const int best = yokus::keys::BestTime(1, 1).read(run.e());
+    ASSERT_GT(best, 0);
+    EXPECT_EQ(run.game.text("EnIyiSure"), yokus::formatTime(best));
+    EXPECT_EQ(run.game.object("EnIyiSure")->parent()->name(), "1|1");
+    engine::SceneObject* next = run.game.object("1|2");
+    ASSERT_TRUE(next) << "the next level is open";
+    engine::SceneObject* none = next->findChild("EnIyiSure");
+    EXPECT_TRUE(!none || !none->activeSelf()) << "a level never finished shows no time";
     ASSERT_TRUE(run.game.click("GridLeaderboardButton"));
     ASSERT_TRUE(shown(run, "LeaderboardPanel"));
     auto* boards = yokus::YuksekSkor::of(run.e());
