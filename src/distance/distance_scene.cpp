@@ -96,7 +96,7 @@ WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
     way.pathCreator = path.handle<PathCreator>();
     way.levelParent = yol.levelParent;
     way._ZeminFizikNesnesi = yol._ZeminFizikNesnesi;
-    way.roads = loadStoredRoads(e.resources(), e.log());
+    way.roads = StoredRoads(e.resources(), e.log());
     SceneObject& display = distanceDisplay(e, way);
     display.addComponent<MesafeGostergeDili>();
     way.menu.distanceDisplay = display.handle();

@@ -38,8 +38,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     static constexpr float kStartX = 55;        // the distance counts from here
     static constexpr int kRoad1Price = 50000, kRoad2Price = 175000;
 
-    WayData source;                             // the road being driven
-    std::vector<std::optional<WayData>> roads;  // the stored roads; empty: could not be read
+    WayData source;     // the road being driven
+    StoredRoads roads;  // the stored roads; an empty slot: could not be read
     engine::Handle<engine::SceneObject> levelParent;
     std::vector<engine::Vec3> way;  // the point line of the road being driven
     bool tersmi = false;

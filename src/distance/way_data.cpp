@@ -124,4 +124,10 @@ std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources
     return roads;
 }
 
+std::vector<std::optional<WayData>>& StoredRoads::all() {
+    if (!roads_)
+        roads_ = resources_ ? loadStoredRoads(*resources_, *log_) : decltype(roads_)::value_type{};
+    return *roads_;
+}
+
 }  // namespace yokus

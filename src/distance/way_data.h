@@ -46,4 +46,21 @@ inline constexpr int kStoredRoadCount = 3;
 std::vector<std::optional<WayData>> loadStoredRoads(engine::Resources& resources, engine::Log& log,
                                                     int count = kStoredRoadCount);
 
+// The stored roads as the distance mode and the editor hold them: read from their files when
+// first asked for, since most runs never drive one. Without resources it holds no roads.
+class StoredRoads {
+  public:
+    StoredRoads() = default;
+    StoredRoads(engine::Resources& resources, engine::Log& log)
+        : resources_(&resources), log_(&log) {}
+    size_t size() { return all().size(); }
+    std::optional<WayData>& operator[](size_t n) { return all()[n]; }
+
+  private:
+    std::vector<std::optional<WayData>>& all();
+    engine::Resources* resources_ = nullptr;
+    engine::Log* log_ = nullptr;
+    std::optional<std::vector<std::optional<WayData>>> roads_;
+};
+
 }  // namespace yokus

@@ -76,7 +76,7 @@ void buildWorld(engine::Engine& e) {
     auto& way = w.addComponent<WayCreator>();
     way.pathCreator = path.handle<PathCreator>();
     way.levelParent = road.handle();
-    way.roads = loadStoredRoads(e.resources(), e.log());
+    way.roads = StoredRoads(e.resources(), e.log());
     way.setEnabled(false);
 }
 

@@ -1,9 +1,12 @@
 #include "level/autopilot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
@@ -153,7 +156,26 @@ Autopilot::Pedal Autopilot::unstick(Pedal wanted, float speed, float dt) {
 
 // What the driver sees of the ground from the vehicle at `at` moving at `v`.
 Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, float look) {
-    auto road = [&](float x, float& h) { return roadAt(engine(), x, at.y, look, h); };
+    // Most places are looked at two or three times (a slope's far end is the next slope's near
+    // end, and the edge check looks there again): the ground stays put while the driver looks.
+    struct Seen {
+        uint32_t x;
+        bool found;
+        float height;
+    };
+    std::vector<Seen> seen;
+    seen.reserve(48);
+    auto road = [&](float x, float& h) {
+        const uint32_t key = std::bit_cast<uint32_t>(x);
+        for (const Seen& s : seen)
+            if (s.x == key) {
+                if (s.found) h = s.height;
+                return s.found;
+            }
+        bool found = roadAt(engine(), x, at.y, look, h);
+        seen.push_back({key, found, h});
+        return found;
+    };
     auto slopeOf = [&](float x0, float x1) {
         float y0 = 0, y1 = 0;
         if (!road(x0, y0) || !road(x1, y1)) return 0.0f;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -117,14 +118,13 @@ class Engine {
     S& addSystem(Args&&... args) {
         auto s = std::make_unique<S>(std::forward<Args>(args)...);
         S& ref = *s;
-        systemIndex_[std::type_index(typeid(S))] = s.get();
+        indexSystem(typeid(S), s.get());
         systems_.push_back(std::move(s));
         return ref;
     }
     template <class S>
     S* system() const {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+        return static_cast<S*>(findSystem(typeid(S)));
     }
 
     // One frame of the given real length (clamped, then scaled by the time scale).
@@ -176,7 +176,28 @@ class Engine {
     Application application_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    // Systems by type: a short list looked through by the type's identity first (asked for on
+    // every ray cast and every frame, so no type names are hashed or compared on the way).
+    struct SystemEntry {
+        const std::type_info* type;
+        EngineSystem* system;
+    };
+    std::vector<SystemEntry> systemIndex_;
+    EngineSystem* findSystem(const std::type_info& type) const {
+        for (const SystemEntry& e : systemIndex_)
+            if (e.type == &type) return e.system;
+        for (const SystemEntry& e : systemIndex_)
+            if (*e.type == type) return e.system;
+        return nullptr;
+    }
+    void indexSystem(const std::type_info& type, EngineSystem* s) {
+        for (SystemEntry& e : systemIndex_)
+            if (*e.type == type) {
+                e.system = s;
+                return;
+            }
+        systemIndex_.push_back({&type, s});
+    }
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
