@@ -244,11 +244,17 @@ struct RowWalker {
                (dv == 0 ? (v >> 16) == (lastV >> 16) : v == lastV);
     }
 
-    // The columns [x0, x1) of one row, whose planes start at p plus the row's part.
-    void span(int row, float yc, int x0, int x1, const RowStart& p) {
+    // The texel positions at the first column of a row.
+    void texelsAt(float yc, const RowStart& p, int32_t& u, int32_t& v) const {
+        u = fixed(p.u + t.pu.dy * yc), v = fixed(p.v + t.pv.dy * yc);
+    }
+
+    // The columns [x0, x1) of one row, whose planes start at p plus the row's part; `inside`
+    // when the row is known to keep to the picture.
+    void span(int row, float yc, int x0, int x1, const RowStart& p, bool inside = false) {
         uint32_t* out = reinterpret_cast<uint32_t*>(base + row * pitch);
         int32_t u = 0, v = 0;
-        if constexpr (Textured) u = fixed(p.u + t.pu.dy * yc), v = fixed(p.v + t.pv.dy * yc);
+        if constexpr (Textured) texelsAt(yc, p, u, v);
         if constexpr (kRepeats) {
             if (repeatsLast(x0, x1, u, v)) {
                 std::copy(last + x0, last + x1, out + x0);
@@ -263,7 +269,7 @@ struct RowWalker {
             b = p.b + t.pb.dy * yc, a = p.a + t.pa.dy * yc;
         }
         Span s{out, x0, x1, u, v, du, dv, r, g, b, a};
-        if (!Textured || tex.holds(u, v, du, dv, x1 - x0))
+        if (!Textured || inside || tex.holds(u, v, du, dv, x1 - x0))
             pixels<Textured, Uniform, White, Blend, false>(s, tex, t, flat);
         else
             pixels<Textured, Uniform, White, Blend, true>(s, tex, t, flat);
@@ -280,8 +286,17 @@ struct RowWalker {
         int x0, x1;
         if (!columns(xl, xr, x0, x1)) return;
         const RowStart p = start(x0);
+        // Down the rows the texel positions only grow or only shrink, so rows between a first
+        // and a last row that keep to the picture keep to it too.
+        bool inside = false;
+        if constexpr (Textured) {
+            int32_t u0, v0, u1, v1;
+            texelsAt(row0 + 0.5f, p, u0, v0);
+            texelsAt((row1 - 1) + 0.5f, p, u1, v1);
+            inside = tex.holds(u0, v0, du, dv, x1 - x0) && tex.holds(u1, v1, du, dv, x1 - x0);
+        }
         for (int row = row0; row < row1; ++row)
-            span(row, row + 0.5f, x0, x1, p);
+            span(row, row + 0.5f, x0, x1, p, inside);
     }
 };
 
