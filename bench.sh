@@ -40,6 +40,8 @@ process() {
     done >"$out"
 }
 
+process "$data/floor" --help
+row "a process that loads the game and exits (s)" "-" "$(cut -d' ' -f1 "$data/floor" | median)"
 process "$data/start" --headless --frames 2
 row "start-up to the first menu frame (s)" "<= 0.15" "$(cut -d' ' -f1 "$data/start" | median)"
 process "$data/level" --headless --play 0:24 --autopilot --exit-on-end
