@@ -251,10 +251,13 @@ void Autopilot::fixedUpdate() {
         press(Pedal::None);
         return;
     }
-    // On the tire rain's short stretch the vehicle stands braked: driving only takes it over
-    // the edge.
+    // On the tire rain's short stretch the vehicle stands braked unless a tire is coming at it.
     if (keys::hangidunya().read(engine()) == 4) {
-        press(Pedal::None);
+        RainDodge::Move move =
+            dodgeRain_ ? rain_.choose(engine(), time().fixedDeltaTime()) : RainDodge::Move::Stay;
+        press(move == RainDodge::Move::Right  ? Pedal::Gas
+              : move == RainDodge::Move::Left ? Pedal::Brake
+                                              : Pedal::None);
         return;
     }
     const bool cargo = keys::hangidunya().read(engine()) == 3;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level/autopilot_cargo.h"
+#include "level/autopilot_rain.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 
@@ -31,6 +32,8 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     void fixedUpdate() override;
     // With care off, a loaded trailer is driven like any other vehicle once the load is in.
     void cargoCare(bool on) { cargo_.careful = on; }
+    // With dodging off, the vehicle stands still under the tire rain.
+    void dodgeRain(bool on) { dodgeRain_ = on; }
 
     enum class Pedal { None, Gas, Brake };
     Pedal pedal() const { return pedal_; }
@@ -77,6 +80,8 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float barFrom_ = 0, barTo_ = 0;  // the span seen moving of a block turning ahead
     bool spinner_ = false;
     CargoCare cargo_;
+    RainDodge rain_;
+    bool dodgeRain_ = true;
 };
 
 // Height of the ground below x, looking down from `from`; false when nothing is there.

@@ -197,6 +197,7 @@ void CarController::drive(float h) {
 // that the tires rolling into it do not push it over the edge.
 void CarController::holdWheels() {
     float hold = vData ? vData->vehicleBrakeTorque : kMotorTorque;
+    motorBack = motorFront = {0, hold};
     for (auto& joint : motorWheel)
         if (joint) joint->setMotor({0, hold});
 }
@@ -206,8 +207,11 @@ void CarController::handOverMotors() {
     if (motorWheel[0]) motorWheel[0]->setMotor(motorBack);
     int engineLevel = settings::upgradeLevel(engine(), settings::Upgrade::Engine,
                                              settings::selectedVehicle(engine()));
-    if (motorWheel[1] && (engineLevel > 0 || settings::levelMode(engine())))
+    if (!motorWheel[1]) return;
+    if (engineLevel > 0 || settings::levelMode(engine()))
         motorWheel[1]->setMotor(motorFront);
+    else if (motorFront.motorSpeed != 0)
+        motorWheel[1]->setUseMotor(false);  // an undriven front wheel rolls free unless held
 }
 
 void CarController::lateUpdate() {
