@@ -2,6 +2,7 @@
 
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
+#include "economy/upgrade_text.h"
 #include "level/game_manager.h"
 #include "platform/engine.h"
 #include "platform/sprite.h"
@@ -321,7 +322,12 @@ void GarageController::RefreshTireList() {
 
 void GarageController::RefreshUpgrades() {
     engine::Engine& e = engine();
+    if (SceneObject* list = vehiclesAltMenu.get())
+        SetTranslatedLabel(list->findDescendant("GelistirmeNotu"), "garage_not_gelistirme");
+    if (SceneObject* list = tires.get())
+        SetTranslatedLabel(list->findDescendant("LastikNotu"), "garage_not_lastik");
     int v = keys::Vehicle_Selected().read(e, 0);
+    auto data = loadVehicleData(e, v);
     for (int kind = 0; kind < static_cast<int>(upgradesUi.size()) && kind < 4; ++kind) {
         SceneObject* row = upgradesUi[kind].get();
         const std::vector<int>* table = upgradeTable(v, kind);
@@ -338,6 +344,7 @@ void GarageController::RefreshUpgrades() {
         if (auto* bar = barObject ? barObject->getComponent<engine::UiImage>() : nullptr)
             bar->setFillAmount(static_cast<float>(level) / static_cast<float>(steps));
         SetLabelText(row->child(6), std::to_string(level) + "/" + std::to_string(steps));
+        if (data) SetLabelText(row->child(7), upgradeText(*data, kind, level, steps, translate));
     }
 }
 

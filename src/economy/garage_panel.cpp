@@ -55,7 +55,8 @@ SceneObject& tireEntry(SceneObject& list, GarageController& g, int t, float x) {
     return entry;
 }
 
-// Children: 0 icon, 1 price tag, 2 button, 3 bar frame, 4 bar fill, 5 level well, 6 level label.
+// Children: 0 icon, 1 price tag, 2 button, 3 bar frame, 4 bar fill, 5 level well, 6 level label,
+// 7 what it changes (the figure now and after the next level).
 SceneObject& upgradeRow(SceneObject& column, GarageController& g, int kind, float y) {
     static const char* const kIcons[] = {"Ui/icon_upgrade_engine", "Ui/icon_upgrade_suspension",
                                          "Ui/icon_upgrade_tire", "Ui/icon_upgrade_fuel"};
@@ -63,22 +64,37 @@ SceneObject& upgradeRow(SceneObject& column, GarageController& g, int kind, floa
     SceneObject& row =
         ui::card(column, std::string("Gelistir") + kNames[kind], kCentre, {0, y}, {392, 88});
     ui::picture(row, "Simge", kIcons[kind], {-152, 0}, {70, 70});
-    ui::priceTag(row, "Fiyat", {-26, -20}, {136, 40});
+    ui::priceTag(row, "Fiyat", {-26, -22}, {136, 40});
     bind(ui::button(row, "GelistirButon" + std::to_string(kind), "Text", "Ui/button_green", kCentre,
-                    {118, -20}, {136, 44}, 20),
+                    {118, -22}, {136, 42}, 20),
          g, &GarageController::Upgrade, kind);
-    ui::picture(row, "Cubuk", "Ui/upgradebar_back", {10, 22}, {212, 24})
+    ui::picture(row, "Cubuk", "Ui/upgradebar_back", {10, 7}, {212, 14})
         .getComponent<engine::UiImage>()
         ->setPreserveAspect(false);
-    SceneObject& fill = ui::picture(row, "Dolgu", "Ui/upgradebar_fill", {10, 22}, {204, 16});
+    SceneObject& fill = ui::picture(row, "Dolgu", "Ui/upgradebar_fill", {10, 7}, {206, 9});
     auto* bar = fill.getComponent<engine::UiImage>();
     bar->setPreserveAspect(false);
     bar->setFillMethod(engine::FillMethod::Horizontal, 0);
     bar->setFillAmount(0);
-    SceneObject& well = engine::createUiObject(row, "SeviyeArka", kCentre, {150, 22}, {64, 30});
+    SceneObject& well = engine::createUiObject(row, "SeviyeArka", kCentre, {150, 7}, {64, 24});
     engine::addImage(well, ui::kFrame).setRaycastTarget(false);
-    ui::label(row, "Seviye", {150, 22}, {64, 30}, 20, ui::kWhite);
+    ui::label(row, "Seviye", {150, 7}, {64, 24}, 18, ui::kWhite);
+    SceneObject& what = ui::label(row, "Aciklama", {42, 30}, {300, 26}, 18, ui::kInk,
+                                  engine::TextAlignment::MiddleLeft);
+    what.getComponent<engine::UiText>()->setBestFit(true, 11, 18);
     return row;
+}
+
+// A note under the tabs on a dark plate: where the upgrades count, what the tires change.
+void note(SceneObject& panel, const char* name) {
+    SceneObject& plate =
+        engine::createUiObject(panel, name + std::string("Kutu"), kTopLeft, {330, -128}, {520, 64});
+    engine::addImage(plate, {0.05f, 0.08f, 0.16f, 0.72f}).setRaycastTarget(false);
+    SceneObject& text = ui::label(plate, name, {}, {496, 58}, 20, ui::kWhite);
+    if (auto* t = text.getComponent<engine::UiText>()) {
+        t->setWrap(true);
+        t->setBestFit(true, 12, 20);
+    }
 }
 
 engine::UiButton& tab(SceneObject& panel, const char* name, const char* labelName, float x) {
@@ -112,12 +128,14 @@ GarageController& buildGaragePanel(engine::Engine& e, SceneObject& canvas) {
         float x = (v - (vehicleCount - 1) / 2.0f) * 284;
         g.vehiclesUi.push_back(vehicleEntry(list, g, v, x).handle());
     }
+    note(vehiclesTabPanel, "GelistirmeNotu");
     SceneObject& column =
         engine::createUiObject(vehiclesTabPanel, "Gelistirmeler", kRight, {-212, 56}, {392, 390});
     for (int kind = 0; kind < 4; ++kind)
         g.upgradesUi.push_back(upgradeRow(column, g, kind, 147 - kind * 98.0f).handle());
 
     SceneObject& tiresPanel = engine::createStretched(panel, "TiresPanel");
+    note(tiresPanel, "LastikNotu");
     SceneObject& tireList =
         engine::createUiObject(tiresPanel, "TekerListesi", kBottom, {0, 118}, {1260, 200});
     const int tireCount = static_cast<int>(g.Tires.size());

@@ -192,7 +192,7 @@ void LevelEnd::failedLevelWorld() {
     if (ready) {
         keys::RewardedOdul().write(e, offeredReward());
         if (AdManager::Instance) AdManager::Instance->RewardType = RewardTypes::SKIP_LEVEL;
-        setPanelLabel(e, panel, "RewardCoinText", "SKIP");
+        setPanelText(e, panel, "RewardCoinText", "win_atla");
     }
     setPanelText(e, panel, "LostBaslik", "failed_baslik");
     setPanelText(e, panel, "KapatText", "pause_geri");

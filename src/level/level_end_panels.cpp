@@ -19,7 +19,7 @@ namespace {
 
 using namespace panel_parts;
 
-constexpr Vec2 kButtonSize{190, 72};
+constexpr Vec2 kButtonSize{206, 72};
 
 void rewardWatch(engine::UiButton& b) {
     b.onClick.add([] {
@@ -42,12 +42,12 @@ void buildCompletion(SceneObject& canvas, LevelEnd& runtime) {
     title(w, "LostBaslik");
     label(w, "LostEarnedCoinText", {0, 135}, 30);
     coinAmount(w, "FinishCoinText", 80);
-    button(w, "RetryButton", "RetryText", {-210, -170}, kButtonSize, kOrange, "Ui/icon_retry")
+    button(w, "RetryButton", "RetryText", {-218, -170}, kButtonSize, kOrange, "Ui/icon_retry")
         .onClick.add([&runtime] { runtime.TekrarOyna(); });
     rewardWatch(videoButton(w, {0, -40}));
     button(w, "KapatButton", "KapatText", {0, -170}, kButtonSize, kBlue, "Ui/icon_home")
         .onClick.add([&runtime] { runtime.GeriDon(); });
-    auto& next = button(w, "NextLevelButton", "NextLevelText", {210, -170}, kButtonSize, kGreen,
+    auto& next = button(w, "NextLevelButton", "NextLevelText", {218, -170}, kButtonSize, kGreen,
                         "Ui/icon_play");
     next.onClick.add([&runtime] { runtime.SonrakiLevel(); });
     buildStarRow(w);  // after the children the end flow counts

@@ -97,8 +97,9 @@ engine::UiButton& button(SceneObject& window, const char* name, const char* labe
     float iconSize = size.y * 0.62f;
     float left = iconPicture ? iconSize + 22 : 16;
     SceneObject& text = engine::createStretched(o, labelName);
+    // One line that shrinks to fit: a label on two cramped lines reads worse than a smaller one.
     text.getComponent<engine::RectTransform>()->setOffsets({left, 4}, {-14, -4});
-    whiteLabel(text, 28, true);
+    whiteLabel(text, 28, false);
     if (iconPicture) icon(o, "Ikon", iconPicture, {0, 0.5f}, {18 + iconSize / 2, 2}, iconSize);
     return b;
 }

@@ -21,6 +21,12 @@ class Application {
     // "en" when none is set. Tests may override it.
     std::string systemLanguage() const;
     void setSystemLanguage(std::string code) { languageOverride_ = std::move(code); }
+    // The language the game's interface is in ("tr", "en"), which screens of the platform's own
+    // (the services' panels) follow too; the system's until the game says otherwise.
+    std::string interfaceLanguage() const {
+        return interfaceLanguage_.empty() ? systemLanguage() : interfaceLanguage_;
+    }
+    void setInterfaceLanguage(std::string code) { interfaceLanguage_ = std::move(code); }
 
     // Opens a web address or a store link (http, https, market, itms-apps) with the desktop's
     // opener, without a shell; false for anything else.
@@ -38,6 +44,7 @@ class Application {
     bool quitRequested() const { return quitRequested_; }
 
   private:
+    std::string interfaceLanguage_;
     int targetFrameRate_ = 60;
     bool neverSleep_ = false;
     std::string platform_ = "other";

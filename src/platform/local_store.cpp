@@ -56,7 +56,7 @@ std::map<std::string, LocalStore::Listing> LocalStore::readListing() {
         engine_.log().error("store: no listing (Data/store_account.json); no products on sale");
         return out;
     }
-    std::string lang = engine_.application().systemLanguage() == "tr" ? "tr" : "en";
+    std::string lang = engine_.application().interfaceLanguage() == "tr" ? "tr" : "en";
     auto pick = [&lang](const nlohmann::json& j) {
         if (j.is_string()) return j.get<std::string>();
         if (j.is_object() && j.contains(lang) && j[lang].is_string())

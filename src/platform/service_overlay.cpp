@@ -43,7 +43,7 @@ SceneObject& createServiceOverlay(Engine& engine, const std::string& name, Color
 }
 
 const char* serviceText(Engine& engine, const char* turkish, const char* english) {
-    return engine.application().systemLanguage() == "tr" ? turkish : english;
+    return engine.application().interfaceLanguage() == "tr" ? turkish : english;
 }
 
 UiText& overlayLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 at,

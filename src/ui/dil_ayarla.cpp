@@ -20,6 +20,13 @@ void DilAyarla::onEnable() {
     currentLang =
         stored == values::English ? std::string(values::English) : std::string(values::Turkish);
     LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
+    tellPlatform();
+}
+
+// The services' own screens (ads, the store's confirmation, the review prompt) speak the
+// language the player chose.
+void DilAyarla::tellPlatform() {
+    engine().application().setInterfaceLanguage(currentLang == values::English ? "en" : "tr");
 }
 
 std::string DilAyarla::g(std::string_view key) const {
@@ -31,6 +38,7 @@ void DilAyarla::DilDegistir(const std::string& language) {
     keys::Ayarlar_Dil().write(e, language);
     currentLang = language;
     LMan = std::make_shared<Lang>(e, languageFile(e).string(), currentLang);
+    tellPlatform();
     RelabelTranslatedLabels(e);
 }
 

@@ -32,6 +32,9 @@ class DilAyarla : public engine::Behaviour<DilAyarla> {
     // set from language keys (see label.h).
     void DilDegistir(const std::string& language);
 
+    // Tells the platform the interface's language, for the services' screens.
+    void tellPlatform();
+
     // Resources/CokluDil/DilDosyasi/lang.xml of the running game.
     static std::filesystem::path languageFile(engine::Engine& engine);
 };

@@ -72,10 +72,10 @@ void CarController::aracyerdemihavadami(std::string_view tekeradi, bool deger) {
 
 void CarController::SetFullFuel() {
     run_hooks::showFuelLow(engine(), false);
-    fuelCount = kFullTank;
+    fuelCount = tankSize();
     fuelTimer = 0;
     fuelStart = true;
-    run_hooks::setFuelBar(engine(), false, 1.0f, std::to_string(kFullTank));
+    run_hooks::setFuelBar(engine(), false, 1.0f, std::to_string(fuelCount));
 }
 
 void CarController::GravityAyarla(float gravity) {
@@ -220,7 +220,8 @@ void CarController::lateUpdate() {
     burnFuel(dt);
     int world = settings::world(engine(), 2);
     run_hooks::setFuelBar(engine(), world == 5 || world == 6,
-                          static_cast<float>(fuelCount) / kFullTank, std::to_string(fuelCount));
+                          static_cast<float>(fuelCount) / static_cast<float>(tankSize()),
+                          std::to_string(fuelCount));
     if (auto* rb = body()) {
         Vec2 local = rb->velocity().rotated(-rb->rotation());
         speed = local.x;

@@ -89,6 +89,11 @@ class CarController : public engine::Behaviour<CarController> {
     float GetSuspansionValue() const;
     float GetTireValue() const;
     float GetFuelValue() const;
+    // Seconds of fuel in a full tank: kFullTank, and up to as much again with the fuel upgrade.
+    int tankSize() const { return tankSizeFor(GetFuelValue()); }
+    static int tankSizeFor(float fuelValue) {
+        return static_cast<int>(static_cast<float>(kFullTank) * (1 + fuelValue) + 0.5f);
+    }
     // The motors' largest torque per wheel, from the engine level like the engine value.
     float GetTorqueValue() const;
     void SetVehicleSettings();

@@ -189,6 +189,40 @@ TEST(Garage, UpgradingToTheLastLevelClosesTheRow) {
     EXPECT_EQ(keys::Vehicle_Upgrade_Tire(0).read(s.game.store()), 10);
 }
 
+// Each row names what it improves with the figure now and after the next level; an upgrade makes
+// the promised figure the current one; the last level says so; a note tells where upgrades count.
+TEST(Garage, UpgradeRowsSayWhatTheyChangeAndWhereItCounts) {
+    Garage s(100000, [](TestGame& g) { keys::Vehicle_Upgrade_Fuel(0).write(g.store(), 9); });
+    // "Name: now → next unit" into its parts.
+    auto figures = [](const std::string& text) {
+        size_t colon = text.find(": "), arrow = text.find(" → ");
+        if (colon == std::string::npos || arrow == std::string::npos) return std::pair{text, text};
+        std::string next = text.substr(arrow + 5);
+        return std::pair{text.substr(colon + 2, arrow - colon - 2), next.substr(0, next.find(' '))};
+    };
+    const char* names[] = {"Engine speed: ", "Suspension damping: ", "Tire grip: ", "Tank: "};
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(names[kind]);
+        SceneObject* row = s.g().upgradesUi.at(kind).get();
+        std::string before = s.childText(row, 7);
+        EXPECT_EQ(before.rfind(names[kind], 0), 0u) << before;
+        auto [now, next] = figures(before);
+        EXPECT_NE(now, next) << before;
+        ASSERT_TRUE(s.game.click("GelistirButon" + std::to_string(kind)));
+        std::string after = s.childText(row, 7);
+        if (kind == 3) {
+            EXPECT_EQ(after, "Tank: 80 s of fuel (top)") << "the fuel's last level";
+        } else {
+            EXPECT_EQ(figures(after).first, next) << before << " then " << after;
+        }
+    }
+    ASSERT_NE(yokus::CarController::instance, nullptr);
+    EXPECT_EQ(yokus::CarController::instance->tankSize(), 80) << "the tank the row promised";
+    EXPECT_EQ(s.game.text("GelistirmeNotu"),
+              "Upgrades count in the distance worlds. In the level worlds every vehicle drives at "
+              "its best.");
+}
+
 TEST(Garage, CargoWorldGetsTheTrailerAndPreviewsStayPlain) {
     Garage s;
     keys::hangidunya().write(s.game.store(), 3);

@@ -84,13 +84,15 @@ TEST(LevelEnd, FailureOnlyWhilePlaying) {
 
 TEST(LevelEnd, FailurePanelOffersTheSkipWhenAVideoIsReady) {
     RunScene s(1, 7);
+    s.e().createObject("_CokluDil").addComponent<DilAyarla>();
     CoinController::instace->tempCoin = 40;
     s.game.runFrames(3);  // the rewarded video loads
     s.runtime->levelfailedgetir("head");
     s.game.runSeconds(2.0);
     EXPECT_TRUE(s.shown("LevelFailed"));
     EXPECT_EQ(s.game.text("FailCoinText"), "40");
-    EXPECT_EQ(s.game.text("RewardCoinText"), "SKIP");
+    EXPECT_EQ(s.game.text("RewardCoinText"), DilAyarla::instace->g("win_atla")) << "translated";
+    EXPECT_FALSE(s.game.text("RewardCoinText").empty());
     EXPECT_EQ(s.ads->RewardType, RewardTypes::SKIP_LEVEL);
     int reward = keys::RewardedOdul().read(s.e());
     EXPECT_TRUE(reward == 90 || reward == 130) << reward;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "service_scene.h"
+#include "ui/dil_ayarla.h"
 
 using namespace services_test;
 
@@ -169,5 +170,27 @@ TEST(ReviewRequest, ServiceErrorsAreLoggedWithTheirStep) {
         s.game.runSeconds(0.6);
         EXPECT_TRUE(s.game.log().contains(c.line)) << c.line;
         EXPECT_FALSE(s.shown("ReviewPrompt"));
+    }
+}
+
+// A house ad speaks the language the player chose, not the system's; a switch in the settings
+// changes the next one.
+TEST(Interstitial, SpeaksTheChosenLanguage) {
+    ServiceScene s([](ServiceScene& sc) { keys::Ayarlar_Dil().write(sc.e(), "Turkish"); });
+    struct Case {
+        const char* language;
+        const char* line;
+    } cases[] = {{"Turkish", "Yeni araçlar garajda seni bekliyor!"},
+                 {"English", "New vehicles are waiting in the garage!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        DilAyarla::instace->DilDegistir(c.language);
+        AdManager::Instance->CanShowInterstitial = true;
+        AdManager::Instance->ShowInterstitial();
+        s.game.runFrames(2);
+        ASSERT_TRUE(s.shown("AdPanel"));
+        EXPECT_EQ(s.game.text("AdLine"), c.line);
+        ASSERT_TRUE(s.game.click("AdClose"));
+        s.game.runSeconds(2.5);
     }
 }
