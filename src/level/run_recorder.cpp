@@ -129,7 +129,6 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     replayFresh_.reset();
     keepPhysics_ = false;
     if (fresh) engine::PhysicsWorld::of(engine_).renewBeforeNextStep();
-    if (!enabled) return;
     RunRecording r;
     r.freshPhysics = fresh;
     replaying_ = replaySeed_.has_value();
@@ -147,7 +146,7 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     for (vs::Upgrade u :
          {vs::Upgrade::Engine, vs::Upgrade::Suspension, vs::Upgrade::Tire, vs::Upgrade::Fuel})
         r.upgrades[i++] = vs::upgradeLevel(engine_, u, r.vehicle);
-    r.tuning = tuningFingerprint(engine_, r);
+    if (enabled) r.tuning = tuningFingerprint(engine_, r);
     if (start) {
         r.hasStart = true;
         r.startX = start->x, r.startY = start->y, r.startZ = start->z;
@@ -161,6 +160,7 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     filled_ = false;
     playSeconds_ = 0;
     cansAtStart_ = -1;
+    if (!enabled) return;
     DriveInputs& inputs = DriveInputs::of(engine_);
     inputs.sink = [this](const DriveInput& in) { onStep(in); };
     inputs.afterStep = [this](const DriveInput& left) {
@@ -208,7 +208,8 @@ void RunRecorder::endFrame() {
     // The start frame counts all its steps: a run started before them drove in them, and a
     // replay of a run started after them runs them before starting, as the run did.
     int steps = engine_.time().stepsThisFrame();
-    active_->frames.push_back({engine_.time().deltaTime(), static_cast<uint8_t>(steps)});
+    if (enabled)
+        active_->frames.push_back({engine_.time().deltaTime(), static_cast<uint8_t>(steps)});
     GameState state = GameMManager::state();
     if (state == GameState::Play) {
         if (cansAtStart_ < 0) cansAtStart_ = FuelGauge::of(engine_).cansPicked;
@@ -250,7 +251,7 @@ void RunRecorder::finish() {
     else if (distanceWorld(r.world))
         r.distance = YolCiz::instance ? YolCiz::instance->skor : 0;
     lastWasBest_ = false;
-    if (!replaying_) {
+    if (!replaying_ && enabled) {
         std::string error;
         if (!writeRecording(lastFile(), r, &error)) engine_.log().error("replay: " + error);
         if (beats(r)) {

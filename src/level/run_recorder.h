@@ -23,7 +23,8 @@ class RunRecorder : public engine::EngineSystem {
     static RunRecorder& of(engine::Engine& engine);
     explicit RunRecorder(engine::Engine& engine) : engine_(engine) {}
 
-    // Off: runs are neither recorded nor kept (the benchmark's comparison).
+    // Off: runs are timed and enter the boards, but their steps are neither recorded nor kept
+    // (the benchmark's comparison).
     bool enabled = true;
 
     // The level start step calls this first, with the start point it was given if any and
