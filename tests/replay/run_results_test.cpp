@@ -59,16 +59,18 @@ TEST(RunResults, TimeBestGhostAndLeaderboardFromTheResultPanel) {
     ASSERT_TRUE(run.game.click("GhostRaceButton"));
     run.game.runFrames(2);
     letGo(run);
-    run.game.runSeconds(4);
+    run.game.runSeconds(2);
     auto* ghost = run.e().findComponent<yokus::GhostCar>();
     ASSERT_TRUE(ghost && ghost->shown());
     engine::SceneObject* body = ghost->ghostBody();
     ASSERT_TRUE(body);
-    float carX = yokus::CarController::instance->body()->position().x;
-    EXPECT_GT(body->position().x, carX + 10) << "the ghost drives on ahead";
+    auto carX = [] { return yokus::CarController::instance->body()->position().x; };
+    EXPECT_GT(body->position().x, carX() + 4) << "the ghost is off ahead";
     EXPECT_FLOAT_EQ(ghost->alpha(), yokus::GhostCar::kAlpha) << "apart, it is not faded";
     EXPECT_EQ(body->getComponent<engine::RigidBody>(), nullptr);
-    shot(run, "ghost_ahead");
+    shot(run, "ghost_ahead");  // both on the screen
+    run.game.runSeconds(2);
+    EXPECT_GT(body->position().x, carX() + 10) << "the ghost drives on ahead";
 
     // The second run finishes four seconds late: its time, the best and the difference.
     run.e().createObject("_Autopilot").addComponent<yokus::Autopilot>();
