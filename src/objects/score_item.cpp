@@ -76,10 +76,10 @@ void ScoreItem::visitReferences(engine::CloneMap& map) {
 }
 
 void ScoreItem::pickUp() {
+    if (Fade) return;  // an item counts once, whichever parts of the vehicle touch it
     if (type == ScoreType::Fuel) {
         refillFuel(engine());
     } else {
-        if (Fade) return;  // a coin counts once
         // Once the run has ended its result counts the coins: none are added behind it.
         if (GameMManager::instance && !GameMManager::playing()) return;
         CoinTally::of(engine()).picked += 1;

@@ -33,6 +33,14 @@ int distanceOf(const std::string& line) {
     return metres;
 }
 
+// A figure of the run's line ("fuel=" and so on), -1 when the line has none.
+int figureOf(const std::string& line, const std::string& name) {
+    int value = -1;
+    auto at = line.find(" " + name + "=");
+    if (at != std::string::npos) std::sscanf(line.c_str() + at + name.size() + 2, "%d", &value);
+    return value;
+}
+
 class RoadBot : public testing::TestWithParam<int> {};
 
 }  // namespace
@@ -63,4 +71,19 @@ TEST(DistanceBot, DrivesTheFixedBlocksOfTheBlockPath) {
     const int metres = distanceOf(run.result);
     std::printf("block path: %s\n", run.result.c_str());
     EXPECT_GE(metres, 150) << run.result << " at " << run.where();
+}
+
+// The endless fuel world from its button with the starter as bought: the bot picks up the cans
+// on its way, so the run lasts well past the first tank and ends when one runs dry.
+TEST(DistanceBot, PicksUpFuelCansOnTheFuelWorld) {
+    BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 5, 1); }, 0,
+               [](engine::Engine& e) {
+                   yokus::keys::Single_Player2().write(e, 1);
+                   yokus::keys::Single_Player2_DunyaActive(5).write(e, 1);
+               });
+    run.drive(1500);
+    std::printf("fuel world: %s\n", run.result.c_str());
+    EXPECT_EQ(run.result.rfind("run: failed world=5", 0), 0u) << run.result;
+    EXPECT_GE(figureOf(run.result, "fuel"), 3) << run.result;
+    EXPECT_GT(run.seconds, 2.5 * yokus::CarController::kFullTank) << "well past the first tank";
 }
