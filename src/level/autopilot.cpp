@@ -34,6 +34,8 @@ constexpr float kSteepDescent = 25;  // degrees down: an edge at its end is roll
 constexpr float kFace = 65;          // a fall steeper than this is a face no wheel drives down
 constexpr float kFaceReach = 22;     // how far ahead such a face is looked for
 constexpr float kAirNoseUp = 18;     // the most nose-up tilt aimed for in the air
+constexpr float kFastBrake = 15;     // units per second above which a dipping nose lets go...
+constexpr float kBrakeDip = 12;      // ...of the brake once it dips this far below the road
 
 }  // namespace
 
@@ -125,7 +127,9 @@ Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float s
     // A sharp valley or a wall ahead is taken slowly; otherwise as fast as the vehicle goes.
     float wanted = view.drop ? dropSpeed : bend > 45 ? slowSpeed : cruiseSpeed;
     if (view.descent < -15) wanted = std::min(wanted, downhillSpeed);
-    if (speed > wanted + brakeMargin) return Pedal::Brake;
+    // A hard brake at speed tips the nose down over a falling road: once it dips, it is let go.
+    if (speed > wanted + brakeMargin)
+        return speed > kFastBrake && lean < -kBrakeDip ? Pedal::None : Pedal::Brake;
     if (speed > wanted) return Pedal::None;
     return Pedal::Gas;
 }
@@ -134,8 +138,9 @@ Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float s
 // and throws the vehicle over: the nose is never turned up past a tilt that stops it.
 Autopilot::Pedal Autopilot::inAir(float tilt, float landingSlope) {
     float error = tilt - std::min(landingSlope, kAirNoseUp);
-    if (error > airTolerance) return Pedal::Brake;  // turns the nose down
-    if (error < -airTolerance) return Pedal::Gas;   // turns the nose up
+    if (error > airTolerance) return Pedal::Brake;              // turns the nose down
+    if (error < -airTolerance) return Pedal::Gas;               // turns the nose up
+    if (tilt > kAirNoseUp - airTolerance) return Pedal::Brake;  // tilted back: no turn up left on
     return pedal_ == Pedal::None ? Pedal::Gas : pedal_;
 }
 
@@ -185,7 +190,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     float slope = slopeOf(at.x - 1.5f, at.x + 1.5f);
     // The steepest rise within the next second or so, against the slope now, and whether the
     // ground falls away in a step first (an edge), looked for a little farther.
-    float reach = std::clamp(std::fabs(v.x) * 1.2f, 6.0f, 36.0f);
+    float reach = std::clamp(std::fabs(v.x) * 1.5f, 6.0f, 45.0f);
     float edgeReach = std::clamp(std::fabs(v.x) * 2.0f, 10.0f, 24.0f);
     float steepest = slope, lowest = at.y, h = 0;
     // Falls are judged from the body (a face steeper than the vehicle can hold shows as an edge
@@ -210,6 +215,10 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
         takeoff = fromGround;
         fromBody = fromGround = h;
     }
+    // At speed a rise is looked for beyond the edge reach too, to brake for it in time.
+    if (!step && !edge)
+        for (float d = edgeReach + 2; d <= reach; d += 2)
+            steepest = std::max(steepest, slopeOf(at.x + d, at.x + d + 2));
     // A gap is jumped at full speed (-1); a cliff far down is crept over (90); a step down onto
     // ground that does not come back up is rolled off slowly.
     view.bend = steepest - slope;

@@ -20,7 +20,7 @@ constexpr int kLiftColumns = 3;      // whole units of lift top seen moving toge
 constexpr float kBarLow = 6;         // a turning block this far from flat (degrees) and
 constexpr float kBarHigh = 28;       // closing is driven for
 constexpr float kRemember = 10;      // seconds a lift out of sight (low in its pit) is waited for
-constexpr float kStandBack = 4.0f;   // from the lift's first column to the vehicle's centre
+constexpr float kStandBack = 6.0f;   // from the lift's first column to the vehicle's centre
 constexpr float kLeadLow = 3.2f;     // a rising lift this far below the road is driven for...
 constexpr float kLeadHigh = 0.8f;    // ...until it is this far below
 
@@ -158,7 +158,7 @@ bool Autopilot::waitsForLift(engine::Vec2 at, float tilt, float look, float spee
     if (at.x > stopAt + 1.5f)
         wanted = speed > -1 ? Pedal::Brake : Pedal::None;
     else if (towards < 0.5f)
-        wanted = speed > 1.5f ? Pedal::Brake : Pedal::None;  // stand and let it settle
+        wanted = speed > 0.5f ? Pedal::Brake : Pedal::None;  // stand and let it settle
     else
         wanted = speed > towards + 2      ? Pedal::Brake
                  : speed < towards - 0.5f ? Pedal::Gas

@@ -57,7 +57,7 @@ TEST_P(BotLevels, CompleteTheLevelWorlds) {
                 passed, tried, slowestName.c_str(), slowest, failed.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVehicle, BotLevels, testing::Range(0, 1));
+INSTANTIATE_TEST_SUITE_P(EveryVehicle, BotLevels, testing::Range(0, 4));
 
 // A minute and a half of the endless fuel world (a new vehicle without upgrades covers some
 // 500 units a minute there): pieces are built ahead and recycled behind, so only a few exist at
