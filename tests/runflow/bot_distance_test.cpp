@@ -62,15 +62,15 @@ TEST_P(RoadBot, DrivesTheStoredRoadToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(FirstThree, RoadBot, testing::Range(0, 3));
 
-// The block path, started from its button with fuel burning: the bot drives the fixed blocks
-// at full speed and gets past the first spinning ones' pits only by luck of their turn, so this
-// holds it to the first stretch of fixed blocks.
-TEST(DistanceBot, DrivesTheFixedBlocksOfTheBlockPath) {
+// The block path, started from its button with fuel burning: the bot drives the fixed blocks at
+// full speed, waits for a spinning block to come round flat before it crosses, and picks up the
+// cans on the way, far past the first stretch of fixed blocks (some hundred metres).
+TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
     BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0, fullUpgrades);
     run.drive(900);
     const int metres = distanceOf(run.result);
     std::printf("block path: %s\n", run.result.c_str());
-    EXPECT_GE(metres, 150) << run.result << " at " << run.where();
+    EXPECT_GE(metres, 1000) << run.result << " at " << run.where();
 }
 
 // The endless fuel world from its button with the starter as bought: the bot picks up the cans
