@@ -12,6 +12,9 @@ xpid=$!
 trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
 for i in $(seq 100); do [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
 export DISPLAY=$disp SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# In a sanitizer build: the X and D-Bus client libraries under a real window keep allocations for
+# the life of the process, which the leak check would list; the headless tests check the game's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fail() { echo "window test: $*" >&2; cat "$work/err.txt" >&2 2>/dev/null; exit 1; }
 
 window() {  # the game's window, once it shows
