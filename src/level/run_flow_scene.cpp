@@ -21,9 +21,13 @@ namespace {
 // The area reaches well below the flag, so a vehicle dropping off the end of the road passes it.
 constexpr Vec2 kFinishAreaSize{6, 30};
 constexpr Vec2 kFinishAreaOffset{0, -10};
+// A level's flag reaches high above it too, so a vehicle flying over the flag off a last jump
+// crosses the line.
+constexpr Vec2 kLevelFinishAreaSize{6, 60};
+constexpr Vec2 kLevelFinishAreaOffset{0, 5};
 
-void finishArea(SceneObject& flag) {
-    flag.addComponent<engine::BoxCollider>(kFinishAreaSize, kFinishAreaOffset).setTrigger(true);
+void finishArea(SceneObject& flag, Vec2 size = kFinishAreaSize, Vec2 offset = kFinishAreaOffset) {
+    flag.addComponent<engine::BoxCollider>(size, offset).setTrigger(true);
 }
 
 // The first level's hint over the finish area: the run's start fills it in level 1 only.
@@ -51,7 +55,7 @@ void buildRunFlowObjects(engine::Engine& e, YolCiz& yol) {
     buildLevelEndPanels(e, yol);
     if (SceneObject* owner = yol.finishOwner.get(); owner && owner->childCount() > 0) {
         SceneObject& flag = *owner->child(0);
-        finishArea(flag);
+        finishArea(flag, kLevelFinishAreaSize, kLevelFinishAreaOffset);
         flag.addComponent<BitisAlani>();
         stopHint(flag);
     }

@@ -80,7 +80,7 @@ Run play(const std::string& game, int world, int level, const char* how) {
     std::string dir = scratch();
     char command[1024];
     std::snprintf(command, sizeof command,
-                  "timeout 600 '%s' --headless --seed 1 --play %d:%d %s --exit-on-end "
+                  "timeout 120 '%s' --headless --seed 1 --play %d:%d %s --exit-on-end "
                   "--data-dir '%s' 2>/dev/null",
                   game.c_str(), world, level, how, dir.c_str());
     Run r = parseRun(output(command));
