@@ -8,6 +8,7 @@
 #include "platform/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
+#include "ui/run_time_text.h"
 #include "ui/settings_keys.h"
 #include "ui/yuksek_skor.h"
 
@@ -30,12 +31,8 @@ std::string tr(engine::Engine& e, std::string_view key) {
 }
 
 std::string formatScore(std::string_view board, int score) {
-    char text[32];
-    if (lowerIsBetter(board))
-        std::snprintf(text, sizeof text, "%d.%02d s", score / 100, score % 100);
-    else
-        std::snprintf(text, sizeof text, "%d m", score);
-    return text;
+    if (lowerIsBetter(board)) return formatTime(score);
+    return std::to_string(score) + " m";
 }
 
 // The board next to this one: the level before or after in the same world, or the next
