@@ -81,7 +81,13 @@ void settingsBand(SceneObject& settingsWindow, TusAtama& owner) {
 }  // namespace
 
 void KeyHint::lateUpdate() {
-    std::string text = bindingLabelOf(engine(), action);
+    const engine::Binding& binding = engine::Input::of(engine()).binding(action);
+    const std::string language = DilAyarla::instace ? DilAyarla::instace->currentLang : "";
+    if (shown_ && binding == shownBinding_ && language == shownLanguage_) return;
+    shown_ = true;
+    shownBinding_ = binding;
+    shownLanguage_ = language;
+    std::string text = engine::bindingLabel(binding);
     if (!captionKey.empty()) text = tr(captionKey) + ": " + text;
     auto* t = gameObject().getComponent<engine::UiText>();
     if (t && t->text() != text) t->setText(text);

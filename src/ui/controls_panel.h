@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/input_bindings.h"
 #include "platform/math.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ class KeyHint : public engine::Behaviour<KeyHint> {
     std::string action;
     std::string captionKey;
     void lateUpdate() override;
+
+  private:
+    // What the text was made from: it is made again only when the binding or language changes.
+    engine::Binding shownBinding_;
+    std::string shownLanguage_;
+    bool shown_ = false;
 };
 
 // The controls panel ("TuslarPanel"), opened from the settings panel's "TuslarButon": a row per

@@ -86,8 +86,4 @@ void resetBindings(engine::Engine& e) {
         store(e, a.action, defaultBinding(a.action));
 }
 
-std::string bindingLabelOf(engine::Engine& e, std::string_view action) {
-    return engine::bindingLabel(engine::Input::of(e).binding(action));
-}
-
 }  // namespace yokus

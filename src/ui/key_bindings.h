@@ -37,7 +37,5 @@ void rebindKey(engine::Engine& e, std::string_view action, SDL_Keycode key);
 void rebindButton(engine::Engine& e, std::string_view action, SDL_GameControllerButton button);
 // Every rebindable action back to its default, stored.
 void resetBindings(engine::Engine& e);
-// How the action's binding reads on the screen ("→ (Pad →)").
-std::string bindingLabelOf(engine::Engine& e, std::string_view action);
 
 }  // namespace yokus
