@@ -1,0 +1,89 @@
+// The driving bot in the distance worlds, started from their own buttons: it keeps going on the
+// endless block path and drives the stored roads to their end, each run a test of its own so
+// they run side by side.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "distance/distance_scene.h"
+#include "distance/way_creator.h"
+#include "support/bot_run.h"
+
+using namespace runflow_test;
+
+namespace {
+
+// Every upgrade of the starter bought, and the distance worlds and roads open.
+void fullUpgrades(engine::Engine& e) {
+    using namespace yokus::keys;
+    for (auto key : {Vehicle_Upgrade_Engine(0), Vehicle_Upgrade_Suspansion(0),
+                     Vehicle_Upgrade_Tire(0), Vehicle_Upgrade_Fuel(0)})
+        key.write(e, 10);
+    Single_Player2().write(e, 1);
+    for (int n : {2, 3, 4, 5, 6})
+        Single_Player2_DunyaActive(n).write(e, 1);
+}
+
+// The distance figure of the run's line.
+int distanceOf(const std::string& line) {
+    int metres = -1;
+    auto at = line.find("distance=");
+    if (at != std::string::npos) std::sscanf(line.c_str() + at, "distance=%d", &metres);
+    return metres;
+}
+
+// A figure of the run's line ("fuel=" and so on), -1 when the line has none.
+int figureOf(const std::string& line, const std::string& name) {
+    int value = -1;
+    auto at = line.find(" " + name + "=");
+    if (at != std::string::npos) std::sscanf(line.c_str() + at + name.size() + 2, "%d", &value);
+    return value;
+}
+
+class RoadBot : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(RoadBot, DrivesTheStoredRoadToItsEnd) {
+    const int road = GetParam();
+    BotRun run([&](engine::Engine& e) { yokus::startDistanceRoadAtFirstFrame(e, road); }, 0,
+               fullUpgrades);
+    auto* way = yokus::WayCreator::instance;
+    ASSERT_NE(way, nullptr);
+    ASSERT_FALSE(way->way.empty());
+    const float end = way->way.back().x;
+    run.drive(1200);
+    const int metres = distanceOf(run.result);
+    std::printf("road %d: %s\n", road, run.result.c_str());
+    EXPECT_GE(static_cast<float>(metres), end - 55 - 30)
+        << "road " << road << " ends at x " << end << ": " << run.result << " at " << run.where();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstThree, RoadBot, testing::Range(0, 3));
+
+// The block path, started from its button with fuel burning: the bot drives the fixed blocks at
+// full speed, waits for a spinning block to come round flat before it crosses, and picks up the
+// cans on the way, far past the first stretch of fixed blocks (some hundred metres).
+TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
+    BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0, fullUpgrades);
+    run.drive(900);
+    const int metres = distanceOf(run.result);
+    std::printf("block path: %s\n", run.result.c_str());
+    EXPECT_GE(metres, 1000) << run.result << " at " << run.where();
+}
+
+// The endless fuel world from its button with the starter as bought: the bot picks up the cans
+// on its way, so the run lasts well past the first tank and ends when one runs dry.
+TEST(DistanceBot, PicksUpFuelCansOnTheFuelWorld) {
+    BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 5, 1); }, 0,
+               [](engine::Engine& e) {
+                   yokus::keys::Single_Player2().write(e, 1);
+                   yokus::keys::Single_Player2_DunyaActive(5).write(e, 1);
+               });
+    run.drive(1500);
+    std::printf("fuel world: %s\n", run.result.c_str());
+    EXPECT_EQ(run.result.rfind("run: failed world=5", 0), 0u) << run.result;
+    EXPECT_GE(figureOf(run.result, "fuel"), 3) << run.result;
+    EXPECT_GT(run.seconds, 2.5 * yokus::CarController::kFullTank) << "well past the first tank";
+}
