@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "level/ground_mesh.h"
+#include "objects/ground_mesh.h"
 #include "level/road_reader.h"
 #include "level/road_shapes.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "distance/way_data.h"
+#include "objects/ground_builder.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -30,7 +31,7 @@ class PathCreator;
 // line is cut into pieces of 120 units of x, each built (ground, coins, fuel cans) shortly
 // before the vehicle reaches it; pieces far behind remove themselves. The distance driven and
 // the road's best distance are shown and stored while driving.
-class WayCreator : public engine::Behaviour<WayCreator> {
+class WayCreator : public engine::Behaviour<WayCreator>, public ground::GroundFields {
   public:
     static inline WayCreator* instance = nullptr;
 
@@ -46,12 +47,7 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     float altuzunluk = 50, fizikcizgifarki = 1.25f;
     int saygenelparca = 0;  // piece counter; names the piece groups; never reset
 
-    // This builder's own ground-builder fields.
-    std::shared_ptr<engine::Material> zeminmetaryeli, zeminmetaryeliters, zeminaltimetaryeli;
-    std::shared_ptr<engine::PhysicsMaterial> _ZeminFizikNesnesi;
-    float ZeminYuksekligi = 0, ZeminAltixTiling = 16, ZeminAltiyTiling = 16;
-    float xTiling = 1, yTiling = 1;
-    engine::Handle<engine::SceneObject> MeshObject;
+    // This builder's own ground fields (ground_builder.h) hold the ground's look.
 
     engine::Handle<PathCreator> pathCreator;
     std::vector<Way_Transform> waylist;  // what the authoring operations collected
@@ -115,7 +111,8 @@ class WayCreator : public engine::Behaviour<WayCreator> {
 
     void UzakYildizlariAc();
 
-    // The ground builders, on this component's fields, into the current piece group.
+    // The ground builders, on this component's fields, into the current piece group (the shared
+    // ground builder with this mode's rules).
     void ZeminCiz(const std::vector<engine::Vec2>& gelen, bool tersmi);
     void ZeminAltiCiz(const std::vector<engine::Vec2>& gelen, bool tersmi, float altuzunluk);
     void ZeminFizikCiz(const std::vector<engine::Vec2>& gelen, bool tersmi, float fizikcizgifarki,
@@ -125,7 +122,7 @@ class WayCreator : public engine::Behaviour<WayCreator> {
                                            std::string_view tip);
     std::vector<engine::Vec2> Get2DColliderVerts(
         const std::vector<engine::Vec3>& meshVertices) const;
-    void AddCollider(engine::EdgeCollider& edge);
+    void AddCollider(engine::EdgeCollider& edge, const engine::Mesh& mesh);
     static float GetLengthOfLine(engine::Vec2 lineStart, engine::Vec2 lineEnd);
 
     // The points of the next piece: those of `way` with x in [drawLastPositionX,
@@ -146,14 +143,10 @@ class WayCreator : public engine::Behaviour<WayCreator> {
     void buildNextPiece();
     void showDistance(engine::SceneObject* label, int metres);
     engine::SceneObject* currentPieceGroup() const;
-    void fillGroundMesh(engine::SceneObject& o, int order, std::vector<engine::Vec3> vertices,
-                        std::string_view uvKind, const std::shared_ptr<engine::Material>& material,
-                        int renderQueue);
-    engine::SceneObject& groundObject(std::string_view name, engine::Vec3 position);
+    ground::GroundBuilder groundBuilder();
     engine::Routine dizzyStars(engine::Handle<engine::SceneObject> body,
                                engine::Handle<engine::SceneObject> stars);
 
-    std::shared_ptr<engine::Mesh> mesh;  // the mesh being built
     engine::Handle<engine::SceneObject> currentPiece_;
 };
 

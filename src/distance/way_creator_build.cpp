@@ -6,16 +6,12 @@
 
 #include "distance/way_creator.h"
 #include "level/game_manager.h"
-#include "level/ground_mesh.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/motion_helpers.h"
 #include "objects/score_item.h"
 #include "objects/vehicle_lookup.h"
 #include "platform/engine.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/physics_collider.h"
 #include "ui/ayarlar.h"
 #include "ui/settings_keys.h"
 
@@ -27,16 +23,10 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kFloorLayer = "Floor";
 constexpr const char* kColliderName = "MeshPieceFizikyakup";
 // Fuel cans stand 4 above the road line, as on the endless roads: where the vehicle's body and
 // driver pass.
 constexpr float kFuelCanHeight = 4;
-
-Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
-    Vec2 size = m ? m->mainTextureSize() : Vec2();
-    return {size.x > 0 ? size.x : 1.0f, size.y > 0 ? size.y : 1.0f};
-}
 
 }  // namespace
 
@@ -153,81 +143,35 @@ void WayCreator::lateUpdate() {
     showDistance(mesafe.get(), dist);
 }
 
-// ---- Ground builders: the rules of the level runtime's, on this component's fields ----
+// ---- Ground builders: the shared ground builder with this mode's rules ----
 
 SceneObject* WayCreator::currentPieceGroup() const {
     if (SceneObject* group = currentPiece_.get()) return group;
     return levelParent.get();
 }
 
-SceneObject& WayCreator::groundObject(std::string_view name, Vec3 localPosition) {
-    SceneObject& o = engine().createObject(std::string(name), currentPieceGroup());
-    o.setPosition(localPosition);
-    MeshObject = o.handle();
-    return o;
-}
-
-void WayCreator::fillGroundMesh(SceneObject& o, int order, std::vector<Vec3> vertices,
-                                std::string_view uvKind,
-                                const std::shared_ptr<engine::Material>& material,
-                                int renderQueue) {
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.sortingLayerName = kFloorLayer;
-    renderer.sortingOrder = order;
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, uvKind);
-    mesh->vertices = std::move(vertices);
-    renderer.material = material;
-    if (material) material->renderQueue = renderQueue;
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
+ground::GroundBuilder WayCreator::groundBuilder() {
+    // Unset materials load by path; a ceiling piece without its own material draws with the
+    // surface one. A piece past the end of the road holds at most its last point: nothing to
+    // draw, and a collider line needs two points.
+    return {engine(), *this, {"Material/Grass", "Material/Rocks", nullptr, true}};
 }
 
 void WayCreator::ZeminCiz(const std::vector<Vec2>& gelen, bool ters) {
-    // A piece past the end of the road holds at most its last point: nothing to draw.
-    if (mesh || gelen.size() < 2) return;
-    if (!zeminmetaryeli) zeminmetaryeli = engine::Material::load(resources(), "Material/Grass");
-    SceneObject& o = groundObject("MeshPieceyakup", ground::surfacePosition());
-    fillGroundMesh(o, 7, ground::surfaceVertices(gelen), "Zemin",
-                   ters && zeminmetaryeliters ? zeminmetaryeliters : zeminmetaryeli, 2);
+    groundBuilder().surface(gelen, ters, currentPieceGroup());
 }
 
 void WayCreator::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool ters, float alt) {
-    if (mesh || gelen.size() < 2) return;
-    if (!zeminaltimetaryeli)
-        zeminaltimetaryeli = engine::Material::load(resources(), "Material/Rocks");
-    SceneObject& o = groundObject("MeshPieceZeminAlti", ground::undergroundPosition(ters, alt));
-    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, alt), "ZeminAlti", zeminaltimetaryeli,
-                   1);
+    groundBuilder().underground(gelen, ters, alt, currentPieceGroup());
 }
 
 void WayCreator::ZeminFizikCiz(const std::vector<Vec2>& gelen, bool ters, float farki,
                                std::string_view yolnesneadi) {
-    // A collider line needs two points.
-    if (mesh || gelen.size() < 2) return;
-    SceneObject& o = groundObject(yolnesneadi, ground::colliderPosition(ters, farki));
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& edge = o.addComponent<engine::EdgeCollider>();
-    edge.setSharedMaterial(_ZeminFizikNesnesi);
-    edge.setSolidSide(ters ? engine::EdgeCollider::Side::Below : engine::EdgeCollider::Side::Above);
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    std::vector<Vec3> vertices = ground::colliderVertices(gelen);
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, "ZeminFizik");
-    mesh->vertices = std::move(vertices);
-    AddCollider(edge);
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
+    groundBuilder().collider(gelen, ters, farki, yolnesneadi, currentPieceGroup());
 }
 
-void WayCreator::AddCollider(engine::EdgeCollider& edge) {
-    if (mesh) edge.setPoints(Get2DColliderVerts(mesh->vertices));
+void WayCreator::AddCollider(engine::EdgeCollider& edge, const engine::Mesh& mesh) {
+    ground::AddCollider(edge, mesh);
 }
 
 std::vector<int> WayCreator::GetMeshTriangles(const std::vector<Vec3>& planeVerticies) const {
@@ -240,16 +184,7 @@ std::vector<Vec2> WayCreator::Get2DColliderVerts(const std::vector<Vec3>& meshVe
 
 std::vector<Vec2> WayCreator::GetUVMapping(const std::vector<Vec3>& planeVerticies,
                                            std::string_view tip) {
-    const ground::UvKind kind = ground::uvKind(tip);
-    ground::UvSettings s;
-    if (kind == ground::UvKind::Zemin)
-        s = {textureSize(zeminmetaryeli).x, textureSize(zeminmetaryeli).y, 1, 1, ZeminYuksekligi};
-    else if (kind == ground::UvKind::ZeminAlti)
-        s = {textureSize(zeminaltimetaryeli).x, textureSize(zeminaltimetaryeli).y, ZeminAltixTiling,
-             ZeminAltiyTiling, 0};
-    xTiling = s.xTiling;
-    yTiling = s.yTiling;
-    return ground::uvMapping(planeVerticies, kind, s);
+    return groundBuilder().uvMapping(planeVerticies, tip);
 }
 
 float WayCreator::GetLengthOfLine(Vec2 lineStart, Vec2 lineEnd) {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ground_mesh.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
 #include "level/road_build.h"
+#include "objects/ground_builder.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 
@@ -26,7 +26,7 @@ namespace yokus {
 
 // The level runtime on "_YolCiz": owns the road and everything a level builds under
 // `levelParent`. This part reads road descriptions and builds the ground pieces.
-class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
+class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd, public ground::GroundFields {
   public:
     static inline YolCiz* instance = nullptr;
 
@@ -43,13 +43,7 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     // The finish object whose first child is the finish flag (the menus' `finish`); the scene
     // builder points it there. Without it the finish block moves nothing.
     engine::Handle<engine::SceneObject> finishOwner;
-    std::shared_ptr<engine::Material> zeminmetaryeli;      // surface (per world)
-    std::shared_ptr<engine::Material> zeminmetaryeliters;  // surface of ceiling pieces
-    std::shared_ptr<engine::Material> zeminaltimetaryeli;  // underground (per world)
-    std::shared_ptr<engine::PhysicsMaterial> _ZeminFizikNesnesi;
-    float ZeminYuksekligi = 0;    // pixels; the surface textures start right at the road
-    float ZeminAltixTiling = 16;  // the 256-pixel underground repeats every 16 units
-    float ZeminAltiyTiling = 16;
+    // The ground's materials and texture settings are the ground fields (ground_builder.h).
 
     // The run (see yol_ciz_run.cpp).
     int can = 10;              // lives of the tire-rain and fuel worlds
@@ -85,10 +79,6 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     engine::Handle<engine::SceneObject> _artibir;  // "+1" marker template
     engine::Handle<engine::SceneObject> D3;
 
-    // Set while building.
-    float xTiling = 1, yTiling = 1;
-    engine::Handle<engine::SceneObject> MeshObject;
-
     void awake() override;
     void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
@@ -118,8 +108,8 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
                                            std::string_view tip);
     std::vector<engine::Vec2> Get2DColliderVerts(
         const std::vector<engine::Vec3>& meshVertices) const;
-    // Gives the edge collider the points of the mesh being built.
-    void AddCollider(engine::EdgeCollider& edge);
+    // Gives the edge collider the points of the mesh.
+    void AddCollider(engine::EdgeCollider& edge, const engine::Mesh& mesh);
 
     // The level start step: display groups by world, the road of the run, test tuning values.
     void start() override { startStep(); }
@@ -208,15 +198,10 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd {
     // The coins of a level of worlds 0 to 2 share the level's reward.
     void payLevelCoins(int world, int level);
     void rebuildTestHill();
-    void ensureMaterials();
-    ground::UvSettings uvSettings(ground::UvKind kind) const;
-    engine::SceneObject& groundObject(std::string_view name, engine::Vec3 position);
-    void fillGroundMesh(engine::SceneObject& o, int order, std::vector<engine::Vec3> vertices,
-                        std::string_view uvKind, const std::shared_ptr<engine::Material>& material,
-                        int renderQueue);
+    ground::GroundBuilder groundBuilder();
+    // The current piece group, or `levelParent` without one.
+    engine::SceneObject* groundParent() const;
     void editorEcho(const std::vector<engine::Vec2>& points);
-
-    std::shared_ptr<engine::Mesh> mesh;  // the mesh being built; empty between builder calls
 };
 
 }  // namespace yokus

@@ -1,12 +1,10 @@
-// The three ground objects of a road piece: surface, underground and collider.
+// The three ground objects of a road piece: surface, underground and collider, built by the
+// shared ground builder into the current piece group.
 #include <string>
 
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/physics_collider.h"
 #include "ui/label.h"
 #include "ui/settings_keys.h"
 
@@ -16,97 +14,35 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-constexpr const char* kFloorLayer = "Floor";
-
-// The main texture's size in pixels; 1 x 1 without a texture, so coordinates stay finite.
-Vec2 textureSize(const std::shared_ptr<engine::Material>& m) {
-    Vec2 size = m ? m->mainTextureSize() : Vec2();
-    return {size.x > 0 ? size.x : 1.0f, size.y > 0 ? size.y : 1.0f};
+ground::GroundBuilder YolCiz::groundBuilder() {
+    // Unset materials all load before the first drawing, the ceiling's too; a list of one point
+    // still builds its three objects, with empty meshes.
+    return {engine(),
+            *this,
+            {kDefaultSurfaceMaterial, kDefaultUndergroundMaterial, kCeilingMaterial, false}};
 }
 
-}  // namespace
-
-void YolCiz::ensureMaterials() {
-    auto load = [this](std::shared_ptr<engine::Material>& slot, const char* path) {
-        if (!slot) slot = engine::Material::load(resources(), path);
-    };
-    load(zeminmetaryeli, kDefaultSurfaceMaterial);
-    load(zeminaltimetaryeli, kDefaultUndergroundMaterial);
-    load(zeminmetaryeliters, kCeilingMaterial);
-}
-
-SceneObject& YolCiz::groundObject(std::string_view name, Vec3 position) {
+SceneObject* YolCiz::groundParent() const {
     SceneObject* group = currentPieceGroup();
-    SceneObject& o = engine().createObject(std::string(name), group ? group : levelParent.get());
-    o.setPosition(position);
-    MeshObject = o.handle();
-    return o;
-}
-
-// A drawn ground object: its mesh from the vertices, on the floor layer at the given order.
-void YolCiz::fillGroundMesh(SceneObject& o, int order, std::vector<Vec3> vertices,
-                            std::string_view uvKind,
-                            const std::shared_ptr<engine::Material>& material, int renderQueue) {
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.sortingLayerName = kFloorLayer;
-    renderer.sortingOrder = order;
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, uvKind);
-    mesh->vertices = std::move(vertices);
-    renderer.material = material;
-    if (material) material->renderQueue = renderQueue;
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
+    return group ? group : levelParent.get();
 }
 
 void YolCiz::ZeminCiz(const std::vector<Vec2>& gelen, bool tersmi) {
-    if (mesh) return;
-    ensureMaterials();
-    SceneObject& o = groundObject("MeshPieceyakup", ground::surfacePosition());
-    fillGroundMesh(o, 7, ground::surfaceVertices(gelen), "Zemin",
-                   tersmi ? zeminmetaryeliters : zeminmetaryeli, 2);
+    groundBuilder().surface(gelen, tersmi, groundParent());
 }
 
 void YolCiz::ZeminAltiCiz(const std::vector<Vec2>& gelen, bool tersmi, float altuzunluk) {
-    if (mesh) return;
-    ensureMaterials();
-    SceneObject& o =
-        groundObject("MeshPieceZeminAlti", ground::undergroundPosition(tersmi, altuzunluk));
-    fillGroundMesh(o, 6, ground::undergroundVertices(gelen, altuzunluk), "ZeminAlti",
-                   zeminaltimetaryeli, 1);
+    groundBuilder().underground(gelen, tersmi, altuzunluk, groundParent());
     editorEcho(gelen);
 }
 
 void YolCiz::ZeminFizikCiz(const std::vector<Vec2>& gelen, bool tersmi, float fizikcizgifarki,
                            std::string_view yolnesneadi) {
-    if (mesh) return;
-    SceneObject& o = groundObject(yolnesneadi, ground::colliderPosition(tersmi, fizikcizgifarki));
-    auto& filter = o.addComponent<engine::MeshFilter>();
-    auto& edge = o.addComponent<engine::EdgeCollider>();
-    edge.setSharedMaterial(_ZeminFizikNesnesi);
-    // Ground is solid from above; a ceiling piece from below.
-    edge.setSolidSide(tersmi ? engine::EdgeCollider::Side::Below
-                             : engine::EdgeCollider::Side::Above);
-    mesh = std::make_shared<engine::Mesh>();
-    filter.mesh = mesh;
-    std::vector<Vec3> vertices = ground::colliderVertices(gelen);
-    mesh->triangles = GetMeshTriangles(vertices);
-    mesh->uv = GetUVMapping(vertices, "ZeminFizik");
-    mesh->vertices = std::move(vertices);
-    AddCollider(edge);
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    mesh.reset();
+    groundBuilder().collider(gelen, tersmi, fizikcizgifarki, yolnesneadi, groundParent());
 }
 
-void YolCiz::AddCollider(engine::EdgeCollider& edge) {
-    if (mesh) edge.setPoints(Get2DColliderVerts(mesh->vertices));
+void YolCiz::AddCollider(engine::EdgeCollider& edge, const engine::Mesh& mesh) {
+    ground::AddCollider(edge, mesh);
 }
 
 std::vector<int> YolCiz::GetMeshTriangles(const std::vector<Vec3>& planeVerticies) const {
@@ -119,25 +55,7 @@ std::vector<Vec2> YolCiz::Get2DColliderVerts(const std::vector<Vec3>& meshVertic
 
 std::vector<Vec2> YolCiz::GetUVMapping(const std::vector<Vec3>& planeVerticies,
                                        std::string_view tip) {
-    ground::UvKind kind = ground::uvKind(tip);
-    ground::UvSettings s = uvSettings(kind);
-    xTiling = s.xTiling;
-    yTiling = s.yTiling;
-    return ground::uvMapping(planeVerticies, kind, s);
-}
-
-ground::UvSettings YolCiz::uvSettings(ground::UvKind kind) const {
-    switch (kind) {
-        case ground::UvKind::Zemin:
-            // Ceiling pieces too take the size of the normal surface texture.
-            return {textureSize(zeminmetaryeli).x, textureSize(zeminmetaryeli).y, 1, 1,
-                    ZeminYuksekligi};
-        case ground::UvKind::ZeminAlti:
-            return {textureSize(zeminaltimetaryeli).x, textureSize(zeminaltimetaryeli).y,
-                    ZeminAltixTiling, ZeminAltiyTiling, 0};
-        default:
-            return {};
-    }
+    return groundBuilder().uvMapping(planeVerticies, tip);
 }
 
 void YolCiz::editorEcho(const std::vector<Vec2>& points) {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "level/ground_mesh.h"
-#include "level/transform_yardimci.h"
+#include "objects/ground_mesh.h"
+#include "objects/transform_yardimci.h"
 
 using namespace yokus::ground;
 using engine::Vec2;

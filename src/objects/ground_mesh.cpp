@@ -1,6 +1,6 @@
-#include "level/ground_mesh.h"
+#include "objects/ground_mesh.h"
 
-#include "level/transform_yardimci.h"
+#include "objects/transform_yardimci.h"
 
 namespace yokus::ground {
 

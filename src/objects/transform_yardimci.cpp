@@ -1,4 +1,4 @@
-#include "level/transform_yardimci.h"
+#include "objects/transform_yardimci.h"
 
 #include <cmath>
 
