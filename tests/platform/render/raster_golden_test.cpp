@@ -114,10 +114,11 @@ Mesh loose(Rng& rng, int count, bool gradient) {
         float cx = rng.next() * (kW + 200) - 100, cy = rng.next() * (kH + 200) - 100;
         float s = k % 7 == 0 ? 2000 : k % 5 == 0 ? 0.7f : 5 + rng.next() * 120;
         for (int q = 0; q < 3; ++q) {
-            SDL_Color c =
-                rgba(static_cast<int>(rng.next() * 255), static_cast<int>(rng.next() * 255),
-                     static_cast<int>(rng.next() * 255),
-                     gradient ? static_cast<int>(rng.next() * 255) : 255);
+            // One draw at a time, alpha first, so every compiler builds the same scene.
+            int a = gradient ? static_cast<int>(rng.next() * 255) : 255;
+            int b = static_cast<int>(rng.next() * 255);
+            int g = static_cast<int>(rng.next() * 255);
+            SDL_Color c = rgba(static_cast<int>(rng.next() * 255), g, b, a);
             if (!gradient && q > 0) c = m.v.back().color;
             float thin = k % 3 == 0 ? 0.05f : 1.0f;
             m.v.push_back({{cx + s * (rng.next() - 0.5f), cy + s * thin * (rng.next() - 0.5f)},
