@@ -32,6 +32,10 @@
 
 namespace {
 
+// The game's folders: ~/.local/share/yokus for the saved game, share/yokus/Resources when
+// installed.
+const engine::FolderNames kFolders{"yokus", "YOKUS_DATA_DIR"};
+
 // Headless: a fixed frame time, as fast as the machine goes. A scenario script gets its turn
 // before every frame and ends the run when it is over.
 void runHeadless(engine::Engine& game, const yokus::GameOptions& opt, yokus::ScriptRunner* script) {
@@ -128,8 +132,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions eo;
     eo.seed = opt.seed;
     eo.headless = opt.headless;
-    eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0]);
-    eo.dataDir = engine::resolveDataDir(opt.dataDir);
+    eo.windowTitle = "Yokuş";
+    eo.resourcesDir = engine::resolveResourcesDir(opt.resourcesDir, argv[0], kFolders);
+    eo.dataDir = engine::resolveDataDir(opt.dataDir, kFolders);
     if (opt.dumpRoad || opt.dumpLevel || !opt.importLevel.empty()) eo.headless = true;
     if (opt.dumpLevel) return dumpLevelAndExit(eo, opt);
     if (!opt.replay.empty()) return yokus::runReplayProgram(eo, opt);

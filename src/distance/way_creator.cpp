@@ -74,14 +74,6 @@ Unlock roadUnlock(int road) {
 
 }  // namespace
 
-void WayCreator::awake() {
-    instance = this;
-}
-
-void WayCreator::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void WayCreator::onDisable() {
     show(backWall, false);
     show(menu.distanceDisplay, false);

@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class EdgeCollider;
@@ -31,10 +32,8 @@ class PathCreator;
 // line is cut into pieces of 120 units of x, each built (ground, coins, fuel cans) shortly
 // before the vehicle reaches it; pieces far behind remove themselves. The distance driven and
 // the road's best distance are shown and stored while driving.
-class WayCreator : public engine::Behaviour<WayCreator>, public ground::GroundFields {
+class WayCreator : public engine::SingleInstance<WayCreator>, public ground::GroundFields {
   public:
-    static inline WayCreator* instance = nullptr;
-
     static constexpr float kPieceLength = 120;  // units of x per piece
     static constexpr float kStartX = 55;        // the distance counts from here
     static constexpr int kRoad1Price = 50000, kRoad2Price = 175000;
@@ -86,8 +85,6 @@ class WayCreator : public engine::Behaviour<WayCreator>, public ground::GroundFi
         std::function<void()> reopenWorldList;
     } menuCalls;
 
-    void awake() override;
-    void onDestroy() override;
     // Switched off (the other distance worlds), the wall and the distance display go too.
     void onDisable() override;
     void visitReferences(engine::CloneMap& map) override;

@@ -40,10 +40,6 @@ void CarkController::onDisable() {
     if (fizik) fizik->setActive(false);
 }
 
-void CarkController::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void CarkController::carkAyarla() {
     for (int slot = 0; slot < static_cast<int>(carkObjects.size()); ++slot) {
         engine::SceneObject* o = carkObjects[slot].get();

@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class UiText;
@@ -23,10 +24,8 @@ class tamekranreklam;
 // The slots' colliders (tag "CarkSlot", named by slot number) and the pointer's trigger live in
 // the world, under `fizik`: its first child holds the slots and turns with the picture, the
 // pointer stays put beside it. The interface only draws.
-class CarkController : public engine::Behaviour<CarkController> {
+class CarkController : public engine::SingleInstance<CarkController> {
   public:
-    static inline CarkController* instance = nullptr;
-
     engine::Handle<engine::SceneObject> cark;                      // the turning picture
     std::vector<engine::Handle<engine::SceneObject>> carkObjects;  // slots; child 0 is the label
     engine::Handle<engine::SceneObject> fizik;  // the colliders; child 0 turns with the picture
@@ -43,13 +42,11 @@ class CarkController : public engine::Behaviour<CarkController> {
     int reklamIcinSay = 0;
     engine::Handle<tamekranreklam> reklam;
 
-    void awake() override { instance = this; }
     void start() override { carkAyarla(); }
     void update() override;
     // The colliders take part only while the wheel's panel is open.
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
     void carkAyarla();
     void bahismiktarartir();

@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
@@ -14,16 +15,11 @@ namespace yokus {
 // since a run starter last set it to 0.
 //
 // Sums that would leave the 32-bit range stop at its ends instead of wrapping around.
-class CoinController : public engine::Behaviour<CoinController> {
+class CoinController : public engine::SingleInstance<CoinController> {
   public:
-    static inline CoinController* instace = nullptr;
+    static inline CoinController*& instace = instance;
 
     int32_t tempCoin = 0;
-
-    void awake() override { instace = this; }
-    void onDestroy() override {
-        if (instace == this) instace = nullptr;
-    }
 
     int32_t GetCoin();
     // Writes the balance, whatever the value.

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 #include "vehicle/vehicle_data.h"
 
 namespace yokus {
@@ -19,10 +20,8 @@ enum class ObjeType { Vehicles = 0, Tires = 1, Bodies = 2 };
 // (label at its child 0) and its selected marker at child 5; a tire entry the same at children
 // 1, 2 and 3. An upgrade row holds its price tag at child 1, its button at child 2, its level bar
 // (an image filled from 0 to 1) at child 4 and its level label at child 6.
-class GarageController : public engine::Behaviour<GarageController> {
+class GarageController : public engine::SingleInstance<GarageController> {
   public:
-    static inline GarageController* instance = nullptr;
-
     engine::Handle<engine::SceneObject> vehiclesMenu, tiresMenu, bodiesMenu;     // tab buttons
     engine::Handle<engine::SceneObject> vehiclesAltMenu, tires, bodies;          // tab panels
     std::vector<engine::Handle<engine::SceneObject>> vehicles, vehiclesTrailer;  // templates
@@ -38,13 +37,9 @@ class GarageController : public engine::Behaviour<GarageController> {
     // vehicle would only be made to be thrown away, and it would leave its traces in the physics.
     bool loadOnStart = true;
 
-    void awake() override { instance = this; }
     // Puts the selected vehicle in the scene (unless something loaded one before the first frame
     // or `loadOnStart` is off), then the tire selection's first-use default.
     void start() override;
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
     void LoadVehicle();
     void LoadTire();

@@ -57,10 +57,6 @@ tamekranreklam* SlotController::ads() const {
     return tamekranreklam::instante;
 }
 
-void SlotController::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void SlotController::show(int reel, int cell, int symbol) {
     engine::SceneObject* o =
         cell < static_cast<int>(columns[reel].size()) ? columns[reel][cell].get() : nullptr;

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class UiScrollbar;
@@ -25,9 +26,8 @@ class tamekranreklam;
 //
 // A reel's position (0 to 1) is its scroll bar's value: at 1 cells 0, 1, 2 fill the window (the
 // result), at 0 cells 9, 10, 11 (the previous result).
-class SlotController : public engine::Behaviour<SlotController> {
+class SlotController : public engine::SingleInstance<SlotController> {
   public:
-    static inline SlotController* instance = nullptr;
     static constexpr int kCells = 12;
 
     std::vector<std::string> sprites;  // the symbols' pictures; the index is the symbol
@@ -44,10 +44,8 @@ class SlotController : public engine::Behaviour<SlotController> {
     engine::Handle<tamekranreklam> reklam;
     std::array<bool, 3> sounds{true, true, true};  // the reels' stop sounds still to play
 
-    void awake() override { instance = this; }
     void start() override { SlotAyarla(true); }
     void update() override;
-    void onDestroy() override;
 
     void SlotAyarla(bool isFirst);
     void SlotCevir();

@@ -13,14 +13,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-void YolCiz::awake() {
-    instance = this;
-}
-
-void YolCiz::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void YolCiz::visitReferences(engine::CloneMap& map) {
     map(levelParent);
     map(finishOwner);

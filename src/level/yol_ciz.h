@@ -12,6 +12,7 @@
 #include "objects/ground_builder.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class AudioClip;
@@ -26,10 +27,8 @@ namespace yokus {
 
 // The level runtime on "_YolCiz": owns the road and everything a level builds under
 // `levelParent`. This part reads road descriptions and builds the ground pieces.
-class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd, public ground::GroundFields {
+class YolCiz : public engine::SingleInstance<YolCiz>, public LevelEnd, public ground::GroundFields {
   public:
-    static inline YolCiz* instance = nullptr;
-
     // Road building state (lives as long as the scene).
     float yolyuksekligi = 50;     // the running road height
     int saygenelparca = 0;        // number of the next piece group
@@ -79,8 +78,6 @@ class YolCiz : public engine::Behaviour<YolCiz>, public LevelEnd, public ground:
     engine::Handle<engine::SceneObject> _artibir;  // "+1" marker template
     engine::Handle<engine::SceneObject> D3;
 
-    void awake() override;
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     // Builds a whole road description: pieces, objects, ground, start and finish moves. Stops

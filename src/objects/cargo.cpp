@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/piece_names.h"
 #include "level/yol_ciz.h"
 #include "objects/mode_templates.h"
 #include "objects/run_receivers.h"
@@ -190,7 +191,7 @@ void EsyaSil::fallingItemTouch(std::string_view other) {
 void EsyaSil::cargoTouch(std::string_view other) {
     if (engine::sameName(other, "Kafa")) {
         if (YolCiz::instance) YolCiz::instance->UzakYildizlariAc();
-    } else if (engine::pieceName(other) == "MeshPieceFizikyakup") {
+    } else if (pieceName(other) == "MeshPieceFizikyakup") {
         remove();
         YolCiz* yol = YolCiz::instance;
         if (!yol) return;

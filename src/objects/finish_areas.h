@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class AudioSource;
@@ -29,15 +30,10 @@ class BitisAlani : public engine::Behaviour<BitisAlani> {
 
 // The single finish flag of the cargo world and world 5: completes the level once, or fails it
 // when the trailer was never filled.
-class BitisAlaniTekBayrak : public engine::Behaviour<BitisAlaniTekBayrak> {
+class BitisAlaniTekBayrak : public engine::SingleInstance<BitisAlaniTekBayrak> {
   public:
-    static inline BitisAlaniTekBayrak* instance = nullptr;
     bool birkez = true;
 
-    void awake() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void onTriggerEnter(const engine::Contact& contact) override;
 };
 

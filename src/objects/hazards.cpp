@@ -1,18 +1,18 @@
 #include "objects/hazards.h"
 
+#include "core/piece_names.h"
 #include "objects/run_receivers.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
-#include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
 
 namespace yokus {
 
 bool KafaLevelFailed::hurtsHead(std::string_view colliderName) {
-    std::string_view piece = engine::pieceName(colliderName);
+    std::string_view piece = pieceName(colliderName);
     for (std::string_view hard : {"MeshPieceFizikyakup", "TestKutu", "AltSabit", "zincir"})
         if (piece == hard) return true;
     return false;

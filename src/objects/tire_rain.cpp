@@ -44,12 +44,9 @@ int currentWorld(engine::Engine& e) {
 // Only one spawner of each kind: a second one switches itself off and goes.
 template <class T>
 void claimInstance(T& self) {
-    if (T::instance && T::instance != &self) {
-        self.setEnabled(false);
-        self.engine().destroy(self);
-        return;
-    }
-    T::instance = &self;
+    if (self.isInstance()) return;
+    self.setEnabled(false);
+    self.engine().destroy(self);
 }
 
 // A coin of the rain is worth ten times the score, or 5 at no score.
@@ -195,20 +192,11 @@ engine::Routine TekerSpawner::rain() {
 void TekerOlustur::awake() {
     claimInstance(*this);
 }
-void TekerOlustur::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
 void TekerOlusturLevel::awake() {
     claimInstance(*this);
 }
-void TekerOlusturLevel::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
 void TekerOlusturSabit::awake() {
     claimInstance(*this);
-}
-void TekerOlusturSabit::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void TekerSil::onCollisionEnter(const engine::Contact& contact) {

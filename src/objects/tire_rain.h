@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class SceneObject;
@@ -53,12 +54,11 @@ class TekerSpawner {
 };
 
 // The first menu's spawner ("_TekerOlusturIlkMenu").
-class TekerOlustur : public engine::Behaviour<TekerOlustur>, public TekerSpawner {
+class TekerOlustur : public engine::SingleInstance<TekerOlustur, engine::InstanceRule::First>,
+                     public TekerSpawner {
   public:
-    static inline TekerOlustur* instance = nullptr;
     void awake() override;
     void start() override { firstFrame(); }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override { visitSpawnerReferences(map); }
 
   protected:
@@ -66,12 +66,12 @@ class TekerOlustur : public engine::Behaviour<TekerOlustur>, public TekerSpawner
 };
 
 // The tire world's spawner over the hill ("_TekerOlusturLevel").
-class TekerOlusturLevel : public engine::Behaviour<TekerOlusturLevel>, public TekerSpawner {
+class TekerOlusturLevel
+    : public engine::SingleInstance<TekerOlusturLevel, engine::InstanceRule::First>,
+      public TekerSpawner {
   public:
-    static inline TekerOlusturLevel* instance = nullptr;
     void awake() override;
     void start() override { firstFrame(); }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override { visitSpawnerReferences(map); }
 
   protected:
@@ -79,12 +79,12 @@ class TekerOlusturLevel : public engine::Behaviour<TekerOlusturLevel>, public Te
 };
 
 // The tire world's slow spawner ("_TekerSabitDusus").
-class TekerOlusturSabit : public engine::Behaviour<TekerOlusturSabit>, public TekerSpawner {
+class TekerOlusturSabit
+    : public engine::SingleInstance<TekerOlusturSabit, engine::InstanceRule::First>,
+      public TekerSpawner {
   public:
-    static inline TekerOlusturSabit* instance = nullptr;
     void awake() override;
     void start() override { firstFrame(); }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override { visitSpawnerReferences(map); }
 
   protected:

@@ -31,9 +31,9 @@ struct AnimationState {
 };
 
 // Named states loaded by path: "Animasyon/OyverEkrani" reads Animasyon/OyverEkrani.json
-//   {"states": {"Oyver": {"length": 0.3, "loop": false,
+//   {"states": {"PopIn": {"length": 0.3, "loop": false,
 //                         "curves": {"scale": [[0, 0.3], [0.2, 1.08], [0.3, 1]]}}},
-//    "defaultState": "Oyver"}
+//    "defaultState": "PopIn"}
 // A missing or damaged file logs one error and gives no controller.
 class AnimationController {
   public:

@@ -11,7 +11,7 @@ namespace engine {
 class Resources;
 
 // A sound in the mixer's format: 32-bit float samples at 44100 Hz, mono or stereo (interleaved).
-// Loaded by resource path ("Muzik/tiklama" -> Resources/Muzik/tiklama.wav) and converted from
+// Loaded by resource path ("Sounds/click" -> Resources/Sounds/click.wav) and converted from
 // whatever the WAV file holds. A loaded clip reads only its length at first and decodes its
 // samples the first time they are asked for (sources on an audio device ask when they start), so
 // nothing that nobody hears is decoded.

@@ -25,7 +25,7 @@ std::string formatNumber(double v);
 // Reads the fields of one JSON record, collecting a warning per field it had to replace.
 class FieldReader {
   public:
-    // `where` names the record in the warnings ("VehicleData/0.json").
+    // `where` names the record in the warnings ("Data/tuning.json").
     FieldReader(std::string where, std::vector<std::string>& warnings)
         : where_(std::move(where)), warnings_(&warnings) {}
 

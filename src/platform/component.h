@@ -85,6 +85,12 @@ class Component {
     // Convenience pass-throughs to the scene.
     SceneObject* find(std::string_view name) const;
 
+  protected:
+    // Just before awake and just after onDestroy, for bases that keep track of a component's
+    // life (SingleInstance).
+    virtual void beforeAwake() {}
+    virtual void afterDestroy() {}
+
   private:
     friend class Engine;
     friend class SceneObject;

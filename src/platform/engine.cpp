@@ -243,6 +243,7 @@ void Engine::componentBecameLive(Component& c) {
     if (c.enabled_) listPhases(c);
     if (!c.awoken_) {
         c.awoken_ = true;
+        c.beforeAwake();
         c.awake();
         if (c.destroyed() || !c.object_->activeInHierarchy_) return;
     }
@@ -266,7 +267,10 @@ void Engine::componentLeftLive(Component& c) {
 void Engine::retireComponent(Component& c) {
     if (c.destroyed()) return;
     componentLeftLive(c);
-    if (c.awoken_) c.onDestroy();
+    if (c.awoken_) {
+        c.onDestroy();
+        c.afterDestroy();
+    }
     routines_.stopAll(&c);
     unlistPhases(c);
     c.life_.reset();

@@ -41,6 +41,7 @@ struct EngineOptions {
     std::filesystem::path resourcesDir;
     std::filesystem::path dataDir;
     bool headless = true;
+    std::string windowTitle;  // the caption of the window, when there is one
 };
 
 using SceneBuilder = std::function<void(class Engine&)>;

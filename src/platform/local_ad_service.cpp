@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/service_content.h"
 #include "platform/service_overlay.h"
 #include "platform/ui_builder.h"
 
@@ -20,31 +21,6 @@ void tell(const F& callback, Args&&... args) {
     if (!callback) return;
     F copy = callback;
     copy(std::forward<Args>(args)...);
-}
-
-// The house ad: a sunny hill with the monster truck and a few coins under a headline.
-void buildPoster(SceneObject& poster, Engine& e, AdFormat format) {
-    addImage(createStretched(poster, "Sky"), {1, 1, 1, 1}, "Backgrounds/0/sky");
-    addImage(createUiObject(poster, "Sun", {0.84f, 0.78f}, {}, {150, 150}), {1, 1, 1, 1},
-             "Backgrounds/0/sun");
-    addImage(createUiObject(poster, "Far", {0.5f, 0}, {0, 150}, {1000, 300}), {1, 1, 1, 1},
-             "Backgrounds/0/far");
-    addImage(createUiObject(poster, "Near", {0.5f, 0}, {0, 110}, {1000, 250}), {1, 1, 1, 1},
-             "Backgrounds/0/near");
-    addImage(createUiObject(poster, "Vehicle", {0.5f, 0}, {-170, 170}, {420, 280}), {1, 1, 1, 1},
-             "Garage/vehicle3");
-    for (int i = 0; i < 3; ++i)
-        addImage(
-            createUiObject(poster, "Coin", {0.5f, 0}, {150.0f + 95 * i, 200.0f + 35 * i}, {80, 80}),
-            {1, 1, 1, 1}, "Items/coin");
-    overlayLabel(poster, "AdHeadline", "YOKUŞ", {0, 205}, {900, 90}, 72, {0.55f, 0.2f, 0.1f, 1})
-        .setBold(true);
-    const char* line =
-        format == AdFormat::Rewarded
-            ? serviceText(e, "Tepeleri aş, altınları topla!", "Climb the hills, grab the coins!")
-            : serviceText(e, "Yeni araçlar garajda seni bekliyor!",
-                          "New vehicles are waiting in the garage!");
-    overlayLabel(poster, "AdLine", line, {0, 135}, {900, 50}, 34, {0.2f, 0.2f, 0.25f, 1});
 }
 
 }  // namespace
@@ -167,17 +143,18 @@ void LocalAdService::openPanel() {
     poster.addComponent<UiButton>().onClick.add([this] {
         if (showing_) tell(format(showing_->format).callbacks.clicked, showing_->unit);
     });
-    buildPoster(poster, engine_, f);
+    const ServiceContent& content = ServiceContent::of(engine_);
+    if (content.adPoster) content.adPoster(poster, f);
 
     SceneObject& tag = createUiObject(overlay, "AdTag", {0, 1}, {80, -40}, {110, 40});
     addImage(tag, {0.98f, 0.8f, 0.2f, 1});
     overlayLabel(tag, "AdTagText", serviceText(engine_, "Reklam", "Ad"), {}, {110, 40}, 22,
                  {0.15f, 0.12f, 0.05f, 1});
     SceneObject& count = createUiObject(overlay, "AdCountdown", {1, 1}, {-130, -40}, {60, 60});
-    addImage(count, {1, 1, 1, 1}, "Ui/button_round");
+    addImage(count, {1, 1, 1, 1}, content.badgePicture);
     overlayLabel(count, "AdCountdownText", "", {}, {60, 60}, 28, {1, 1, 1, 1}).setBold(true);
     SceneObject& shut = createUiObject(overlay, "AdClose", {1, 1}, {-55, -40}, {56, 56});
-    addImage(shut, {1, 1, 1, 1}, "Ui/icon_close");
+    addImage(shut, {1, 1, 1, 1}, content.closePicture);
     shut.addComponent<UiButton>().onClick.add([this] {
         if (showing_) close(false);
     });

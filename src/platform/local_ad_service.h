@@ -27,8 +27,8 @@ struct LocalAdSettings {
 // loads take time and may fail, every answer arrives later on the main thread, and an ad is a
 // full-screen panel of the game ("AdPanel") over everything else that closes itself when its
 // countdown runs out. Its close button ("AdClose") ends it early, which forfeits a rewarded
-// video's reward; pressing the poster ("AdPoster") reports a click. Every ad is a house ad of
-// the game itself, so nothing is fetched.
+// video's reward; pressing the poster ("AdPoster") reports a click. Every ad is a house ad whose
+// poster the game draws (its service content), so nothing is fetched.
 class LocalAdService : public EngineSystem, public AdService {
   public:
     static LocalAdService& of(Engine& engine);

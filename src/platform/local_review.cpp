@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/service_content.h"
 #include "platform/service_overlay.h"
 #include "platform/ui_builder.h"
 
@@ -86,24 +87,23 @@ void LocalReview::launch(const ReviewInfo&, std::function<void(ReviewError)> don
 void LocalReview::openPrompt(std::function<void(ReviewError)> done) {
     SceneObject& overlay = createServiceOverlay(engine_, "ReviewPrompt", {0, 0, 0, 0.6f});
     SceneObject& w = overlayWindow(overlay, {640, 420});
-    overlayLabel(w, "ReviewTitle", serviceText(engine_, "Yokuş'u değerlendir", "Rate Yokuş"),
-                 {0, 150}, {600, 56}, 38, {0.15f, 0.16f, 0.2f, 1})
+    const ServiceContent& look = ServiceContent::of(engine_);
+    overlayLabel(w, "ReviewTitle", serviceText(engine_, look.reviewTitle), {0, 150}, {600, 56}, 38,
+                 {0.15f, 0.16f, 0.2f, 1})
         .setBold(true);
-    overlayLabel(w, "ReviewQuestion",
-                 serviceText(engine_, "Oyunu nasıl buldun? Bir yıldıza dokun.",
-                             "How do you like the game? Tap a star."),
-                 {0, 95}, {600, 40}, 24, {0.45f, 0.47f, 0.52f, 1});
+    overlayLabel(w, "ReviewQuestion", serviceText(engine_, look.reviewQuestion), {0, 95}, {600, 40},
+                 24, {0.45f, 0.47f, 0.52f, 1});
     for (int i = 1; i <= 5; ++i) {
         SceneObject& star = createUiObject(w, "ReviewStar" + std::to_string(i), {0.5f, 0.5f},
                                            {-200.0f + 100 * (i - 1), 10}, {84, 84});
-        addImage(star, kStarOff, "Ui/icon_star");
+        addImage(star, kStarOff, look.starPicture);
         star.addComponent<UiButton>().onClick.add([this, i] { choose(i); });
     }
     overlayButton(w, "ReviewLater", serviceText(engine_, "ŞİMDİ DEĞİL", "NOT NOW"), {-145, -135},
-                  {250, 72}, "Ui/button_grey")
+                  {250, 72}, look.declinePicture)
         .onClick.add([this] { closePrompt(false); });
     UiButton& send = overlayButton(w, "ReviewSend", serviceText(engine_, "GÖNDER", "SEND"),
-                                   {145, -135}, {250, 72}, "Ui/button_green");
+                                   {145, -135}, {250, 72}, look.confirmPicture);
     send.onClick.add([this] { closePrompt(true); });
     send.setInteractable(false);
     prompt_ = Prompt{overlay.handle(), std::move(done), 0};

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/service_content.h"
 #include "platform/service_overlay.h"
 #include "platform/ui_builder.h"
 
@@ -51,9 +52,10 @@ LocalStore& LocalStore::of(Engine& engine) {
 
 std::map<std::string, LocalStore::Listing> LocalStore::readListing() {
     std::map<std::string, Listing> out;
-    auto text = engine_.resources().readText("Data/store_account", {".json"});
+    const std::string& listing = ServiceContent::of(engine_).storeListing;
+    auto text = listing.empty() ? std::nullopt : engine_.resources().readText(listing, {".json"});
     if (!text) {
-        engine_.log().error("store: no listing (Data/store_account.json); no products on sale");
+        engine_.log().error("store: no listing (" + listing + ".json); no products on sale");
         return out;
     }
     std::string lang = engine_.application().interfaceLanguage() == "tr" ? "tr" : "en";
@@ -176,6 +178,7 @@ void LocalStore::openConfirmation(const StoreProduct& p) {
     SceneObject& overlay = createServiceOverlay(engine_, "StoreConfirm", {0, 0, 0, 0.6f});
     SceneObject& w = overlayWindow(overlay, {600, 380});
     const Color ink{0.15f, 0.16f, 0.2f, 1};
+    const ServiceContent& look = ServiceContent::of(engine_);
     overlayLabel(w, "StoreTitle", serviceText(engine_, "Satın alma onayı", "Confirm purchase"),
                  {0, 140}, {560, 50}, 30, {0.45f, 0.47f, 0.52f, 1});
     overlayLabel(w, "StoreProduct", p.title, {0, 80}, {560, 56}, 38, ink).setBold(true);
@@ -187,10 +190,10 @@ void LocalStore::openConfirmation(const StoreProduct& p) {
                              "Local test store: no payment is taken."),
                  {0, -40}, {560, 36}, 20, {0.5f, 0.5f, 0.55f, 1});
     overlayButton(w, "StoreCancel", serviceText(engine_, "VAZGEÇ", "CANCEL"), {-140, -125},
-                  {230, 72}, "Ui/button_grey")
+                  {230, 72}, look.declinePicture)
         .onClick.add([this] { answerConfirmation(false); });
     overlayButton(w, "StoreBuy", serviceText(engine_, "SATIN AL", "BUY"), {140, -125}, {230, 72},
-                  "Ui/button_green")
+                  look.confirmPicture)
         .onClick.add([this] { answerConfirmation(true); });
     confirming_ = Confirming{p.id, overlay.handle()};
 }

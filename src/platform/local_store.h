@@ -20,8 +20,9 @@ struct LocalStoreSettings {
     float answerLatency = 0.05f;   // seconds until a refusal or a cancel is reported
 };
 
-// The store of the desktop build. Its listing is "Data/store_account" (JSON: per product the
-// store's identifier, a title and the price text per language). It answers like an outside store:
+// The store of the desktop build. Its listing is the resource the program names in its service
+// content (per product the store's identifier, a title and the price text per language). It
+// answers like an outside store:
 // later, on the main thread; a purchase opens the store's confirmation panel ("StoreConfirm")
 // over the game, whose buy button ("StoreBuy") completes it after a moment and whose cancel
 // button ("StoreCancel") fails it as cancelled. No payment is involved. A purchase the game

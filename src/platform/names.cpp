@@ -9,15 +9,14 @@ std::string_view trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-static std::string_view cutAt(std::string_view name, char c) {
-    size_t p = name.find(c);
+std::string_view nameBefore(std::string_view name, char mark) {
+    size_t p = name.find(mark);
     return trim(p == std::string_view::npos ? name : name.substr(0, p));
 }
 
-std::string_view baseName(std::string_view name) { return cutAt(name, '('); }
+std::string_view baseName(std::string_view name) {
+    return nameBefore(name, '(');
+}
 bool sameName(std::string_view a, std::string_view b) { return baseName(a) == baseName(b); }
-
-std::string_view pieceName(std::string_view name) { return cutAt(name, '_'); }
-bool samePieceName(std::string_view a, std::string_view b) { return pieceName(a) == pieceName(b); }
 
 }  // namespace engine

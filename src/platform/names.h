@@ -10,9 +10,8 @@ namespace engine {
 std::string_view baseName(std::string_view name);
 bool sameName(std::string_view a, std::string_view b);
 
-// Ground pieces are compared after cutting at the first "_".
-std::string_view pieceName(std::string_view name);
-bool samePieceName(std::string_view a, std::string_view b);
+// The part of a name before the first `mark`, trimmed (all of it when there is no mark).
+std::string_view nameBefore(std::string_view name, char mark);
 
 std::string_view trim(std::string_view s);
 

@@ -5,12 +5,20 @@
 
 namespace engine {
 
-// Where the game keeps its data: the given folder, else $YOKUS_DATA_DIR, else
-// $XDG_DATA_HOME/yokus, else ~/.local/share/yokus.
-std::filesystem::path resolveDataDir(const std::string& fromCommandLine);
+// The names a program's folders go by: `folder` under the user's data home and under an
+// installation's share/, `dataDirVariable` the environment variable that names the data folder.
+struct FolderNames {
+    std::string folder;
+    std::string dataDirVariable;
+};
+
+// Where the program keeps its data: the given folder, else $<dataDirVariable>, else
+// $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>.
+std::filesystem::path resolveDataDir(const std::string& fromCommandLine, const FolderNames& names);
 
 // The Resources folder: the given folder, else the one next to the executable, else that of an
-// installation (../share/yokus/Resources from the executable).
-std::filesystem::path resolveResourcesDir(const std::string& fromCommandLine, const char* argv0);
+// installation (../share/<folder>/Resources from the executable).
+std::filesystem::path resolveResourcesDir(const std::string& fromCommandLine, const char* argv0,
+                                          const FolderNames& names);
 
 }  // namespace engine

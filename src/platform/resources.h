@@ -17,7 +17,7 @@ class Engine;
 class Log;
 class SceneObject;
 
-// Everything the game loads by path ("Material/Grass", "Muzik/levelbitti", "VehicleData/0"),
+// Everything the game loads by path ("Materials/grass", "Sounds/click", "Data/tuning"),
 // looked up below one resources folder. A missing resource logs one clear error naming the path
 // and yields an empty result.
 class Resources {
@@ -57,7 +57,7 @@ class Resources {
     // Drops cached results, so the next load reads again.
     void clearCache() { cache_.clear(); }
 
-    // Templates ("SabitArabalar/Car1", "Prefabs/TekerPatlama") are built by registered code or
+    // Templates ("Prefabs/Crate", "Prefabs/Spark") are built by registered code or
     // data the first time they are asked for, and kept.
     void registerTemplate(std::string path, TemplateBuilder builder);
     bool hasTemplate(std::string_view path) const;

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/service_content.h"
 #include "platform/ui_builder.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ const char* serviceText(Engine& engine, const char* turkish, const char* english
     return engine.application().interfaceLanguage() == "tr" ? turkish : english;
 }
 
+const std::string& serviceText(Engine& engine, const ServiceText& text) {
+    return engine.application().interfaceLanguage() == "tr" ? text.turkish : text.english;
+}
+
 UiText& overlayLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 at,
                      Vec2 size, int fontSize, Color color) {
     SceneObject& o = createUiObject(parent, name, {0.5f, 0.5f}, at, size);
@@ -55,7 +60,7 @@ UiText& overlayLabel(SceneObject& parent, const std::string& name, const std::st
 }
 
 UiButton& overlayButton(SceneObject& parent, const std::string& name, const std::string& text,
-                        Vec2 at, Vec2 size, const char* picture) {
+                        Vec2 at, Vec2 size, const std::string& picture) {
     UiButton& b = createButton(parent, name, text, {0.5f, 0.5f}, at, size, name + "Text");
     if (auto* image = b.gameObject().getComponent<UiImage>()) image->setPicture(picture);
     if (auto* label = b.gameObject().child(0)->getComponent<UiText>()) {

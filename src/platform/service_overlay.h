@@ -16,13 +16,16 @@ class UiText;
 // backdrop that takes every press.
 SceneObject& createServiceOverlay(Engine& engine, const std::string& name, Color backdrop);
 
+struct ServiceText;
+
 // Texts of the local services follow the system language: Turkish for "tr", else English.
 const char* serviceText(Engine& engine, const char* turkish, const char* english);
+const std::string& serviceText(Engine& engine, const ServiceText& text);
 
 UiText& overlayLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 at,
                      Vec2 size, int fontSize, Color color);
 UiButton& overlayButton(SceneObject& parent, const std::string& name, const std::string& text,
-                        Vec2 at, Vec2 size, const char* picture);
+                        Vec2 at, Vec2 size, const std::string& picture);
 
 // A window of the store's and review service's dialogs: white with a thin shadow, centred.
 SceneObject& overlayWindow(SceneObject& overlay, Vec2 size);

@@ -233,7 +233,7 @@ SettingsDatabase::Status SettingsDatabase::readCopy(
     int& skipped, std::string& reason) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "yokus-settings-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path(ec) / "settings-copy-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         reason = "no private copy can be made in the temporary folder";
         return Status::Unavailable;

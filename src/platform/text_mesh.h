@@ -7,8 +7,7 @@
 
 namespace engine {
 
-
-// Text standing in the world (a coin's value, a sign), drawn in DejaVu Sans. A line is
+// Text standing in the world (a score, a sign), drawn in DejaVu Sans. A line is
 // characterSize x fontSize / 10 world units high (1 unit by default), times the object's scale;
 // the anchor says which point of the text sits on the object's position.
 class TextMesh : public RendererBehaviour<TextMesh> {

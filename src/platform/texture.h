@@ -13,10 +13,10 @@ class Resources;
 
 // A picture in memory, drawable by any render device. The pixels live in an SDL surface; each
 // device uploads its own copy the first time the texture is drawn (and again after `markChanged`).
-// Loaded by resource path ("Ui/level" -> Ui/level.png) with `Texture::load`; a missing picture
-// logs one error and yields a magenta placeholder whose `missing()` is true. A loaded picture
-// reads only its size at first and decodes its pixels (straight to 32-bit ARGB) the first time
-// they are needed, so pictures nobody draws cost nothing.
+// Loaded by resource path ("Pictures/button" -> Pictures/button.png) with `Texture::load`; a
+// missing picture logs one error and yields a magenta placeholder whose `missing()` is true. A
+// loaded picture reads only its size at first and decodes its pixels (straight to 32-bit ARGB) the
+// first time they are needed, so pictures nobody draws cost nothing.
 class Texture {
   public:
     // Takes ownership of the surface (converted to 32-bit ARGB). Null gives an empty texture.

@@ -47,7 +47,8 @@ void VideoSystem::openWindow() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = config_.x, y = config_.y;
     if (!onSomeDisplay(x, y)) x = y = SDL_WINDOWPOS_CENTERED;
-    window_ = SDL_CreateWindow("Yokuş", x, y, config_.width, config_.height, flags);
+    window_ = SDL_CreateWindow(engine_.options().windowTitle.c_str(), x, y, config_.width,
+                               config_.height, flags);
     if (window_) device_ = RenderDevice::createForWindow(window_, config_.vsync, engine_.log());
     if (!device_) {
         engine_.log().error(std::string("No window, drawing off screen: ") + SDL_GetError());

@@ -19,6 +19,7 @@
 #include "platform/ui_system.h"
 #include "scenes/desktop_controls.h"
 #include "scenes/stored_choices.h"
+#include "services/service_content.h"
 #include "services/service_objects.h"
 #include "services/shop_panels.h"
 #include "ui/in_level_display.h"
@@ -152,6 +153,7 @@ void buildWorldSelectScene(engine::Engine& e) {
 }  // namespace
 
 void registerScenes(engine::Engine& engine) {
+    giveServiceContent(engine);
     // The start scene: the loading text, then the main scene.
     engine.registerScene("LoadFirst", buildLoadingScene);
     engine.registerScene("Level0", [](engine::Engine& e) { buildMainScene(e); });

@@ -23,17 +23,12 @@ float AdManager::retryDelay(int attempts) {
 }
 
 void AdManager::awake() {
-    if (Instance && Instance != this) {
+    if (!isInstance()) {
         gameObject().setActive(false);
         engine().destroy(gameObject());
         return;
     }
-    Instance = this;
     if (!gameObject().parent()) gameObject().keepOnSceneLoad();
-}
-
-void AdManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void AdManager::readAccount() {
@@ -234,16 +229,11 @@ void AdManager::setRewardedStatus(std::string text) {
 }
 
 void tamekranreklam::awake() {
-    if (instante && instante != this) {
+    if (!isInstance()) {
         gameObject().setActive(false);
         engine().destroy(gameObject());
         return;
     }
-    instante = this;
-}
-
-void tamekranreklam::onDestroy() {
-    if (instante == this) instante = nullptr;
 }
 
 void tamekranreklam::ShowInterstitial() {

@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class UiButton;
@@ -19,9 +20,9 @@ enum class RewardTypes { MONEY = 0, SKIP_LEVEL = 1, NONE = 2 };
 // The wrapper of the ad service: starts it, keeps one interstitial and one rewarded video
 // loaded, spaces interstitials at least ShowAdsMaxTime seconds of play apart and turns a watched
 // rewarded video into its reward. One instance, which survives scene loads.
-class AdManager : public engine::Behaviour<AdManager> {
+class AdManager : public engine::SingleInstance<AdManager, engine::InstanceRule::First> {
   public:
-    static inline AdManager* Instance = nullptr;
+    static inline AdManager*& Instance = instance;
 
     // Settings of the ad account ("Data/ads"), read at the first frame. The key is never shown.
     std::string sdkKey, interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId, mrecAdUnitId;
@@ -47,7 +48,6 @@ class AdManager : public engine::Behaviour<AdManager> {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     bool IsInterstitialReady() const;
     bool IsRewardedReady() const;
@@ -77,13 +77,12 @@ class AdManager : public engine::Behaviour<AdManager> {
 };
 
 // The full-screen ad facade the game calls, on "_Reklam".
-class tamekranreklam : public engine::Behaviour<tamekranreklam> {
+class tamekranreklam : public engine::SingleInstance<tamekranreklam, engine::InstanceRule::First> {
   public:
-    static inline tamekranreklam* instante = nullptr;
+    static inline tamekranreklam*& instante = instance;
     static inline std::string outputMessage;
 
     void awake() override;
-    void onDestroy() override;
 
     static void setOutputMessage(std::string text) { outputMessage = std::move(text); }
 

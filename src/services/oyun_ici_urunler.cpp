@@ -40,14 +40,6 @@ int OyunIciUrunler::coinsOf(const std::string& id) {
     return 0;
 }
 
-void OyunIciUrunler::awake() {
-    instance = this;
-}
-
-void OyunIciUrunler::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void OyunIciUrunler::start() {
     if (!m_StoreController) InitializePurchasing();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 #include "platform/store_service.h"
 
 namespace engine {
@@ -15,10 +16,8 @@ namespace yokus {
 // The in-game products: registers them with the store, starts purchases, gives prices and grants
 // what a delivered purchase buys (coins, or no more interstitials). One instance in the main
 // scene.
-class OyunIciUrunler : public engine::Behaviour<OyunIciUrunler> {
+class OyunIciUrunler : public engine::SingleInstance<OyunIciUrunler> {
   public:
-    static inline OyunIciUrunler* instance = nullptr;
-
     // Both set once the store reports it is ready. They belong to this game's store, so they are
     // kept per component rather than for the whole program.
     engine::StoreService* m_StoreController = nullptr;
@@ -35,9 +34,7 @@ class OyunIciUrunler : public engine::Behaviour<OyunIciUrunler> {
     // Store-specific names of a subscription (settings of the store accounts; not used).
     std::string kProductNameAppleSubscription, kProductNameGooglePlaySubscription;
 
-    void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void InitializePurchasing();
     bool IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }

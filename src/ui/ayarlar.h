@@ -4,25 +4,19 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
 // Settings service of the interface: the money format every amount is shown in, and the world
 // list, world button and best distance of the current run in the settings store.
-class Ayarlar : public engine::Behaviour<Ayarlar> {
+class Ayarlar : public engine::SingleInstance<Ayarlar> {
   public:
-    static inline Ayarlar* instance = nullptr;
-
     // Level counts of the worlds, set in the scene.
     int Dunya1LevelSayisi = 24;
     int Dunya2LevelSayisi = 24;
     int Dunya3LevelSayisi = 24;
     int Dunya4LevelSayisi = 24;
-
-    void awake() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
     // "0" for 0, plain digits below 10 (negative amounts included), otherwise digits grouped by
     // three with ",": 5 -> "5", -25 -> "-25", 25000 -> "25,000".

@@ -6,25 +6,22 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/single_instance.h"
 #include "ui/lang.h"
 
 namespace yokus {
 
 // The interface language: loads the table of the chosen language from the language file and
 // translates the keys every label is set from.
-class DilAyarla : public engine::Behaviour<DilAyarla> {
+class DilAyarla : public engine::SingleInstance<DilAyarla> {
   public:
-    static inline DilAyarla* instace = nullptr;
+    static inline DilAyarla*& instace = instance;
 
     std::shared_ptr<Lang> LMan;
     std::string currentLang = "Turkish";
 
-    void awake() override { instace = this; }
     // Picks the stored language (the system's on first start) and loads its table.
     void onEnable() override;
-    void onDestroy() override {
-        if (instace == this) instace = nullptr;
-    }
 
     // The translation of key in the active language; empty when there is none.
     std::string g(std::string_view key) const;

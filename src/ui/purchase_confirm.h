@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class Engine;
@@ -19,16 +20,10 @@ namespace yokus {
 // price, "OnayEvetButton" ("OnayEvetText") that buys and "OnayHayirButton" ("OnayHayirText")
 // that keeps the coins; the back key keeps them too. One question at a time: a new one replaces
 // the one that was open.
-class SatinAlOnay : public engine::Behaviour<SatinAlOnay> {
+class SatinAlOnay : public engine::SingleInstance<SatinAlOnay> {
   public:
-    static inline SatinAlOnay* instance = nullptr;
-
     engine::Handle<engine::SceneObject> panel;
 
-    void awake() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     // The back key answers no.
     void update() override;
 

@@ -43,16 +43,11 @@ void SesYoneticisi::awake() {
         keys::uyeses().write(e, values::acik);
         keys::uyemuzik().write(e, values::acik);
     }
-    if (instance) return;
-    instance = this;
+    if (!isInstance()) return;
     SceneObject* top = &gameObject();
     while (top->parent())
         top = top->parent();
     top->keepOnSceneLoad();
-}
-
-void SesYoneticisi::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SesYoneticisi::visitReferences(engine::CloneMap& map) {

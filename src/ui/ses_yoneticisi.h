@@ -5,6 +5,7 @@
 #include "platform/audio_clip.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class AudioSource;
@@ -16,17 +17,14 @@ namespace yokus {
 // music outside runs, race music while driving), starts the vehicle's engine sound in a run and
 // plays the mini-games' effects on `_source`. Music plays only while "uyemuzik" is "acik",
 // effects and the engine only while "uyeses" is "acik". The first one made survives scene loads.
-class SesYoneticisi : public engine::Behaviour<SesYoneticisi> {
+class SesYoneticisi : public engine::SingleInstance<SesYoneticisi, engine::InstanceRule::First> {
   public:
-    static inline SesYoneticisi* instance = nullptr;
-
     bool sadecebirkez = true;
     engine::Handle<engine::AudioSource> _source;
     std::shared_ptr<engine::AudioClip> slotDurma, slotKazanma, carkDonme, carkKaybetme, paraEkleme;
 
     void awake() override;
     void lateUpdate() override;
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     void SlotDurma() { play(slotDurma); }

@@ -10,6 +10,7 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace engine {
 class UiImage;
@@ -24,9 +25,8 @@ namespace yokus {
 // fuel bar shows the tank and the distance to the next fuel can; the low-fuel warning blinks. Its
 // public operations are bound to buttons of the scenes. Which panels are active is the state of the
 // menus. Every panel reference is optional: an operation skips what the scene does not hold.
-class UiYonetimi : public engine::Behaviour<UiYonetimi> {
+class UiYonetimi : public engine::SingleInstance<UiYonetimi> {
   public:
-    static inline UiYonetimi* instance = nullptr;
     using ObjectRef = engine::Handle<engine::SceneObject>;
 
     // Panels and objects, set by the scene.
@@ -53,10 +53,6 @@ class UiYonetimi : public engine::Behaviour<UiYonetimi> {
     ObjectRef rewardButton1, rewardButton2, rewardButton3;
     uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
-    void awake() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     // The counter starts out showing the balance, without a pulse; the best score's caption is
     // labelled; the menus show the screen the scene opens on.
     void start() override;

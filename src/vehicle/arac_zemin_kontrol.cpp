@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/piece_names.h"
 #include "level/game_manager.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
@@ -36,7 +37,7 @@ bool AracZeminKontrol::isGround(std::string_view name) {
     if (whole == kRoad || whole == "TestKutu" || whole == "bitisalani" || whole == "bitisalani1" ||
         whole == "AltSabit")
         return true;
-    std::string_view prefix = engine::pieceName(whole);
+    std::string_view prefix = pieceName(whole);
     return prefix == "TestKutu" || prefix == "AltSabit" || prefix == "zincir";
 }
 

@@ -8,10 +8,6 @@
 
 namespace yokus {
 
-void BackgroundController::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void BackgroundController::visitReferences(engine::CloneMap& map) {
     for (auto& b : backgrounds)
         map(b);

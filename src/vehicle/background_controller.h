@@ -4,20 +4,18 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
 // Shows one of the background sets and chooses the ground materials of the level with it.
-class BackgroundController : public engine::Behaviour<BackgroundController> {
+class BackgroundController : public engine::SingleInstance<BackgroundController> {
   public:
-    static inline BackgroundController* instance = nullptr;
     static constexpr int kBackgroundCount = 8;
 
     std::vector<engine::Handle<engine::SceneObject>> backgrounds;
 
-    void awake() override { instance = this; }
     void start() override { initBg(0); }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     void initBg(int value);

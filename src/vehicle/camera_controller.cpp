@@ -5,10 +5,6 @@
 
 namespace yokus {
 
-void CameraController::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void CameraController::visitReferences(engine::CloneMap& map) {
     map(cam);
     map(cameraOdak);

@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
@@ -17,17 +18,13 @@ enum class CamState {
 };
 
 // Switches the main camera between following the vehicle and keeping a fixed focus in view.
-class CameraController : public engine::Behaviour<CameraController> {
+class CameraController : public engine::SingleInstance<CameraController> {
   public:
-    static inline CameraController* instance = nullptr;
-
     engine::Handle<engine::SceneObject> cam;         // the camera object
     engine::Handle<engine::SceneObject> cameraOdak;  // the fixed focus
     CamState camState = CamState::FirstMenu;
 
-    void awake() override { instance = this; }
     void start() override { initCamera(); }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     void initCamera();

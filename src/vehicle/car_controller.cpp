@@ -19,12 +19,7 @@ using engine::Vec3;
 namespace settings = vehicle_settings;
 
 void CarController::awake() {
-    instance = this;
     vData = loadVehicleData(engine(), settings::selectedVehicle(engine()));
-}
-
-void CarController::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CarController::visitReferences(engine::CloneMap& map) {

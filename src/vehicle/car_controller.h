@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/physics.h"  // the joint header needs the body header before it
+#include "platform/single_instance.h"
 #include "vehicle/vehicle_data.h"
 
 namespace engine {
@@ -23,9 +24,8 @@ class SmoothFollow2D;
 // gravity of the vehicle while driving and braking, turns it in the air, plays the engine at a
 // pitch that follows command and speed, burns fuel, zooms the follow camera and fails the run
 // when the fuel is out or the vehicle has lost a wheel or the ground. Works only in `Play`.
-class CarController : public engine::Behaviour<CarController> {
+class CarController : public engine::SingleInstance<CarController> {
   public:
-    static inline CarController* instance = nullptr;
     static constexpr int kFullTank = 40;
     static constexpr float kMotorTorque = 750;
     // The body's mass in the tire-rain world, three times a vehicle's own: the body sits deep on
@@ -64,7 +64,6 @@ class CarController : public engine::Behaviour<CarController> {
     void start() override { startStep(); }
     void fixedUpdate() override;
     void lateUpdate() override;
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     // The start step: camera distance, follow camera, centre of mass, engine sound, tuning. Also

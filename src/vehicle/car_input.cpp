@@ -10,12 +10,7 @@
 namespace yokus {
 
 void CarInput::awake() {
-    instance = this;
     DriveInputs::of(engine());
-}
-
-void CarInput::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CarInput::visitReferences(engine::CloneMap& map) {

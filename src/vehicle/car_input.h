@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 #include "vehicle/drive_input.h"
 
 namespace yokus {
@@ -16,9 +17,8 @@ class CarController;
 // A press of a pedal (a finger, or the driving bot inside a physics step) counts at once; the
 // keys count from the next step. The command of a step is settled at its start (`take`), which
 // is what a recording keeps and a replay hands back, with what the bot changed inside the step.
-class CarInput : public engine::Behaviour<CarInput> {
+class CarInput : public engine::SingleInstance<CarInput> {
   public:
-    static inline CarInput* instance = nullptr;
     static constexpr float kWait = 0.3f;
     static constexpr float kAxisPedal = 0.3f;  // how far the axis must lean to press a pedal
 
@@ -31,7 +31,6 @@ class CarInput : public engine::Behaviour<CarInput> {
     void start() override;
     void update() override;
     void fixedUpdate() override;
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     void Gas();

@@ -36,10 +36,6 @@ void SmoothFollow2D::lateUpdate() {
     if (target) placeCameraOver(gameObject(), target->position(), *this);
 }
 
-void SabitKameraOdakla::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void SabitKameraOdakla::lateUpdate() {
     auto* cc = CameraController::instance;
     if (cc && cc->cameraOdak) placeCameraOver(gameObject(), cc->cameraOdak->position(), *this);

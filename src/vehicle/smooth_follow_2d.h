@@ -6,6 +6,7 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
@@ -37,12 +38,9 @@ class SmoothFollow2D : public engine::Behaviour<SmoothFollow2D>, public CameraFo
 
 // The fixed-focus camera: keeps the camera controller's focus object in view (first menu,
 // tire rain).
-class SabitKameraOdakla : public engine::Behaviour<SabitKameraOdakla>, public CameraFocusFields {
+class SabitKameraOdakla : public engine::SingleInstance<SabitKameraOdakla>,
+                          public CameraFocusFields {
   public:
-    static inline SabitKameraOdakla* instance = nullptr;
-
-    void awake() override { instance = this; }
-    void onDestroy() override;
     void lateUpdate() override;
 };
 

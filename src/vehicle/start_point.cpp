@@ -11,10 +11,6 @@ namespace yokus {
 
 namespace settings = vehicle_settings;
 
-void StartPoint::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void StartPoint::visitReferences(engine::CloneMap& map) {
     for (auto& c : cars)
         map(c);

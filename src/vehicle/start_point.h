@@ -5,18 +5,15 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
+#include "platform/single_instance.h"
 
 namespace yokus {
 
 // Marks where a run starts ("StartPoint") and can put a vehicle template there itself.
-class StartPoint : public engine::Behaviour<StartPoint> {
+class StartPoint : public engine::SingleInstance<StartPoint> {
   public:
-    static inline StartPoint* instance = nullptr;
-
     std::vector<engine::Handle<engine::SceneObject>> cars;  // vehicle templates
 
-    void awake() override { instance = this; }
-    void onDestroy() override;
     void visitReferences(engine::CloneMap& map) override;
 
     void LoadCar();

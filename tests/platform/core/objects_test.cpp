@@ -8,7 +8,7 @@
 using namespace engine;
 using testing_support::TestGame;
 
-TEST(Names, CompareAfterCuttingAtTheFirstParenthesisOrUnderscore) {
+TEST(Names, CompareAfterCuttingAtTheFirstParenthesisOrAGivenMark) {
     struct Case {
         const char* a;
         const char* b;
@@ -26,7 +26,7 @@ TEST(Names, CompareAfterCuttingAtTheFirstParenthesisOrUnderscore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(sameName(c.a, c.b), c.same);
-        EXPECT_EQ(samePieceName(c.a, c.b), c.samePiece);
+        EXPECT_EQ(nameBefore(c.a, '_') == nameBefore(c.b, '_'), c.samePiece);
     }
 }
 
