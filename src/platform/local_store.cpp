@@ -53,7 +53,11 @@ LocalStore& LocalStore::of(Engine& engine) {
 std::map<std::string, LocalStore::Listing> LocalStore::readListing() {
     std::map<std::string, Listing> out;
     const std::string& listing = ServiceContent::of(engine_).storeListing;
-    auto text = listing.empty() ? std::nullopt : engine_.resources().readText(listing, {".json"});
+    if (listing.empty()) {
+        engine_.log().error("store: no listing given; no products on sale");
+        return out;
+    }
+    auto text = engine_.resources().readText(listing, {".json"});
     if (!text) {
         engine_.log().error("store: no listing (" + listing + ".json); no products on sale");
         return out;
