@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "app/game_options.h"
+#include "core/settings_keys.h"
 #include "distance/bezier_path.h"
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "platform/engine.h"
 #include "platform/physics_world.h"
 #include "scenes/scenes.h"
-#include "ui/settings_keys.h"
 #include "vehicle/driving_options.h"
 
 namespace {

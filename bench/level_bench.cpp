@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/level_catalogue.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"

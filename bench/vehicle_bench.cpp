@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "economy/garage_scene.h"
 #include "level/level_catalogue.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "vehicle/car_input.h"
-#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/settings_store.h"

@@ -3,10 +3,11 @@
 
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/bezier_path.h"
 #include "economy/coin_controller.h"
 #include "economy/garage_scene.h"
-#include "level/game_manager.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/audio_source.h"
@@ -18,7 +19,6 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/purchase_confirm.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"

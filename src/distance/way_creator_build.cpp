@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/way_creator.h"
-#include "level/game_manager.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/motion_helpers.h"
@@ -13,7 +14,6 @@
 #include "objects/vehicle_lookup.h"
 #include "platform/engine.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

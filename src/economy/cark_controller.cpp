@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
 #include "economy/payouts.h"
@@ -15,7 +16,6 @@
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/settings_keys.h"
 #include "platform/scene_object.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

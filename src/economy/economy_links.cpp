@@ -1,11 +1,11 @@
 #include "economy/economy_links.h"
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "platform/audio_source.h"
 #include "platform/names.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

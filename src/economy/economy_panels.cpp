@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/game_manager.h"
 #include "economy/coin_games.h"
 #include "economy/economy_links.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
-#include "level/game_manager.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
 #include "vehicle/smooth_follow_2d.h"

@@ -1,5 +1,6 @@
 #include "economy/slot_controller.h"
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
 #include "economy/payouts.h"
@@ -11,7 +12,6 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

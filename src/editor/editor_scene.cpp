@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/settings_keys.h"
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
 #include "editor/editor_camera.h"
@@ -15,7 +16,6 @@
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/dil_ayarla.h"
-#include "ui/settings_keys.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace yokus {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_keys.h"
 #include "level/yol_ciz.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
@@ -14,7 +15,6 @@
 #include "platform/ui_input_field.h"
 #include "platform/ui_system.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
 #include "editor/editor_camera.h"
@@ -13,7 +14,6 @@
 #include "level/custom_levels.h"
 #include "level/custom_run.h"
 #include "platform/engine.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "editor/editor_camera.h"
 #include "editor/editor_guidance.h"
 #include "editor/level_olusturucu.h"
 #include "platform/engine.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

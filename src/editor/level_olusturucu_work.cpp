@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "editor/editor_camera.h"
 #include "editor/editor_guidance.h"
 #include "editor/editor_tools.h"
@@ -15,7 +16,6 @@
 #include "platform/ui_system.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -8,15 +8,15 @@
 #include <iostream>
 #include <vector>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/run_recorder.h"
 #include "objects/score_item.h"
 #include "platform/names.h"
 #include "platform/physics.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 #include "vehicle/run_hooks.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/level_art.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"

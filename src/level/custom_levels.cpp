@@ -6,10 +6,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/settings_keys.h"
 #include "level/road_reader.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "ui/settings_keys.h"
 
 namespace yokus::custom {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/garage_controller.h"
 #include "level/autopilot.h"
 #include "level/custom_levels.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/level_end_widgets.h"
@@ -15,7 +16,6 @@
 #include "platform/input.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

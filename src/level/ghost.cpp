@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/names.h"
 #include "platform/sprite.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -1,9 +1,10 @@
 #include "level/level_end.h"
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/custom_run.h"
-#include "level/game_manager.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"
 #include "level/run_recorder.h"
@@ -15,7 +16,6 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

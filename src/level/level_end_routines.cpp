@@ -1,6 +1,7 @@
 // The timed steps around a run's end (vehicle freeze, ad waits, panel close, dizzy stars), the
 // rating panel, the endless result panel and the buttons that reload the scene.
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "platform/animation.h"
@@ -11,7 +12,6 @@
 #include "services/ads.h"
 #include "ui/ayarlar.h"
 #include "ui/review_request.h"
-#include "ui/settings_keys.h"
 #include "ui/store_links.h"
 #include "ui/ui_yonetimi.h"
 

@@ -1,10 +1,11 @@
 // Starting a level straight from the command line, and describing what a level build placed.
 #include <ostream>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
 #include "level/custom_levels.h"
-#include "level/game_manager.h"
 #include "level/level_dump_scene.h"
 #include "level/level_objects.h"
 #include "level/level_scene.h"
@@ -16,7 +17,6 @@
 #include "platform/engine.h"
 #include "platform/video_system.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"

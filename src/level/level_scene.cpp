@@ -1,7 +1,7 @@
 #include "level/level_scene.h"
 
+#include "core/game_manager.h"
 #include "level/finish_flag.h"
-#include "level/game_manager.h"
 #include "level/level_art.h"
 #include "level/level_objects.h"
 #include "level/run_flow_scene.h"

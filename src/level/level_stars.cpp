@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_graphics.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

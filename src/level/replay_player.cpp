@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "economy/garage_controller.h"
 #include "level/level_scene.h"
@@ -10,7 +11,6 @@
 #include "objects/cargo.h"
 #include "platform/component.h"
 #include "platform/printable.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/car_input.h"
 

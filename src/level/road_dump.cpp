@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/camera.h"

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
 #include "objects/cargo.h"
 #include "objects/score_item.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
-#include "ui/settings_keys.h"
 #include "ui/yuksek_skor.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"

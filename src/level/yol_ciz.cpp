@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/road_text.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"

@@ -1,11 +1,11 @@
 // The endless road of `YolCiz`: pieces of the cargo and fuel worlds built from the pattern table
 // ahead of the vehicle, and the floating block path of world 6.
+#include "core/settings_keys.h"
 #include "level/endless_road.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
 #include "platform/engine.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -2,11 +2,11 @@
 // shared ground builder into the current piece group.
 #include <string>
 
+#include "core/settings_keys.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -1,6 +1,7 @@
 // The level catalogue of `YolCiz`: which roads a (level, world) builds and which settings it sets.
 #include <string>
 
+#include "core/settings_keys.h"
 #include "level/custom_levels.h"
 #include "level/finish_flag.h"
 #include "level/level_art.h"
@@ -11,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -1,7 +1,8 @@
 // What the road builder places besides ground: level objects, parked vehicles, coin rows and
 // fuel cans, the cargo finish flag and the "+1" marker.
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/coin_rows.h"
-#include "level/game_manager.h"
 #include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "objects/finish_areas.h"
@@ -9,7 +10,6 @@
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

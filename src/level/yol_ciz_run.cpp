@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/falling_items.h"
@@ -15,7 +16,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/smooth_follow_2d.h"

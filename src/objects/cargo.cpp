@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/piece_names.h"
+#include "core/settings_keys.h"
 #include "level/yol_ciz.h"
 #include "objects/mode_templates.h"
 #include "objects/run_receivers.h"
@@ -16,7 +17,6 @@
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

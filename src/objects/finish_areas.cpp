@@ -1,6 +1,7 @@
 #include "objects/finish_areas.h"
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "objects/run_receivers.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
@@ -8,7 +9,6 @@
 #include "platform/engine.h"
 #include "platform/names.h"
 #include "platform/time.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -1,10 +1,10 @@
 #include "objects/run_receivers.h"
 
+#include "core/settings_keys.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
 #include "platform/names.h"
 #include "platform/physics.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/run_hooks.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/game_manager.h"
 #include "economy/coin_controller.h"
-#include "level/game_manager.h"
 #include "objects/run_receivers.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"

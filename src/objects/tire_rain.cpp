@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
@@ -14,7 +15,6 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "core/settings_keys.h"
 #include "level/level_catalogue.h"
 #include "platform/engine.h"
 #include "platform/printable.h"
-#include "ui/settings_keys.h"
 #include "vehicle/vehicle_data.h"
 #include "vehicle/vehicle_templates.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "level/level_end.h"
 #include "objects/run_receivers.h"
@@ -11,7 +12,6 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

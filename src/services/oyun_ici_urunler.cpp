@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "objects/run_receivers.h"
 #include "platform/application.h"
@@ -10,7 +11,6 @@
 #include "platform/scene_object.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -1,6 +1,6 @@
 #include "ui/ayarlar.h"
 
-#include "ui/settings_keys.h"
+#include "core/settings_keys.h"
 
 namespace yokus {
 

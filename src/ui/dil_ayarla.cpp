@@ -1,8 +1,8 @@
 #include "ui/dil_ayarla.h"
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/yol_ciz.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

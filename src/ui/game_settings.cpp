@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/settings_keys.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/video_system.h"
-#include "ui/settings_keys.h"
 
 namespace yokus::game_settings {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "platform/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/run_time_text.h"
-#include "ui/settings_keys.h"
 #include "ui/yuksek_skor.h"
 
 namespace yokus {

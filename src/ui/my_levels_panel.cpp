@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_keys.h"
 #include "level/custom_levels.h"
 #include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
 #include "ui/menu_panels.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

@@ -2,6 +2,7 @@
 // seen; resume, retry and back all let time run again.
 #include "ui/pause.h"
 
+#include "core/settings_keys.h"
 #include "level/level_end.h"
 #include "platform/animation.h"
 #include "platform/clone_map.h"
@@ -10,7 +11,6 @@
 #include "platform/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

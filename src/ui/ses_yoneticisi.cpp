@@ -1,11 +1,11 @@
 #include "ui/ses_yoneticisi.h"
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "ui/game_settings.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 
@@ -71,7 +71,7 @@ void SesYoneticisi::lateUpdate() {
                          (e.time().paused() ? kDuckedMusicVolume : 1.0f));
     if (GameMManager::state() == GameState::Play) {
         int world = keys::hangidunya().read(e);
-        bool endless = world == world::EndlessLives || world == world::EndlessFuel;
+        bool endless = world == world::Fuel || world == world::BlockPath;
         if (music) {
             selectMusic(e, *music, endless ? kEndlessMusic : kRaceMusic);
             if (!music->isPlaying() && musicOn(e)) music->play();

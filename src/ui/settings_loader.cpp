@@ -1,9 +1,9 @@
 #include "ui/settings_loader.h"
 
+#include "core/settings_keys.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "ui/game_settings.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -1,5 +1,6 @@
 #include "ui/settings_panel.h"
 
+#include "core/settings_keys.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
@@ -8,7 +9,6 @@
 #include "platform/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "platform/ui_input_field.h"
 #include "platform/video_system.h"
 #include "ui/game_settings.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/settings_loader.h"
 #include "ui/settings_panel.h"
 #include "ui/yuksek_skor.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
@@ -12,7 +13,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

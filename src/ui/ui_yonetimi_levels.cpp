@@ -3,10 +3,11 @@
 // the next level, retry, or come back to the grid.
 #include <charconv>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "economy/coin_controller.h"
 #include "level/custom_run.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
@@ -19,7 +20,6 @@
 #include "ui/level_grid_stars.h"
 #include "ui/level_grid_times.h"
 #include "ui/purchase_confirm.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"

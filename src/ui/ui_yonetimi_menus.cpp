@@ -1,8 +1,9 @@
 // The screen controller's menus: the game-type panel with its coin unlocks, the world lists, the
 // garage and mini-game panels, and the way back to the first menu.
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/garage_controller.h"
-#include "level/game_manager.h"
 #include "level/yol_ciz.h"
 #include "objects/tire_rain.h"
 #include "platform/engine.h"
@@ -10,7 +11,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/purchase_confirm.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"

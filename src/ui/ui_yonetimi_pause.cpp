@@ -1,7 +1,7 @@
 // The screen controller's pause panel: the pause button (or the back key during a run) opens
 // it, and resume, retry and back leave it with time running again.
+#include "core/game_manager.h"
 #include "level/custom_run.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
 #include "platform/input.h"

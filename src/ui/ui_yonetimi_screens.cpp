@@ -2,7 +2,8 @@
 // labels, the panel pop-in, the not-enough-money notice.
 #include <cctype>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/clone_map.h"
@@ -12,7 +13,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

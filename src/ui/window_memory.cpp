@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/video_system.h"
 #include "ui/game_settings.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

@@ -2,7 +2,7 @@
 // each with its progress or best score, and the card of the worlds still to come.
 #include <string>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
+#include "core/settings_keys.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/video_system.h"
 #include "ui/leaderboard_panel.h"
-#include "ui/settings_keys.h"
 
 namespace yokus {
 

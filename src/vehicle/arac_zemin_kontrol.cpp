@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/game_manager.h"
 #include "core/piece_names.h"
-#include "level/game_manager.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/names.h"

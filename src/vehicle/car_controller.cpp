@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/input.h"

@@ -1,6 +1,6 @@
 #include "vehicle/car_input.h"
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/input.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/settings_keys.h"
+#include "core/settings_keys.h"
 
 // The stored settings the vehicle reads, with the defaults its readers use.
 namespace yokus::vehicle_settings {

@@ -1,6 +1,6 @@
 // The key catalogue: the exact key texts (built ones included), the defaults their readers get
 // on an empty store, and that no other code spells a key.
-#include "ui/settings_keys.h"
+#include "core/settings_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
-#include "level/game_manager.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 namespace distance_test {
 

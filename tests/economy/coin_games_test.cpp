@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/settings_keys.h"
 #include "economy/cark_controller.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_panels.h"
@@ -14,7 +15,6 @@
 #include "services/ads.h"
 #include "support/harness.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 
 using engine::SceneObject;
 using testing_support::TestGame;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_panels.h"
 #include "economy/garage_scene.h"
@@ -12,7 +13,6 @@
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 using engine::SceneObject;

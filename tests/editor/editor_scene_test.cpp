@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_keys.h"
 #include "distance/way_data.h"
 #include "editor/level_olusturucu.h"
 #include "editor_shots.h"
@@ -15,7 +16,6 @@
 #include "scenes/scenes.h"
 #include "support/events.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using engine::SceneObject;

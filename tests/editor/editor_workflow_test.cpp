@@ -7,10 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "editor_shots.h"
 #include "level/autopilot.h"
 #include "level/custom_levels.h"
-#include "level/game_manager.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
 #include "platform/camera.h"
@@ -18,7 +19,6 @@
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using editor_test::shot;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main scene as the player meets it: built headless, first frames run, the first menu up.
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
@@ -10,7 +11,6 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"
-#include "ui/settings_keys.h"
 #include "ui/ui_yonetimi.h"
 
 namespace menus_test {

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/custom_levels.h"
-#include "level/game_manager.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using engine::SceneObject;

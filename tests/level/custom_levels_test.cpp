@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/settings_keys.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using custom::Problem;

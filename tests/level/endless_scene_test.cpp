@@ -3,13 +3,13 @@
 
 #include <map>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "objects/motion_helpers.h"
 #include "objects/score_item.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 

@@ -2,12 +2,12 @@
 // through each world, and the ground a finish flag's pole reaches.
 #include <gtest/gtest.h>
 
+#include "core/settings_keys.h"
 #include "level/finish_flag.h"
 #include "level/level_catalogue.h"
 #include "level/level_design.h"
 #include "objects/score_item.h"
 #include "runtime_scene.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using engine::Vec2;

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <set>
 
+#include "core/settings_keys.h"
 #include "level/level_design.h"
 #include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
 #include "platform/text_mesh.h"
 #include "platform/ui_graphics.h"
 #include "runtime_scene.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 using namespace engine;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/settings_keys.h"
 #include "platform/settings_store.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/settings_keys.h"
 #include "level/ghost.h"
 #include "level/run_recorder.h"
 #include "level/run_result_extras.h"
 #include "platform/video_system.h"
 #include "support/bot_run.h"
-#include "ui/settings_keys.h"
 #include "ui/settings_panel.h"
 #include "ui/yuksek_skor.h"
 #include "vehicle/car_input.h"

@@ -2,8 +2,9 @@
 
 // A small run scene: the game-state holder, a level runtime with the end flow on "_YolCiz", the
 // coin balance, the settings helper, the ad facade and the result panels.
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "platform/local_ad_service.h"
@@ -13,7 +14,6 @@
 #include "services/ads.h"
 #include "support/harness.h"
 #include "ui/ayarlar.h"
-#include "ui/settings_keys.h"
 
 namespace runflow_test {
 

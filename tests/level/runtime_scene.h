@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"

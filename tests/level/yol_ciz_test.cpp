@@ -2,7 +2,8 @@
 // colliders, the start and finish moves, errors, and the test hill.
 #include <gtest/gtest.h>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/road_dump.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
@@ -12,7 +13,6 @@
 #include "platform/ui_graphics.h"
 #include "support/harness.h"
 #include "support/road_corpus.h"
-#include "ui/settings_keys.h"
 
 using engine::SceneObject;
 using engine::Vec2;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace modes_test {

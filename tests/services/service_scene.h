@@ -2,8 +2,9 @@
 
 // The main scene with quick local services: ads, the store and the review service answer within
 // a few frames, and an ad runs for a second or two.
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "platform/application.h"
@@ -16,7 +17,6 @@
 #include "services/oyun_ici_urunler.h"
 #include "services/shop_panels.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 namespace services_test {
 

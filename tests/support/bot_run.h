@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
 #include "level/autopilot.h"
-#include "level/game_manager.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace runflow_test {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <set>
 
+#include "core/settings_keys.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"
 #include "ui/lang.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 using testing_support::TempDir;

@@ -1,10 +1,10 @@
 // The start scene: its loading text in the player's language, then the main scene.
 #include <gtest/gtest.h>
 
+#include "core/settings_keys.h"
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 
 using namespace yokus;
 

@@ -4,13 +4,13 @@
 
 #include <optional>
 
+#include "core/settings_keys.h"
 #include "platform/core/store_test_util.h"
 #include "platform/settings_store.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
-#include "ui/settings_keys.h"
 
 using engine::SettingsStore;
 namespace keys = yokus::keys;

@@ -2,7 +2,7 @@
 // mini-game effects, and surviving a scene load.
 #include <gtest/gtest.h>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "sound_scene.h"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string_view>
 
+#include "core/settings_keys.h"
 #include "level/level_scene.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
-#include "ui/settings_keys.h"
 #include "ui/settings_panel.h"
 
 namespace sound_test {

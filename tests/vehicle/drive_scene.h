@@ -4,14 +4,14 @@
 #include <functional>
 #include <vector>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "economy/garage_scene.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "support/harness.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
-#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 #include "vehicle/vehicle_settings.h"
 

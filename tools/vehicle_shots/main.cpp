@@ -8,15 +8,15 @@
 #include <iostream>
 #include <string>
 
-#include "level/game_manager.h"
+#include "core/game_manager.h"
+#include "core/settings_keys.h"
+#include "economy/garage_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
-#include "ui/settings_keys.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/smooth_follow_2d.h"
-#include "economy/garage_scene.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/settings_keys.h"
+#include "core/settings_keys.h"
 
 namespace yokus::keys {
 

@@ -13,25 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/store_key.h"
+#include "core/store_key.h"
+#include "core/world.h"
 
 namespace yokus {
-
-// World numbers, stored under "hangidunya".
-namespace world {
-inline constexpr int FirstMenu = -1;     // the first menu or the world-select scene
-inline constexpr int Level1 = 0;         // level world of the button "Dunya1"
-inline constexpr int Level2 = 1;         // level world of the button "Dunya2"
-inline constexpr int Unselected = 2;     // tested by the run and the vehicle, set by no menu
-inline constexpr int Cargo = 3;          // level world "Dunya4", with the trailer vehicles
-inline constexpr int TireRain = 4;       // distance world "Dunya3"
-inline constexpr int EndlessLives = 5;   // distance world "Dunya5": endless road, fuel and lives
-inline constexpr int EndlessFuel = 6;    // distance world "Dunya6": endless block path with fuel
-inline constexpr int DistanceRoad = 50;  // a stored curved road of the distance mode
-inline constexpr int Custom = 7;         // a level of the player's own ("hangilevel7" 0: play-test)
-inline constexpr int Editor = -1000;     // the level-editor scene
-inline constexpr int PreparingRoad = -10000;  // while the distance mode prepares a road
-}  // namespace world
 
 // The words stored as flag values, compared exactly.
 namespace values {
