@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "level/road_dump.h"
+#include "devtools/road_dump.h"
 #include "level/road_reader.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -93,7 +93,8 @@ void buildRoads(benchmark::State& state, bool step) {
         if (!step) physics.physicsStep(0.02f);
         // Everything the road built (pieces, blocks, coins) hangs below the level parent.
         if (engine::SceneObject* level = yol.levelParent.get())
-            while (level->childCount() > 0) e.destroyImmediate(*level->child(0));
+            while (level->childCount() > 0)
+                e.destroyImmediate(*level->child(0));
         e.runFrame(0);  // frees what was destroyed
         e.log().clear();
         state.ResumeTiming();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_options.h"
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
 #include "platform/engine.h"
@@ -76,7 +76,8 @@ void BM_FuelWorldHour(benchmark::State& state) {
         yokus::playLevelAtFirstFrame(e, 5, 1);
         for (int part = 0; part < kParts; ++part) {
             auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kPart; ++i) e.runFrame(1.0f / 60);
+            for (int i = 0; i < kPart; ++i)
+                e.runFrame(1.0f / 60);
             double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (part == 0) objectsAfterFirst = e.objectCount();
             seconds.push_back(s);

@@ -12,20 +12,21 @@
 
 #include "app/game_options.h"
 #include "app/replay_program.h"
+#include "devtools/autopilot.h"
+#include "devtools/level_dump.h"
+#include "devtools/road_dump.h"
 #include "devtools/script_runner.h"
+#include "devtools/service_demo.h"
 #include "distance/distance_scene.h"
 #include "economy/economy_panels.h"
-#include "level/autopilot.h"
 #include "level/custom_levels.h"
 #include "level/level_scene.h"
-#include "level/road_dump.h"
 #include "level/run_recording.h"
 #include "level/special_modes_scene.h"
 #include "platform/engine.h"
 #include "platform/paths.h"
 #include "platform/video_system.h"
 #include "scenes/scenes.h"
-#include "services/service_demo.h"
 #include "ui/settings_panel.h"
 #include "ui/window_memory.h"
 #include "vehicle/driving_options.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     engine::VideoSystem& video = yokus::openGameScreen(game, size);
 
     yokus::registerScenes(game);
+    yokus::installRunBot(game);
     yokus::applyDrivingOptions(game, opt);
     // A run or panel from the command line starts in the main scene; otherwise the game opens
     // with the start scene, which goes on to the first menu.

@@ -7,7 +7,7 @@
 
 #include "app/game_options.h"
 #include "app/replay_window.h"
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 #include "level/replay_player.h"
 #include "platform/printable.h"
 #include "platform/video_system.h"

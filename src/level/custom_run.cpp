@@ -6,11 +6,11 @@
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "economy/garage_controller.h"
-#include "level/autopilot.h"
 #include "level/custom_levels.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/level_end_widgets.h"
+#include "level/run_bot.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -120,9 +120,14 @@ void CustomRun::ToggleBot() {
         removeBot(e);
         return;
     }
+    const RunBot* driver = e.system<RunBot>();
+    if (!driver) {
+        e.log().warning("the test run has no driving bot to switch on");
+        return;
+    }
     SceneObject& bot = e.createObject(kBot);
     bot.keepOnSceneLoad();
-    bot.addComponent<Autopilot>();
+    driver->seatOn(bot);
 }
 
 void CustomRun::visitReferences(engine::CloneMap& map) {

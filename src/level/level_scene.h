@@ -1,10 +1,7 @@
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/math.h"
 
@@ -34,14 +31,5 @@ void playLevel(engine::Engine& engine, int world, int level, const PlayStart& st
 // Starts a level at its first frame, once the scene's own first-frame steps ran: through the
 // menus when the scene has them (they step aside), else with playLevel.
 void playLevelAtFirstFrame(engine::Engine& engine, int world, int level);
-
-// What a level build placed: one road dump per road, every level object and parked vehicle
-// (name, type, position), the number of coins and the finish flag.
-nlohmann::ordered_json dumpLevel(engine::Engine& engine, int world, int level);
-
-// `yokus --dump-level W:L`: builds the level in the main scene and prints the dump; with a
-// screenshot file, also draws the whole level. Returns the program's exit status.
-int runLevelDump(engine::Engine& engine, int world, int level, const std::string& screenshot,
-                 std::ostream& out);
 
 }  // namespace yokus

@@ -2,7 +2,7 @@
 // above it, the walls at both ends.
 #include <gtest/gtest.h>
 
-#include "level/road_dump.h"
+#include "devtools/road_dump.h"
 #include "level/yol_ciz.h"
 #include "platform/camera.h"
 #include "platform/material.h"

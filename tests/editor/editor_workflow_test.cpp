@@ -9,8 +9,8 @@
 
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
+#include "devtools/autopilot.h"
 #include "editor_shots.h"
-#include "level/autopilot.h"
 #include "level/custom_levels.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
@@ -33,6 +33,7 @@ const std::string kLevel1(fixedRoads(0, 1).at(0).text);
 void start(TestGame& game, const char* scene) {
     game.engine().application().setSystemLanguage("tr");
     registerScenes(game.engine());
+    installRunBot(game.engine());  // as the program does
     game.engine().loadSceneNow(scene);
     game.runFrames(3);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "devtools/level_dump.h"
 #include "flow/menu_scene.h"
 #include "objects/run_receivers.h"
 #include "vehicle/run_hooks.h"

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
-#include "level/road_dump.h"
+#include "devtools/road_dump.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
 #include "platform/material.h"

@@ -9,7 +9,7 @@
 
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "scenes/scenes.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "level/autopilot_cargo.h"
-#include "level/autopilot_rain.h"
+#include "devtools/autopilot_cargo.h"
+#include "devtools/autopilot_rain.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 
@@ -115,5 +115,8 @@ class RunReport : public engine::EngineSystem {
 
 // The driving bot on an object that outlives scene loads, and the run report; as asked.
 void startRunTools(engine::Engine& engine, bool autopilot, bool exitOnEnd);
+
+// Lets the editor's test run switch the driving bot on.
+void installRunBot(engine::Engine& engine);
 
 }  // namespace yokus

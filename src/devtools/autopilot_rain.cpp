@@ -1,10 +1,10 @@
-#include "level/autopilot_rain.h"
+#include "devtools/autopilot_rain.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 #include "objects/tire_rain.h"
 #include "platform/engine.h"
 #include "platform/physics.h"

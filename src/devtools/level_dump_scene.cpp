@@ -1,11 +1,11 @@
 // What a run has built so far, read off the scene: the road pieces under the level parent with
 // their collider lines, the level objects, the coins and the fuel cans. Endless and distance
 // worlds build as they go, so this is how their dump sees them.
-#include "level/level_dump_scene.h"
+#include "devtools/level_dump_scene.h"
 
 #include <algorithm>
 
-#include "level/road_dump.h"
+#include "devtools/road_dump.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
 #include "platform/engine.h"

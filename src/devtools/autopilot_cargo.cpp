@@ -1,4 +1,4 @@
-#include "level/autopilot_cargo.h"
+#include "devtools/autopilot_cargo.h"
 
 #include "objects/cargo.h"
 #include "platform/engine.h"

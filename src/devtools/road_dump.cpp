@@ -1,4 +1,4 @@
-#include "level/road_dump.h"
+#include "devtools/road_dump.h"
 
 #include <algorithm>
 #include <charconv>

@@ -29,7 +29,7 @@ nlohmann::ordered_json dumpRoad(YolCiz& builder, std::string_view description,
 
 // The dump of one build already made (what dumpRoad prints).
 nlohmann::ordered_json describe(const YolCiz& builder, const RoadBuildResult& result,
-                        const RoadBuildParams& params);
+                                const RoadBuildParams& params);
 
 // `yokus --dump-road`: builds the description in a fresh headless scene and prints the dump as
 // one JSON object on `out`; with a screenshot file, also draws the built road framed whole.

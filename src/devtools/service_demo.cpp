@@ -1,4 +1,4 @@
-#include "services/service_demo.h"
+#include "devtools/service_demo.h"
 
 #include "platform/engine.h"
 #include "platform/local_ad_service.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 #include "platform/math.h"
 
 namespace yokus {

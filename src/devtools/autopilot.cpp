@@ -1,4 +1,4 @@
-#include "level/autopilot.h"
+#include "devtools/autopilot.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,6 +13,7 @@
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
 #include "level/level_end.h"
+#include "level/run_bot.h"
 #include "level/run_recorder.h"
 #include "objects/score_item.h"
 #include "platform/names.h"
@@ -326,6 +327,11 @@ void startRunTools(engine::Engine& engine, bool autopilot, bool exitOnEnd) {
         bot.addComponent<Autopilot>();
     }
     if (exitOnEnd) RunReport::of(engine).exitOnEnd = true;
+}
+
+void installRunBot(engine::Engine& engine) {
+    if (!engine.system<RunBot>())
+        engine.addSystem<RunBot>([](engine::SceneObject& o) { o.addComponent<Autopilot>(); });
 }
 
 }  // namespace yokus
