@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/driving_options.h"
 #include "app/game_options.h"
 #include "core/settings_keys.h"
 #include "distance/bezier_path.h"
@@ -12,7 +13,6 @@
 #include "platform/engine.h"
 #include "platform/physics_world.h"
 #include "scenes/scenes.h"
-#include "vehicle/driving_options.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/driving_options.h"
 #include "app/game_options.h"
 #include "devtools/autopilot.h"
 #include "level/level_scene.h"
@@ -15,7 +16,6 @@
 #include "platform/engine.h"
 #include "platform/physics_world.h"
 #include "scenes/scenes.h"
-#include "vehicle/driving_options.h"
 
 namespace {
 

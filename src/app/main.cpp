@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/driving_options.h"
 #include "app/game_options.h"
 #include "app/replay_program.h"
 #include "devtools/autopilot.h"
@@ -29,7 +30,6 @@
 #include "scenes/scenes.h"
 #include "ui/settings_panel.h"
 #include "ui/window_memory.h"
-#include "vehicle/driving_options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vehicle/driving_options.h"
+#include "app/driving_options.h"
 
 #include "app/game_options.h"
 #include "vehicle/driving_flags.h"
