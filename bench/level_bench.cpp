@@ -24,11 +24,11 @@ std::vector<Level> catalogue() {
         out.push_back({1, l});
     for (int l = 1; l <= yokus::kWorld2Levels; ++l)
         out.push_back({2, l});
-    out.push_back({yokus::kTireRainWorld, 1});
+    out.push_back({yokus::world::TireRain, 1});
     for (int l = 1; l <= yokus::kLevelsPerWorld; ++l)
-        out.push_back({yokus::kCargoWorld, l});
-    out.push_back({yokus::kFuelWorld, 1});
-    out.push_back({yokus::kBlockPathWorld, 1});
+        out.push_back({yokus::world::Cargo, l});
+    out.push_back({yokus::world::Fuel, 1});
+    out.push_back({yokus::world::BlockPath, 1});
     return out;
 }
 

@@ -107,7 +107,7 @@ void GarageController::LoadVehicle() {
     engine::Engine& e = engine();
     firstUse(e, keys::Vehicle_Selected(), keys::Vehicle_Buy(0));
     int v = keys::Vehicle_Selected().read(e, 0);
-    bool trailer = keys::hangidunya().read(e, 0) == 3;
+    bool trailer = keys::hangidunya().read(e, 0) == world::Cargo;
     const auto& list = trailer ? vehiclesTrailer : vehicles;
     const SceneObject* tpl = v >= 0 && v < static_cast<int>(list.size()) ? list[v].get() : nullptr;
     if (!tpl) {

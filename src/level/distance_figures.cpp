@@ -1,5 +1,6 @@
 #include "level/distance_figures.h"
 
+#include "core/world.h"
 #include "distance/way_creator.h"
 #include "level/yol_ciz.h"
 #include "vehicle/run_hooks.h"
@@ -9,10 +10,10 @@ namespace yokus {
 std::string distanceRunFigures(engine::Engine& engine, int world, int cansAtStart) {
     const int cans = FuelGauge::of(engine).cansPicked - cansAtStart;
     YolCiz* yol = YolCiz::instance;
-    if (world == 4) return " score=" + std::to_string(yol ? yol->skor : 0);
+    if (world == world::TireRain) return " score=" + std::to_string(yol ? yol->skor : 0);
     int metres = -1;
-    if ((world == 5 || world == 6) && yol) metres = yol->skor;
-    if (world == 50 && WayCreator::instance) metres = WayCreator::instance->dist;
+    if (world::isEndlessWorld(world) && yol) metres = yol->skor;
+    if (world == world::DistanceRoad && WayCreator::instance) metres = WayCreator::instance->dist;
     if (metres < 0) return {};
     return " distance=" + std::to_string(metres) + " fuel=" + std::to_string(cans);
 }

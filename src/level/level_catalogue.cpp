@@ -82,20 +82,20 @@ CatalogueRoad firstMenuRoad() {
 std::vector<CatalogueRoad> fixedRoads(int world, int level) {
     const auto index = static_cast<size_t>(level) - 1;  // used only once level >= 1
     switch (world) {
-        case 0:
+        case world::Level1:
             if (level < 1 || level > kLevelsPerWorld) return {};
             if (level == 22)
                 return {world0(catalogue::kWorld0[index]),
                         {catalogue::kWorld0Level22Bowl, 5, kLiftWorld0, false},
                         {catalogue::kWorld0Level22Ceiling, 5, kLiftWorld0, true}};
             return {world0(catalogue::kWorld0[index])};
-        case 1:
+        case world::Level2:
             if (level < 1 || level > kLevelsPerWorld) return {};
             return {otherWorld(catalogue::kWorld1[index])};
-        case 2:
+        case world::Unselected:
             if (level < 1 || level > kWorld2Levels) return {};
             return {otherWorld(catalogue::kWorld2[index])};
-        case kTireRainWorld:
+        case world::TireRain:
             if (level != 1) return {};
             return {otherWorld(catalogue::kWorld4Level1)};
         default:
@@ -104,8 +104,8 @@ std::vector<CatalogueRoad> fixedRoads(int world, int level) {
 }
 
 bool levelExists(int world, int level) {
-    if (world == 3) return cargoLevel(level) != nullptr;
-    if (world == 5 || world == 6) return level == 1;
+    if (world == world::Cargo) return cargoLevel(level) != nullptr;
+    if (world::isEndlessWorld(world)) return level == 1;
     return !fixedRoads(world, level).empty();
 }
 

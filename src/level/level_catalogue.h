@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/world.h"
+
 namespace yokus {
 
 // How one road of the catalogue is built.
@@ -50,10 +52,6 @@ const EndlessSettings& fuelWorldSettings();
 // The cargo picture for a cargo kind; empty for a kind without one.
 std::string_view cargoIcon(int malzemetipi);
 
-inline constexpr int kCargoWorld = 3;
-inline constexpr int kTireRainWorld = 4;
-inline constexpr int kFuelWorld = 5;
-inline constexpr int kBlockPathWorld = 6;
 inline constexpr int kLevelsPerWorld = 24;
 inline constexpr int kWorld2Levels = 10;
 

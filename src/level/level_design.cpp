@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/world.h"
+
 namespace yokus {
 
 namespace {
@@ -87,11 +89,11 @@ const LevelDesign* pick(const std::array<LevelDesign, N>& world, int level) {
 
 const LevelDesign* levelDesign(int world, int level) {
     switch (world) {
-        case 0:
+        case world::Level1:
             return pick(kWorld0, level);
-        case 1:
+        case world::Level2:
             return pick(kWorld1, level);
-        case 2:
+        case world::Unselected:
             return pick(kWorld2, level);
         default:
             return nullptr;

@@ -107,7 +107,7 @@ void LevelEnd::levelbittigetir() {
     if (SceneObject* parts = e.find("_Level5ParcaDus")) parts->setActive(false);
     stopRunSounds(true);
     oyundurdumu = true;
-    if (world >= 4 && world <= 6) {
+    if (world::isDistanceWorld(world)) {
         LevelSonsuzGetir(world);
         Analystic::Log(e, "LevelSonsuzGetir");
         return;
@@ -220,7 +220,7 @@ void LevelEnd::failedDistanceWorld(int world) {
     countUp(panel, "BestDistanceText", r.best, "", r.unit);
     // In the block world the distance is the run's coin gain: what it adds beyond the coins
     // picked up is credited now, so the coins shown as earned are the coins added.
-    if (world == 6 && CoinController::instace) {
+    if (world == world::BlockPath && CoinController::instace) {
         CoinController& coins = *CoinController::instace;
         if (runScore() > coins.tempCoin) coins.AddCoin(runScore() - coins.tempCoin);
         if (UiYonetimi* ui = UiYonetimi::instance) ui->UpdateCoinText();
@@ -243,7 +243,7 @@ void LevelEnd::failedDistanceWorld(int world) {
     setPanelText(e, panel, "RetryText", "pause_retry");
     setPanelLabel(e, panel, "LostEarnedCoinText", translate("win_earned") + " :");
     setPanelLabel(e, panel, "LostDistanceText",
-                  translate(world == 4 ? "win_tires" : "win_distance") + " :");
+                  translate(world == world::TireRain ? "win_tires" : "win_distance") + " :");
     setPanelLabel(e, panel, "LostBestText", translate("win_best") + " :");
     setPanelText(e, panel, "RewardVideoText", "win_video");
     Analystic::Log(e, "LevelFail", values::SinglePlayer2);
@@ -254,11 +254,11 @@ LevelEnd::DistanceResult LevelEnd::distanceResult(int world) {
     DistanceResult r;
     // The button of the world on the distance list, whose card shows the same best.
     std::string button;
-    if (world == 4) {
+    if (world == world::TireRain) {
         button = "Dunya3";
         r.figure = runScore();
         r.unit = "";
-    } else if (world == 5 || world == 6) {
+    } else if (world::isEndlessWorld(world)) {
         button = "Dunya" + std::to_string(world);
         r.figure = runScore();
     } else {

@@ -153,9 +153,9 @@ void LevelEnd::TekrarOyna() {
         ui->RetryButton();
         return;
     }
-    if (keys::hangidunya().read(e) == 4) {
-        keys::hangidunya().write(e, 4);
-        keys::hangilevel(4).write(e, 1);
+    if (keys::hangidunya().read(e) == world::TireRain) {
+        keys::hangidunya().write(e, world::TireRain);
+        keys::hangilevel(world::TireRain).write(e, 1);
         keys::Anasayfami().write(e, values::hayir);
     }
     e.loadScene(e.activeScene());
@@ -194,7 +194,7 @@ void LevelEnd::LevelSonsuzGetir(int dunya) {
     if (levelfailed) levelfailed->setActive(false);
     SceneObject* panel = LevelSonsuz.get();
     if (panel) panel->setActive(true);
-    if (dunya < 4 || dunya > 6) return;
+    if (!world::isDistanceWorld(dunya)) return;
     int best = Ayarlar::instance ? Ayarlar::instance->GetBestDistance() : 0;
     setPanelLabel(e, panel, "SkorTXT", Ayarlar::MoneyFormat(runScore()));
     setPanelLabel(e, panel, "BestTXT", Ayarlar::MoneyFormat(best));

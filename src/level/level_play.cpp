@@ -42,15 +42,15 @@ struct WorldStart {
 
 WorldStart worldStart(int world) {
     switch (world) {
-        case 0:
+        case world::Level1:
             return {{55.5f, 73, 0}, 0, "toz"};
-        case 1:
+        case world::Level2:
             return {{55.5f, 73, 0}, 5, "toz"};
-        case 3:
+        case world::Cargo:
             return {{55.5f, 13, 0}, 6, "tozkar"};
-        case 4:
+        case world::TireRain:
             return {{20, 73, 0}, 1, ""};
-        case 5:
+        case world::Fuel:
             return {{55.5f, 13, 0}, 6, "toz"};
         case world::Custom:
             return {{55.5f, 73, 0}, 0, "toz"};
@@ -131,23 +131,23 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
         if (auto own = custom::find(e, level)) start.startPoint = custom::startPoint(own->road);
     if (given.startPoint) start.startPoint = *given.startPoint;
     if (given.background) start.background = *given.background;
-    if (world == 3 || world == 5) yol->arabakonumx = 0;
-    if (world == 4 || world == 5 || world == 6) yol->skor = 0;
-    if (world == 4 || world == 5) yol->can = 10;
-    if (world == 5) yol->DusenNesneSaniye = 0;
+    if (world == world::Cargo || world == world::Fuel) yol->arabakonumx = 0;
+    if (world::isDistanceWorld(world)) yol->skor = 0;
+    if (world == world::TireRain || world == world::Fuel) yol->can = 10;
+    if (world == world::Fuel) yol->DusenNesneSaniye = 0;
     SceneObject* startPoint = e.find("StartPoint");
     if (startPoint) startPoint->setPosition(start.startPoint);
     if (*start.patinaj) keys::PatinajName().write(e, start.patinaj);
     if (BackgroundController::instance) BackgroundController::instance->initBg(start.background);
     // The game type and world list the menus would have chosen, before the vehicle takes its
     // tuning from them: the distance worlds count the upgrades and show their own result panel.
-    const bool distance = world >= 4 && world <= 6;
+    const bool distance = world::isDistanceWorld(world);
     keys::GameType().write(e, distance ? "Single2Player" : "SinglePlayer");
     keys::WorldList().write(e, distance ? "SinglePlayer2" : "SinglePlayer");
     yol->startStep();
     Vec3 at = startPoint ? startPoint->position() : start.startPoint;
     loadVehicleAt(e, at);
-    if (world == 4) {
+    if (world == world::TireRain) {
         startTireRain(e, *yol);
     } else {
         followVehicle(e);

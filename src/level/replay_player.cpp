@@ -45,11 +45,11 @@ class ReplayDriver : public engine::Behaviour<ReplayDriver> {
 
 const char* distanceButton(int world) {
     switch (world) {
-        case 4:
+        case world::TireRain:
             return "Dunya3";
-        case 5:
+        case world::Fuel:
             return "Dunya5";
-        case 6:
+        case world::BlockPath:
             return "Dunya6";
         default:
             return nullptr;

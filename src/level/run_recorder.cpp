@@ -38,7 +38,7 @@ void fnvInt(uint64_t& h, int v) {
 }
 
 bool distanceWorld(int world) {
-    return world == 4 || world == 5 || world == 6 || world == 50;
+    return world::isDistanceRun(world);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ std::filesystem::path RunRecorder::folder() const {
 }
 
 std::filesystem::path RunRecorder::bestFile(int world, int level, int road) const {
-    if (world == 50) return folder() / ("road-" + std::to_string(road) + ".yrun");
+    if (world == world::DistanceRoad) return folder() / ("road-" + std::to_string(road) + ".yrun");
     if (distanceWorld(world)) return folder() / ("world-" + std::to_string(world) + ".yrun");
     return folder() / ("level-" + std::to_string(world) + "-" + std::to_string(level) + ".yrun");
 }
@@ -186,7 +186,7 @@ void RunRecorder::noteBotPress(const DriveInput& left) {
 
 // The cargo world's fill control, seen pressed before a step or inside it.
 void RunRecorder::noteFill(bool inStep) {
-    if (!active_ || active_->world != 3 || filled_) return;
+    if (!active_ || active_->world != world::Cargo || filled_) return;
     MalzemePoint* loader = engine_.findComponent<MalzemePoint>();
     if (!loader || !loader->filling()) return;
     filled_ = true;
@@ -246,7 +246,7 @@ void RunRecorder::finish() {
     r.end = vehiclePose(engine_).value_or(RunRecording::Pose{});
     LevelEnd* end = LevelEnd::of(engine_);
     r.completed = end && end->endReason == "completed";
-    if (r.world == 50)
+    if (r.world == world::DistanceRoad)
         r.distance = WayCreator::instance ? WayCreator::instance->dist : 0;
     else if (distanceWorld(r.world))
         r.distance = YolCiz::instance ? YolCiz::instance->skor : 0;
@@ -277,7 +277,7 @@ void RunRecorder::keepTimes(const RunRecording& r) {
         previousBest_ = best.read(engine_);
         if (previousBest_ <= 0 || lastTime_ < previousBest_) best.write(engine_, lastTime_);
         if (boards) boards->skoryolla(lastTime_, levelBoard(r.world, r.level));
-    } else if (r.world >= 4 && r.world <= 6 && !r.completed && boards) {
+    } else if (world::isDistanceWorld(r.world) && !r.completed && boards) {
         // A completed distance run is entered by its result panel.
         boards->skoryolla(r.distance, distanceBoard(r.world));
     }

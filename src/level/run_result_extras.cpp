@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/world.h"
 #include "level/ghost.h"
 #include "level/level_end.h"
 #include "level/level_end_widgets.h"
@@ -45,7 +46,7 @@ void showBoardOfLastRun(engine::Engine& e) {
     if (!boards) return;
     if (!last)
         boards->skortablosugoster();
-    else if (last->world >= 4 && last->world <= 6)
+    else if (world::isDistanceWorld(last->world))
         boards->show(distanceBoard(last->world));
     else
         boards->show(levelBoard(last->world, last->level));

@@ -46,7 +46,7 @@ void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
     ZeminCiz(points, false);
     ZeminAltiCiz(points, false, 50);
     ZeminFizikCiz(points, false, 1.25f, "MeshPieceFizikyakup");
-    if (keys::hangidunya().read(engine(), 0) == kCargoWorld) CheckPointOlustur(points);
+    if (keys::hangidunya().read(engine(), 0) == world::Cargo) CheckPointOlustur(points);
 }
 
 void YolCiz::Level6SonsuzYol() {

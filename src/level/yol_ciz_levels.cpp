@@ -77,22 +77,22 @@ bool YolCiz::buildCatalogueRoad(const CatalogueRoad& road) {
 void YolCiz::LevelSec(int level, int dunya) {
     builtRoads.clear();
     coinsPlaced = 0;
-    if (level == -1 && dunya == -1) {
+    if (level == -1 && dunya == world::FirstMenu) {
         buildCatalogueRoad(firstMenuRoad());
         return;
     }
-    if (dunya == kCargoWorld) {
+    if (dunya == world::Cargo) {
         if (const EndlessSettings* cargo = cargoLevel(level)) {
             applyEndlessSettings(*this, *cargo);
             buildNextEndlessPiece();
         }
         showCargoIcon();
-    } else if (dunya == kFuelWorld) {
+    } else if (dunya == world::Fuel) {
         if (level == 1) {
             applyEndlessSettings(*this, fuelWorldSettings());
             buildNextEndlessPiece();
         }
-    } else if (dunya == kBlockPathWorld) {
+    } else if (dunya == world::BlockPath) {
         if (level == 1) {
             sonlevel6x = 50;
             sonlevel6y = 60;

@@ -69,10 +69,10 @@ void YolCiz::startStep() {
     artibirclip = engine::AudioClip::load(resources(), "Muzik/tekerartibir");
     if (!gameObject().getComponent<engine::AudioSource>())
         gameObject().addComponent<engine::AudioSource>().playOnAwake = false;
-    if (e.activeScene() == "LevelOlusturucu") keys::hangidunya().write(e, -1000);
+    if (e.activeScene() == "LevelOlusturucu") keys::hangidunya().write(e, world::Editor);
     if (GameMManager::state() == GameState::FirstMenu) {
-        keys::hangidunya().write(e, -1);
-        keys::hangilevel(-1).write(e, -1);
+        keys::hangidunya().write(e, world::FirstMenu);
+        keys::hangilevel(world::FirstMenu).write(e, -1);
         keys::Anasayfami().write(e, "evet");
     }
     keys::bitisdurum().write(e, "aracdisarda");
@@ -88,9 +88,9 @@ void YolCiz::startStep() {
     LevelSec(level, world);
     hangiarabahizguc = 1;
     if (playing) {
-        if (world == kCargoWorld) {
+        if (world == world::Cargo) {
             show(kargodoldur, true);
-        } else if (world == 2) {
+        } else if (world == world::Unselected) {
             show(gazfiren, false);
         } else {
             show(gazfiren, true);
@@ -118,19 +118,19 @@ void YolCiz::showDisplayGroups(int world) {
             show(*h, false);
     };
     switch (world) {
-        case 0:
-        case 1:
+        case world::Level1:
+        case world::Level2:
         case world::Custom:
             set({&_LevelIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_SkorIcon, &_CanIcon,
                                 &_MalzemeBorusu, &_TekerOlustur, &_TekerOlusturSabit});
             break;
-        case kCargoWorld:
+        case world::Cargo:
             set({&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu, &_LevelIcon, &gazfiren,
                  &kargodoldur},
                 {&_SkorIcon, &_CanIcon, &_TekerOlustur, &_TekerOlusturSabit});
             SetTranslatedLabel(engine(), "TrailerText", "oyun_konteyniridoldur");
             break;
-        case kTireRainWorld:
+        case world::TireRain:
             set({&_SkorIcon, &_CanIcon, &_TekerOlustur, &_TekerOlusturSabit, &D3},
                 {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_LevelIcon});
             if (SceneObject* camera = find("Main Camera"))
@@ -138,13 +138,13 @@ void YolCiz::showDisplayGroups(int world) {
                     focus->setEnabled(true);
             CanveSkorGuncelle();
             break;
-        case kFuelWorld:
+        case world::Fuel:
             if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
             set({&_SkorIcon, &_CanIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu,
                                           &_TekerOlustur, &_TekerOlusturSabit});
             CanveSkorGuncelle();
             break;
-        case kBlockPathWorld:
+        case world::BlockPath:
             if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
             set({&_SkorIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_CanIcon, &_MalzemeBorusu,
                                &_TekerOlustur, &_TekerOlusturSabit});
@@ -176,7 +176,7 @@ void YolCiz::fixedUpdate() {
 void YolCiz::distanceStep() {
     const bool playing = GameMManager::playing();
     const int w = fxuhangidunya;
-    if (!((playing && w == kCargoWorld) || w == kFuelWorld || w == kBlockPathWorld)) return;
+    if (!((playing && w == world::Cargo) || w == world::Fuel || w == world::BlockPath)) return;
     CarController* car = CarController::instance;
     if (!car) return;
     engine::Engine& e = engine();
@@ -184,17 +184,17 @@ void YolCiz::distanceStep() {
     const int whole = static_cast<int>(std::trunc(_yoluzunlugu));
     const int c = whole - static_cast<int>(std::trunc(_yoluzunlugu - arabakonumx)) - 55;
     const int d = std::max(c, 0);
-    if (w == kCargoWorld && d > 40 && find("FillTrailer")) failRun("trailer");
+    if (w == world::Cargo && d > 40 && find("FillTrailer")) failRun("trailer");
     // The run's figure is the farthest it got (a vehicle rolling back at the end keeps it), and
     // it and the best stop with the run, so the result shows what was stored.
-    if ((w == kBlockPathWorld || w == kFuelWorld) && playing) {
+    if ((w == world::BlockPath || w == world::Fuel) && playing) {
         skor = std::max(skor, d);
         if (d >= bestDistance()) setBestDistance(d);
-        const std::string unit = w == kBlockPathWorld ? "m" : "";
+        const std::string unit = w == world::BlockPath ? "m" : "";
         SetLabelText(e, "SkorTXT", Ayarlar::MoneyFormat(skor) + unit);
         SetLabelText(e, "BestTXT", Ayarlar::MoneyFormat(bestDistance()) + unit);
     }
-    if (w == kCargoWorld) {
+    if (w == world::Cargo) {
         keys::Level3Skor().write(e, d > 1 ? d : 1);
         SetLabelText(
             e, "MesafeTXT",
@@ -203,7 +203,7 @@ void YolCiz::distanceStep() {
                      std::to_string(_gmalzemesayisi) + " / " + std::to_string(_malzemesayisisabit));
         SetLabelText(e, "MalzemeHedef", translate("oyun_hedef") + ": " + std::to_string(_hedef));
     }
-    if (w != kBlockPathWorld) {
+    if (w != world::BlockPath) {
         const float gap = sonkaraparcasix - arabakonumx;
         if (gap < 120) {
             sonkaraparcasix += 102;
@@ -212,7 +212,7 @@ void YolCiz::distanceStep() {
         } else if (gap < 140) {
             if (SceneObject* old = find("AnaParca" + std::to_string(saygenelparca - 2))) {
                 e.destroy(*old);
-                if (w == kFuelWorld) removePickupsBehind(arabakonumx - kPickupsKeptBehind);
+                if (w == world::Fuel) removePickupsBehind(arabakonumx - kPickupsKeptBehind);
             }
         }
     } else if (static_cast<float>(sonlevel6x) - arabakonumx < 120) {
@@ -233,7 +233,7 @@ void YolCiz::removePickupsBehind(float x) {
 }
 
 void YolCiz::fallingPartsStep() {
-    if (fxuhangidunya != kFuelWorld || !GameMManager::playing()) return;
+    if (fxuhangidunya != world::Fuel || !GameMManager::playing()) return;
     show(_level5Parcadus, true);
     SceneObject* body = find("Body");
     CarController* car = body ? body->getComponent<CarController>() : nullptr;
@@ -255,7 +255,7 @@ void YolCiz::CanveSkorGuncelle() {
     if (!GameMManager::playing()) return;
     engine::Engine& e = engine();
     SetLabelText(e, "CanTXT", std::to_string(can));
-    if (keys::hangidunya().read(e, 0) == kFuelWorld) return;
+    if (keys::hangidunya().read(e, 0) == world::Fuel) return;
     if (skor >= bestDistance()) setBestDistance(skor);
     SetLabelText(e, "SkorTXT", Ayarlar::MoneyFormat(skor));
     SetLabelText(e, "BestTXT", Ayarlar::MoneyFormat(bestDistance()));

@@ -25,7 +25,6 @@ using engine::SceneObject;
 
 namespace {
 
-constexpr int kFallingItemWorld = 5;
 constexpr float kLeaveDistance = 100;
 
 }  // namespace
@@ -149,7 +148,7 @@ bool EsyaSil::isLifeItem() const {
 void EsyaSil::onCollisionEnter(const engine::Contact& contact) {
     if (gone_ || !contact.other || !contact.other->object()) return;
     const std::string& other = contact.other->gameObject().name();
-    if (keys::hangidunya().read(engine(), 0) == kFallingItemWorld)
+    if (keys::hangidunya().read(engine(), 0) == world::Fuel)
         fallingItemTouch(other);
     else
         cargoTouch(other);

@@ -24,7 +24,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kTireWorld = 4;
 constexpr const char* kFixedSpawnerName = "TekerSabitDusus";
 constexpr const char* kSlowSpawnerName = "_TekerSabitDusus";
 constexpr Vec3 kFixedDrop{38.2f, 113.5f, 0};
@@ -122,7 +121,7 @@ SceneObject* TekerSpawner::spawnOne() {
     SceneObject& me = c.gameObject();
     const int count = static_cast<int>(Prefabs.size());
     SceneObject* tpl = nullptr;
-    if (currentWorld(e) == kTireWorld) {
+    if (currentWorld(e) == world::TireRain) {
         if (me.name() == kFixedSpawnerName)
             me.setPosition(kFixedDrop);
         else
@@ -163,7 +162,7 @@ engine::Routine TekerSpawner::adoptLater(engine::Handle<SceneObject> item) {
 
 int TekerSpawner::waitSeconds() {
     engine::Component& c = self();
-    if (currentWorld(c.engine()) != kTireWorld) return c.random().range(2, 7);
+    if (currentWorld(c.engine()) != world::TireRain) return c.random().range(2, 7);
     if (c.gameObject().name() == kSlowSpawnerName) return c.random().range(3, 10);
     return c.random().range(1, 3);
 }
@@ -202,7 +201,7 @@ void TekerOlusturSabit::awake() {
 void TekerSil::onCollisionEnter(const engine::Contact& contact) {
     const int world = currentWorld(engine());
     const Vec3 at = gameObject().position();
-    if (world == -1 || world == 5 || at.x < 61 || at.y > 75) return;
+    if (world == world::FirstMenu || world == world::Fuel || at.x < 61 || at.y > 75) return;
     if (!contact.other || !contact.other->object()) return;
     const std::string& other = contact.other->gameObject().name();
     if (engine::sameName(other, "Can")) {
@@ -219,7 +218,7 @@ void TekerSil::onCollisionEnter(const engine::Contact& contact) {
 void TekerSil::update() {
     engine::Engine& e = engine();
     const Vec3 at = gameObject().position();
-    if (currentWorld(e) == kTireWorld) {
+    if (currentWorld(e) == world::TireRain) {
         if (at.x < -7.6f)
             Sil("x");
         else if (at.y < 42.1f)
@@ -238,7 +237,7 @@ void TekerSil::Sil(std::string_view tip) {
         YolCiz* yol = YolCiz::instance;
         if (yol && tip == "x") yol->ArtiBirOlustur(at + Vec3(3, 0, 0));
         if (yol && tip == "y") yol->ArtiBirOlustur(at + Vec3(0, 3, 0));
-        if (yol && currentWorld(e) == kTireWorld) {
+        if (yol && currentWorld(e) == world::TireRain) {
             yol->skor += 1;
             if (Ayarlar::instance && Ayarlar::instance->GetBestDistance() < yol->skor)
                 Ayarlar::instance->SetBestDistance(yol->skor);

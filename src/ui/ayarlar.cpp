@@ -38,7 +38,8 @@ void Ayarlar::SetBestDistance(int metres) {
     if (GetWorld() != values::SinglePlayer2) return;
     std::string button = GetLevel();
     for (auto [name, world] :
-         {std::pair{"Dunya3", 4}, std::pair{"Dunya5", 5}, std::pair{"Dunya6", 6}})
+         {std::pair{"Dunya3", world::TireRain}, std::pair{"Dunya5", world::Fuel},
+          std::pair{"Dunya6", world::BlockPath}})
         if (button == name) keys::LevelBest(world).write(engine(), metres);
 }
 

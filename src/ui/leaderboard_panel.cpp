@@ -42,7 +42,7 @@ std::string neighbour(const std::string& board, int by) {
     if (std::sscanf(board.c_str(), "level-%d-%d", &world, &level) == 2)
         return levelBoard(world, (level - 1 + by + 24) % 24 + 1);
     if (std::sscanf(board.c_str(), "world-%d", &world) == 1)
-        return distanceBoard((world - 4 + by + 3) % 3 + 4);
+        return distanceBoard(world::TireRain + (world - world::TireRain + by + 3) % 3);
     return board;
 }
 
@@ -50,8 +50,8 @@ std::string title(engine::Engine& e, const std::string& board) {
     int world = 0, level = 0;
     if (std::sscanf(board.c_str(), "level-%d-%d", &world, &level) == 2)
         return tr(e, "skor_baslik") + ": " + tr(e, "skor_dunya") + " " +
-               std::to_string(world == 3 ? 3 : world + 1) + " - " + tr(e, "skor_level") + " " +
-               std::to_string(level);
+               std::to_string(world == world::Cargo ? 3 : world + 1) + " - " + tr(e, "skor_level") +
+               " " + std::to_string(level);
     if (std::sscanf(board.c_str(), "world-%d", &world) == 1)
         return tr(e, "skor_baslik") + ": " + tr(e, "oyun_dunya" + std::to_string(world));
     return tr(e, "skor_baslik");

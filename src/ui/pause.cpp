@@ -41,7 +41,7 @@ void delayedAd(engine::Engine& e) {
 void prepareRetry(engine::Engine& e) {
     e.time().setTimeScale(1);
     int world = keys::hangidunya().read(e);
-    if (world >= 4 && world <= 6) {
+    if (world::isDistanceWorld(world)) {
         keys::hangidunya().write(e, world);
         keys::hangilevel(world).write(e, 1);
         keys::Anasayfami().write(e, values::hayir);

@@ -75,9 +75,10 @@ struct WorldButton {
     int world;
     int32_t price;  // distance worlds: their price; 0 for level worlds
 };
-constexpr WorldButton kWorldButtons[] = {{"Dunya1", 0, 0},      {"Dunya2", 1, 0},
-                                         {"Dunya4", 3, 0},      {"Dunya3", 4, 25000},
-                                         {"Dunya5", 5, 250000}, {"Dunya6", 6, 100000}};
+constexpr WorldButton kWorldButtons[] = {
+    {"Dunya1", world::Level1, 0},    {"Dunya2", world::Level2, 0},
+    {"Dunya4", world::Cargo, 0},     {"Dunya3", world::TireRain, 25000},
+    {"Dunya5", world::Fuel, 250000}, {"Dunya6", world::BlockPath, 100000}};
 
 const WorldButton* worldButton(std::string_view name) {
     for (const WorldButton& b : kWorldButtons)
@@ -207,11 +208,11 @@ void UiYonetimi::startDistanceWorld(const std::string& button) {
     PlayStart start;
     CamState camera = CamState::Fall;
     if (yol) yol->skor = 0;
-    if (world == 4) {
+    if (world == world::TireRain) {
         keys::FuelActive().write(e, 0);
         start = {Vec3{20, 73, 0}, 1};
         camera = CamState::ProtectHead;
-    } else if (world == 5) {
+    } else if (world == world::Fuel) {
         keys::FuelActive().write(e, 0);
         if (yol) {
             yol->yolpozisyonsonx = yol->yolpozisyonsony = 0;
@@ -240,7 +241,7 @@ void UiYonetimi::startDistanceWorld(const std::string& button) {
     ClearWay();
     show(background, true);
     playLevel(e, world, 1, start);
-    if (world == 5) {
+    if (world == world::Fuel) {
         if (yol) yol->arabakonumx = 55;
         keys::FuelActive().write(e, 1);
     }
@@ -249,7 +250,7 @@ void UiYonetimi::startDistanceWorld(const std::string& button) {
     setCamState(camera);
     if (yol) yol->CanveSkorGuncelle();
     keys::GameType().write(e, values::Single2Player);
-    show(benzin, world != 4);
+    show(benzin, world != world::TireRain);
 }
 
 void UiYonetimi::YolSec(int road) {

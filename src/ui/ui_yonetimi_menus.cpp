@@ -107,7 +107,7 @@ void UiYonetimi::CloseGameTypePanel() {
     keys::Anasayfami().write(e, values::evet);
     if (YolCiz* yol = YolCiz::instance) {
         ClearWay();
-        yol->LevelSec(-1, -1);
+        yol->LevelSec(-1, world::FirstMenu);
     }
     menuTires(false);
     reloadVehicle();

@@ -189,7 +189,8 @@ void UiYonetimi::OpenWorldSelect() {
     levelWorldCounters(panel);
     // The tire world's button is "Dunya3"; its best is that of world 4.
     for (auto [button, best] :
-         {std::pair{"Dunya3", 4}, std::pair{"Dunya5", 5}, std::pair{"Dunya6", 6}}) {
+         {std::pair{"Dunya3", world::TireRain}, std::pair{"Dunya5", world::Fuel},
+          std::pair{"Dunya6", world::BlockPath}}) {
         std::string world = button;
         setLabel(panel, world + "BestLevelText",
                  std::to_string(keys::LevelBest(best).read(e, keys::kLevelBestOnWorldSelect)));

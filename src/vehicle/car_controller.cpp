@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/world.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -214,7 +215,7 @@ void CarController::lateUpdate() {
     float dt = time().deltaTime();
     burnFuel(dt);
     int world = settings::world(engine(), 2);
-    run_hooks::setFuelBar(engine(), world == 5 || world == 6,
+    run_hooks::setFuelBar(engine(), world::isEndlessWorld(world),
                           static_cast<float>(fuelCount) / static_cast<float>(tankSize()),
                           std::to_string(fuelCount));
     if (auto* rb = body()) {
@@ -248,9 +249,9 @@ void CarController::followCameraOffsets(float dt) {
     if (!sf2d) return;
     Vec3& p = sf2d->position;
     int world = settings::world(engine(), 2);
-    if (world == 2) {
+    if (world == world::Unselected) {
         p.z = 31;
-    } else if (world == 3) {
+    } else if (world == world::Cargo) {
         zekstra = engine::clampf(speed, 0, 35);
         xekstra = zekstra * 0.3f / 35;
         float k = engine::clamp01(dt * 2.6f);
@@ -269,7 +270,7 @@ void CarController::wheelLossCheck(float dt) {
     auto hit = physics.raycast(from, {0, -1}, 5000, &vehicleRoot());
     int joints = wheelJointCount();
     if (hit && joints >= 2) {
-        timeLeft = world == 2 ? 5 : 3;
+        timeLeft = world == world::Unselected ? 5 : 3;
         return;
     }
     if (joints <= 1)

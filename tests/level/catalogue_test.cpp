@@ -23,7 +23,7 @@ struct Entry {
 // their designers put them.
 bool handedDown(Entry e) {
     return (e.world == 0 && (e.level == 1 || e.level == 12 || e.level == 22)) ||
-           (e.world == 1 && (e.level == 1 || e.level == 16)) || e.world == kTireRainWorld;
+           (e.world == 1 && (e.level == 1 || e.level == 16)) || e.world == world::TireRain;
 }
 
 std::vector<Entry> fixedLevels() {
@@ -34,7 +34,7 @@ std::vector<Entry> fixedLevels() {
         out.push_back({1, l});
     for (int l = 1; l <= kWorld2Levels; ++l)
         out.push_back({2, l});
-    out.push_back({kTireRainWorld, 1});
+    out.push_back({world::TireRain, 1});
     return out;
 }
 
@@ -76,7 +76,7 @@ TEST(Catalogue, EveryFixedLevelBuildsWithItsFinishOnItsRoadAndTheStartAboveGroun
         if (e.world == 2) {
             EXPECT_NEAR(flag.x, -1970.3f, 1e-3);
             EXPECT_NEAR(flag.y, 156.95f, 1e-3);
-        } else if (e.world != kTireRainWorld) {
+        } else if (e.world != world::TireRain) {
             EXPECT_GT(flag.x, lo + 100) << "the finish lies down the road";
             EXPECT_LT(flag.x, hi + 10);
             EXPECT_GT(flag.y, bottom);
@@ -91,7 +91,7 @@ TEST(Catalogue, EveryFixedLevelBuildsWithItsFinishOnItsRoadAndTheStartAboveGroun
                 pole->activeSelf() ? pole->position().y - pole->localScale().y / 2 : flag.y - 1.4f;
             EXPECT_NEAR(foot, *g - 0.3f, 0.35f) << "the flag stands on the ground";
         }
-        if (e.world == kTireRainWorld) continue;
+        if (e.world == world::TireRain) continue;
         Vec3 start = s.engine().find("StartPoint") ? s.engine().find("StartPoint")->position()
                                                    : Vec3(55.5f, 73, 0);
         std::optional<float> g = groundAt(*s.yol, start.x);
@@ -129,7 +129,7 @@ TEST(Catalogue, SelectionRulesAndTheLevelLabel) {
     s.yol->LevelSec(11, 2);
     EXPECT_EQ(text.text(), "11") << "nothing built, but the label shows the level";
     EXPECT_TRUE(s.yol->builtRoads.empty());
-    s.yol->LevelSec(2, kTireRainWorld);
+    s.yol->LevelSec(2, world::TireRain);
     EXPECT_EQ(text.text(), "2");
     EXPECT_TRUE(s.yol->builtRoads.empty());
     EXPECT_EQ(s.game.log().errorCount(), 0);
@@ -139,7 +139,7 @@ TEST(Catalogue, CargoAndFuelWorldSettings) {
     LevelScene s;
     SceneObject& icon = s.engine().createObject("MalzemeIcon");
     auto& image = icon.addComponent<UiImage>();
-    s.yol->LevelSec(1, kCargoWorld);
+    s.yol->LevelSec(1, world::Cargo);
     EXPECT_FLOAT_EQ(s.yol->_yoluzunlugu, 200);
     EXPECT_EQ(s.yol->_desen[0], "duzyol");
     EXPECT_EQ(s.yol->_mesafe[0], 200);
@@ -147,22 +147,22 @@ TEST(Catalogue, CargoAndFuelWorldSettings) {
     EXPECT_EQ(s.yol->_gmalzemesayisi, 5);
     EXPECT_EQ(s.yol->_malzemesayisi, 5);
     EXPECT_EQ(image.picture(), "kutu");
-    s.yol->LevelSec(5, kCargoWorld);
+    s.yol->LevelSec(5, world::Cargo);
     EXPECT_EQ(s.yol->_desen[0], "duzyol");
     EXPECT_EQ(s.yol->_mesafe[0], 20);
     EXPECT_EQ(s.yol->_desen[6], "0");
     EXPECT_EQ(s.yol->_mesafe[6], 50000);
     EXPECT_EQ(image.picture(), "Meyveler/karpuz");
     s.yol->_malzemetipi = 8;
-    s.yol->LevelSec(-1, kCargoWorld);
+    s.yol->LevelSec(-1, world::Cargo);
     EXPECT_EQ(image.picture(), "Meyveler/portakal") << "an unknown level only sets the icon";
     EXPECT_FLOAT_EQ(s.yol->_yoluzunlugu, 1000);
-    s.yol->LevelSec(1, kFuelWorld);
+    s.yol->LevelSec(1, world::Fuel);
     EXPECT_FLOAT_EQ(s.yol->_yoluzunlugu, 1000200);
     EXPECT_EQ(s.yol->_desen[4], "desen22");
     EXPECT_EQ(s.yol->_mesafe[4], 1000000);
     EXPECT_EQ(image.picture(), "Meyveler/portakal") << "no cargo icon in the fuel world";
-    s.yol->LevelSec(1, kBlockPathWorld);
+    s.yol->LevelSec(1, world::BlockPath);
     // Starts at (50, 60) and builds the first ten blocks, 20 apart, at once.
     EXPECT_EQ(s.yol->sonlevel6x, 50 + 10 * 20);
     EXPECT_EQ(s.yol->sonlevel6y, 60);

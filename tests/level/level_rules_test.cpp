@@ -30,8 +30,8 @@ TEST(Stars, TheBestIsKeptAndLevelsWithoutTargetsKeepNothing) {
     EXPECT_EQ(keepStars(s.engine(), 0, 3, t.seconds, t.coins), 3);
     EXPECT_EQ(keepStars(s.engine(), 0, 3, t.seconds + 60, 0), 1) << "the run's own stars";
     EXPECT_EQ(keys::LevelStars(0, 3).read(s.engine()), 3) << "the best stays";
-    EXPECT_EQ(keepStars(s.engine(), kCargoWorld, 3, 1, 100), 0);
-    EXPECT_FALSE(keys::LevelStars(kCargoWorld, 3).exists(s.engine()));
+    EXPECT_EQ(keepStars(s.engine(), world::Cargo, 3, 1, 100), 0);
+    EXPECT_FALSE(keys::LevelStars(world::Cargo, 3).exists(s.engine()));
 }
 
 // Every level's coins together pay more than the level before them, and never much more
