@@ -1,5 +1,6 @@
 // The distance mode's road loader: unlocking a stored road and starting a run on it.
 #include "distance/way_creator.h"
+#include "core/panel_helpers.h"
 
 #include <string>
 
@@ -34,10 +35,6 @@ namespace {
 
 constexpr Vec3 kStartPoint{55.5f, 10, 0};
 constexpr Vec3 kBackWallStart{16, 0, 0};
-
-void show(const engine::Handle<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.get()) obj->setActive(on);
-}
 
 // The look of each stored road: ground materials, skid dust and backdrop.
 struct RoadLook {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
@@ -18,14 +19,6 @@
 #include "ui/label.h"
 
 namespace yokus {
-
-namespace {
-
-void setText(engine::Handle<engine::UiText>& t, std::string text) {
-    if (t) t->setText(std::move(text));
-}
-
-}  // namespace
 
 tamekranreklam* CarkController::ads() const {
     if (reklam) return reklam.get();

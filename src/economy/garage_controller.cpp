@@ -1,6 +1,7 @@
 #include "economy/garage_controller.h"
 
 #include "core/game_manager.h"
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
@@ -31,20 +32,8 @@ std::string translate(std::string_view key) {
     return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
 }
 
-SceneObject* childOf(SceneObject* o, int i) {
-    return o ? o->child(i) : nullptr;
-}
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 void colour(SceneObject* o, engine::Color c) {
     if (auto* image = o ? o->getComponent<engine::UiImage>() : nullptr) image->setColor(c);
-}
-
-void setInteractable(SceneObject* o, bool on) {
-    if (auto* b = o ? o->getComponent<engine::UiButton>() : nullptr) b->setInteractable(on);
 }
 
 // First use: item 0 is owned and selected.

@@ -1,5 +1,6 @@
 #include "economy/slot_controller.h"
 
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/economy_links.h"
@@ -14,14 +15,6 @@
 #include "ui/ayarlar.h"
 
 namespace yokus {
-
-namespace {
-
-void setText(engine::Handle<engine::UiText>& t, std::string text) {
-    if (t) t->setText(std::move(text));
-}
-
-}  // namespace
 
 int minimumWindow(int v) {
     if (v > 900) return 1;

@@ -1,5 +1,6 @@
 #include "level/level_end_ui.h"
 
+#include "core/panel_helpers.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/dil_ayarla.h"
@@ -11,13 +12,6 @@ using engine::SceneObject;
 
 std::string translate(std::string_view key) {
     return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
-SceneObject* panelObject(engine::Engine& engine, SceneObject* panel, std::string_view name) {
-    if (name.empty()) return panel;
-    if (panel)
-        if (SceneObject* o = panel->findDescendant(name)) return o;
-    return engine.find(name);
 }
 
 void setPanelLabel(engine::Engine& engine, SceneObject* panel, std::string_view name,
@@ -34,11 +28,6 @@ SceneObject* rewardButton(SceneObject* panel, int child) {
     if (!panel || panel->childCount() == 0) return nullptr;
     SceneObject* window = panel->child(0);
     return child < window->childCount() ? window->child(child) : nullptr;
-}
-
-void setInteractable(SceneObject* button, bool on) {
-    if (!button) return;
-    if (auto* b = button->getComponent<engine::UiButton>()) b->setInteractable(on);
 }
 
 }  // namespace yokus

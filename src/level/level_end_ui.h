@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/panel_helpers.h"
+
 namespace engine {
 class Engine;
 class SceneObject;
@@ -18,9 +20,6 @@ inline constexpr int kFailureRewardChild = 8;     // ninth child of the failure 
 
 // The translation of a language key (empty without a language component).
 std::string translate(std::string_view key);
-// A label of a panel: found below the panel first, else anywhere in the scene by name.
-engine::SceneObject* panelObject(engine::Engine& engine, engine::SceneObject* panel,
-                                 std::string_view name);
 // Sets the label (the panel itself for an empty name) to a text or a translated key.
 void setPanelLabel(engine::Engine& engine, engine::SceneObject* panel, std::string_view name,
                    std::string text);
@@ -28,7 +27,6 @@ void setPanelText(engine::Engine& engine, engine::SceneObject* panel, std::strin
                   std::string_view key);
 // The given child of the panel's first child, or null.
 engine::SceneObject* rewardButton(engine::SceneObject* panel, int child);
-void setInteractable(engine::SceneObject* button, bool on);
 
 // The completion, failure, distance-failure, endless-result and rating panels, hidden, on a
 // canvas of their own, with their buttons wired to the runtime's operations.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "level/level_art.h"
 #include "level/yol_ciz.h"
@@ -26,10 +27,6 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-
-void show(const engine::Handle<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.get()) obj->setActive(on);
-}
 
 std::string translate(std::string_view key) {
     return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);

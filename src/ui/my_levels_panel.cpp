@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "level/custom_levels.h"
 #include "level/level_end_widgets.h"
@@ -33,10 +34,6 @@ engine::UiText& rowText(SceneObject& row, const char* name, Vec2 at, Vec2 size, 
     t.setWrap(false);
     t.setBestFit(true, 12, fontSize);
     return t;
-}
-
-void show(const UiYonetimi::ObjectRef& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 void buildRow(SceneObject& list, int index, UiYonetimi& ui) {

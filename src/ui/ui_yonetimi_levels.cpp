@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/game_manager.h"
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "economy/coin_controller.h"
@@ -31,14 +32,6 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-
-void show(const UiYonetimi::ObjectRef& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void showChild(SceneObject* parent, int index, bool on) {
-    if (parent && index < parent->childCount()) parent->child(index)->setActive(on);
-}
 
 void moveTo(engine::Engine& e, const char* name, Vec3 at) {
     if (SceneObject* o = e.find(name)) o->setPosition(at);

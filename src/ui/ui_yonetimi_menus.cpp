@@ -1,6 +1,7 @@
 // The screen controller's menus: the game-type panel with its coin unlocks, the world lists, the
 // garage and mini-game panels, and the way back to the first menu.
 #include "core/game_manager.h"
+#include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/garage_controller.h"
@@ -22,14 +23,6 @@ using engine::SceneObject;
 namespace {
 
 constexpr int32_t kDistanceTypePrice = 5000;
-
-void show(const UiYonetimi::ObjectRef& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void showChild(SceneObject* parent, int index, bool on) {
-    if (parent && index < parent->childCount()) parent->child(index)->setActive(on);
-}
 
 void destroyAirTires(engine::Engine& e) {
     for (SceneObject* tire : e.findAllWithTag("AirTires"))
