@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/run_state.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
@@ -20,7 +21,6 @@
 #include "platform/physics.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
-#include "vehicle/run_hooks.h"
 
 namespace yokus {
 

@@ -136,10 +136,6 @@ bool WayCreator::unlocked(int value) {
         CoinController* c = CoinController::instace;
         if (!me || !c || !c->CanBuy(unlock.price)) return;
         c->Purchase(unlock.price);
-        if (me->menuCalls.updateCoinText)
-            me->menuCalls.updateCoinText();
-        else if (UiYonetimi::instance)
-            UiYonetimi::instance->UpdateCoinText();
         keys::Single_Player2_DunyaActive(unlock.keyNumber).write(me->engine(), 1);
         if (me->menuCalls.reopenWorldList) me->menuCalls.reopenWorldList();
     });

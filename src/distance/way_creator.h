@@ -76,12 +76,10 @@ class WayCreator : public engine::SingleInstance<WayCreator>, public ground::Gro
         engine::Handle<engine::SceneObject> distanceWorldList;  // `single2SelectPanel`
         engine::Handle<engine::SceneObject> levelWorldList;     // `singleSelectPanel`
     } menu;
-    // Operations of the menus: the not-enough-money notice with the missing amount, the coin
-    // display refresh (the screen controller's own when unset) and reopening the world list.
-    // Other unset ones are skipped.
+    // Operations of the menus: the not-enough-money notice with the missing amount and
+    // reopening the world list; unset ones are skipped.
     struct MenuCalls {
         std::function<void(int)> notEnoughMoney;
-        std::function<void()> updateCoinText;
         std::function<void()> reopenWorldList;
     } menuCalls;
 

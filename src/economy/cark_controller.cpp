@@ -6,7 +6,7 @@
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 #include "economy/payouts.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -70,7 +70,6 @@ void CarkController::carkicevir() {
         ad->RequestInterstitial();
     if (spinButton) spinButton->setActive(false);
     coins->Purchase(bahismiktari);
-    economy::updateCoinText(e);
     setText(odul, "");
     carkbitissayi = 5;
     int r = random().range(1, 100);
@@ -155,7 +154,6 @@ void CarkController::CarkWin(int slot) {
     int32_t win = payouts::wheelWin(slot, bahismiktari);
     if (slot % 2 != 0 && CoinController::instace) {
         CoinController::instace->AddCoin(win);
-        economy::updateCoinText(e);
         setText(odul, Ayarlar::MoneyFormat(win));
         economy::playEffect(e, "CarkKazanma");
     } else {

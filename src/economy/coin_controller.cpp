@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/run_events.h"
 #include "core/settings_keys.h"
+#include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/scene_object.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
@@ -26,6 +29,16 @@ int32_t CoinController::GetCoin() {
 
 void CoinController::SetCoin(int32_t value) {
     keys::Coin_Coin().write(engine(), value);
+    announce();
+}
+
+void CoinController::announce() {
+    const int32_t balance = GetCoin();
+    auto& channel = engine::EventChannel::of(engine());
+    if (channel.listenerCount<CoinsChanged>() == 0)
+        SetLabelText(engine(), "CoinText", Ayarlar::MoneyFormat(balance));
+    else
+        channel.publish(CoinsChanged{balance});
 }
 
 bool CoinController::CanBuy(int32_t value) {

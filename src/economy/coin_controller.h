@@ -22,8 +22,11 @@ class CoinController : public engine::SingleInstance<CoinController> {
     int32_t tempCoin = 0;
 
     int32_t GetCoin();
-    // Writes the balance, whatever the value.
+    // Writes the balance, whatever the value. Every change of the balance is announced.
     void SetCoin(int32_t value);
+    // The balance as it is, on the event channel (CoinsChanged); a scene where nobody listens
+    // gets it written on "CoinText".
+    void announce();
     // True when the balance is at least the price.
     bool CanBuy(int32_t value);
     // Takes the price without asking CanBuy first.

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "economy/coin_controller.h"
 #include "economy/coin_games.h"
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
 #include "platform/ui_builder.h"
@@ -68,7 +69,7 @@ bool openEconomyPanel(engine::Engine& e, std::string_view name) {
                             {"SlotBetText", "slot_bahis"},
                             {"SlotRewardText", "slot_odul"}});
     }
-    economy::updateCoinText(e);
+    if (CoinController::instace) CoinController::instace->announce();
     return true;
 }
 

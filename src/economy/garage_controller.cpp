@@ -2,11 +2,13 @@
 
 #include "core/game_manager.h"
 #include "core/panel_helpers.h"
+#include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 #include "economy/upgrade_text.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/sprite.h"
 #include "platform/ui_button.h"
 #include "platform/ui_graphics.h"
@@ -20,6 +22,14 @@
 #include "vehicle/vehicle_data.h"
 
 namespace yokus {
+
+void GarageController::awake() {
+    engine::EventChannel::of(engine()).subscribe<TirePictureAsked>(
+        handle(), [this](TirePictureAsked& q) {
+            if (isInstance() && q.tire >= 0 && q.tire < static_cast<int>(Tires.size()))
+                q.picture = Tires[q.tire];
+        });
+}
 
 using engine::SceneObject;
 
@@ -167,7 +177,6 @@ bool GarageController::pay(int price) {
         return false;
     }
     coins->Purchase(price);
-    economy::updateCoinText(engine());
     return true;
 }
 

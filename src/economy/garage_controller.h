@@ -37,6 +37,8 @@ class GarageController : public engine::SingleInstance<GarageController> {
     // vehicle would only be made to be thrown away, and it would leave its traces in the physics.
     bool loadOnStart = true;
 
+    // Answers the vehicle's question for the tires' pictures.
+    void awake() override;
     // Puts the selected vehicle in the scene (unless something loaded one before the first frame
     // or `loadOnStart` is off), then the tire selection's first-use default.
     void start() override;

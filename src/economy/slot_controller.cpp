@@ -3,7 +3,7 @@
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 #include "economy/payouts.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -103,7 +103,6 @@ void SlotController::SlotCevir() {
     if (keys::adsOn(e) && reklamIcinSay % 5 == 0 && ad && !ad->ReklamYuklenmismi())
         ad->RequestInterstitial();
     coins->Purchase(bahismiktari);
-    economy::updateCoinText(e);
     bahisaratoplam = 0;
     setText(odul, "");
     SlotAyarla(false);
@@ -163,7 +162,6 @@ void SlotController::ControlWin() {
         const int win = payouts::lineWin(line.symbol, bahismiktari);
         bahisaratoplam += win;
         if (CoinController::instace) CoinController::instace->AddCoin(win);
-        economy::updateCoinText(e);
         setText(odul, Ayarlar::MoneyFormat(bahisaratoplam));
         economy::playEffect(e, "SlotKazanma");
     }

@@ -1,9 +1,9 @@
 #include "level/distance_figures.h"
 
+#include "core/run_state.h"
 #include "core/world.h"
 #include "distance/way_creator.h"
 #include "level/yol_ciz.h"
-#include "vehicle/run_hooks.h"
 
 namespace yokus {
 

@@ -1,6 +1,7 @@
 #include "level/level_end.h"
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
@@ -12,6 +13,7 @@
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/random.h"
 #include "services/ads.h"
 #include "services/analytics.h"
@@ -41,6 +43,21 @@ void setState(GameState state) {
 LevelEnd* LevelEnd::of(engine::Engine& engine) {
     SceneObject* runtime = engine.find("_YolCiz");
     return runtime ? runtime->getComponent<LevelEnd>() : nullptr;
+}
+
+void LevelEnd::listenForRunEnd() {
+    auto& channel = engine::EventChannel::of(game());
+    auto me = host().handle();
+    auto addressed = [this] { return of(game()) == this; };
+    channel.subscribe<LevelFailed>(me, [this, addressed](const LevelFailed& e) {
+        if (addressed()) levelfailedgetir(e.reason);
+    });
+    channel.subscribe<LevelCompleted>(me, [this, addressed](const LevelCompleted&) {
+        if (addressed()) levelbittigetir();
+    });
+    channel.subscribe<LifeAdded>(me, [this, addressed](const LifeAdded&) {
+        if (addressed()) addLife();
+    });
 }
 
 engine::Component& LevelEnd::host() {
@@ -222,8 +239,10 @@ void LevelEnd::failedDistanceWorld(int world) {
     // picked up is credited now, so the coins shown as earned are the coins added.
     if (world == world::BlockPath && CoinController::instace) {
         CoinController& coins = *CoinController::instace;
-        if (runScore() > coins.tempCoin) coins.AddCoin(runScore() - coins.tempCoin);
-        if (UiYonetimi* ui = UiYonetimi::instance) ui->UpdateCoinText();
+        if (runScore() > coins.tempCoin)
+            coins.AddCoin(runScore() - coins.tempCoin);
+        else
+            coins.announce();  // the counter shows the balance all the same
     }
     countUp(panel, "FailCoinText", runCoins());
     countUp(panel, "RewardCoinText", offeredReward(), "+");

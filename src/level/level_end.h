@@ -71,6 +71,11 @@ class LevelEnd {
     // A life picked up: the runtime's lives grow by one and their display is refreshed.
     virtual void addLife() {}
 
+    // The runtime hears the run's end and its lives from the event channel (call it when the
+    // runtime wakes). The run's objects and the vehicle address the runtime the scene finds on
+    // "_YolCiz": another one listening stays out of it.
+    void listenForRunEnd();
+
   protected:
     // What the end flow reads from the rest of the runtime.
     virtual int runScore() const { return 0; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/game_manager.h"
+#include "core/run_state.h"
 #include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
@@ -19,7 +20,6 @@
 #include "ui/yuksek_skor.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
-#include "vehicle/run_hooks.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace yokus {

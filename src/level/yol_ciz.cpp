@@ -3,15 +3,33 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
 #include "level/road_text.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
+#include "platform/material.h"
 
 namespace yokus {
 
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+
+void YolCiz::awake() {
+    listenToRun();
+}
+
+void YolCiz::listenToRun() {
+    listenForRunEnd();
+    // The background chooses the ground of the runtime the scene finds on "_YolCiz".
+    auto& channel = engine::EventChannel::of(engine());
+    channel.subscribe<GroundMaterialsChosen>(handle(), [this](const GroundMaterialsChosen& e) {
+        if (LevelEnd::of(engine()) != this) return;
+        zeminmetaryeli = engine::Material::load(resources(), e.surface);
+        zeminaltimetaryeli = engine::Material::load(resources(), e.underside);
+    });
+}
 
 void YolCiz::visitReferences(engine::CloneMap& map) {
     map(levelParent);

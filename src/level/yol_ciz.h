@@ -78,6 +78,8 @@ class YolCiz : public engine::SingleInstance<YolCiz>, public LevelEnd, public gr
     engine::Handle<engine::SceneObject> _artibir;  // "+1" marker template
     engine::Handle<engine::SceneObject> D3;
 
+    // Listens to the run: its end, its lives and the ground the background chooses.
+    void awake() override;
     void visitReferences(engine::CloneMap& map) override;
 
     // Builds a whole road description: pieces, objects, ground, start and finish moves. Stops
@@ -169,6 +171,7 @@ class YolCiz : public engine::SingleInstance<YolCiz>, public LevelEnd, public gr
     void addLife() override;
 
   private:
+    void listenToRun();
     void buildPiece(const road::PiecePlan& piece, const RoadBuildParams& params,
                     RoadBuildResult& result);
     void applyStart(engine::Vec2 start);

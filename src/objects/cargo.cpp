@@ -9,7 +9,6 @@
 #include "core/settings_keys.h"
 #include "level/yol_ciz.h"
 #include "objects/mode_templates.h"
-#include "objects/run_receivers.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"

@@ -1,12 +1,13 @@
 #include "objects/finish_areas.h"
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "objects/run_receivers.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/names.h"
 #include "platform/time.h"
 
@@ -52,7 +53,7 @@ void BitisAlani::update() {
         if (source) source->setMute(true);
         keys::bitisdurum().write(e, values::aracdisarda);
         updateUnlockedLevel(e);
-        completeLevel(e);
+        engine::EventChannel::of(e).publish(LevelCompleted{});
         return;
     }
     engine::SceneObject* counter = e.find("bitissay");
@@ -64,10 +65,10 @@ void BitisAlaniTekBayrak::onTriggerEnter(const engine::Contact&) {
     engine::Engine& e = engine();
     engine::SceneObject* trailer = e.find("FillTrailer");
     if (trailer && trailer->activeInHierarchy()) {
-        failLevel(e, "");
+        engine::EventChannel::of(e).publish(LevelFailed{""});
     } else {
         updateUnlockedLevel(e);
-        completeLevel(e);
+        engine::EventChannel::of(e).publish(LevelCompleted{});
     }
     birkez = false;
 }

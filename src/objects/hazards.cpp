@@ -1,11 +1,12 @@
 #include "objects/hazards.h"
 
 #include "core/piece_names.h"
-#include "objects/run_receivers.h"
+#include "core/run_events.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
 
@@ -29,7 +30,7 @@ void KafaLevelFailed::visitReferences(engine::CloneMap& map) {
 void KafaLevelFailed::onCollisionEnter(const engine::Contact& contact) {
     if (!sadecebirkez || !contact.other || !hurtsHead(contact.other->gameObject().name())) return;
     if (sound && soundEffectsOn(engine())) sound->play();
-    failLevel(engine(), "head");
+    engine::EventChannel::of(engine()).publish(LevelFailed{"head"});
     sadecebirkez = false;
 }
 

@@ -3,11 +3,15 @@
 #include <string_view>
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
+#include "core/run_state.h"
+#include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "objects/run_receivers.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
+#include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
@@ -36,6 +40,24 @@ bool RiseAndFade::step(engine::Component& self) {
     if (auto* picture = self.gameObject().getComponent<engine::SpriteRenderer>())
         picture->color = {1, 1, 1, alpha};
     return false;
+}
+
+bool isVehiclePart(const engine::Collider* collider) {
+    if (!collider || !collider->object()) return false;
+    std::string_view name = engine::baseName(collider->gameObject().name());
+    for (std::string_view part : {"Vucut", "Kafa", "Collider", "Drive_Wheel", "Wheel_1"})
+        if (name == part) return true;
+    return false;
+}
+
+void refillFuel(engine::Engine& engine) {
+    engine.log().info("fuel refilled");
+    FuelGauge::of(engine).cansPicked += 1;
+    engine::EventChannel::of(engine).publish(FuelRefilled{});
+}
+
+bool soundEffectsOn(engine::Engine& engine) {
+    return keys::uyeses().read(engine) == values::acik;
 }
 
 engine::Handle<engine::AudioSource> addPickupSound(engine::Component& self, std::string_view clip) {
@@ -84,7 +106,6 @@ void ScoreItem::pickUp() {
         if (GameMManager::instance && !GameMManager::playing()) return;
         CoinTally::of(engine()).picked += 1;
         if (CoinController::instace) CoinController::instace->AddCoin(Score);
-        refreshCoinText(engine());
         // The coin's ring follows the player's coin-sound choice.
         if (sound) sound->setVolume(game_settings::coinSoundOn(engine()) ? 1.0f : 0.0f);
         playIfOn(*this, sound);
@@ -125,7 +146,7 @@ void CanAl::visitReferences(engine::CloneMap& map) {
 
 void CanAl::onCollisionEnter(const Contact& contact) {
     if (!isVehiclePart(contact.other) || Fade) return;
-    addLife(engine());
+    engine::EventChannel::of(engine()).publish(LifeAdded{});
     playIfOn(*this, sound);
     settle(*this);
     begin();

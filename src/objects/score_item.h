@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioSource;
+class Collider;
 }
 
 namespace yokus {
@@ -75,6 +76,14 @@ class ArtiBirSil : public engine::Behaviour<ArtiBirSil>, public RiseAndFade {
     void start() override { begin(); }
     void update() override { step(*this); }
 };
+
+// Whether a collider is one of the vehicle's five: "Vucut", "Kafa", "Collider", "Drive_Wheel",
+// "Wheel_1".
+bool isVehiclePart(const engine::Collider* collider);
+// A fuel can picked up: counted, and the current vehicle's tank is full again.
+void refillFuel(engine::Engine& engine);
+// Sound effects are on ("uyeses" is "acik").
+bool soundEffectsOn(engine::Engine& engine);
 
 // Adds a silent audio source with the clip to the object.
 engine::Handle<engine::AudioSource> addPickupSound(engine::Component& self, std::string_view clip);

@@ -3,9 +3,10 @@
 #include "level/run_result_extras.h"
 #include "ui/leaderboard_panel.h"
 
+#include "core/run_events.h"
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 #include "economy/economy_panels.h"
 #include "editor/editor_scene.h"
 #include "level/custom_run.h"
@@ -14,6 +15,7 @@
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_button.h"
 #include "platform/ui_system.h"
@@ -58,7 +60,11 @@ void linkMenus(engine::Engine& e, WayCreator& distance, UiYonetimi& ui) {
     auto notEnough = [](int missing) {
         if (UiYonetimi* u = UiYonetimi::instance) u->NotEnoughMoney(missing);
     };
-    EconomyLinks::of(e).showNotEnoughMoney = [notEnough](int missing, bool) { notEnough(missing); };
+    engine::EventChannel::of(e).subscribe<NotEnoughMoneyAsked>(ui.handle(),
+                                                               [notEnough](NotEnoughMoneyAsked& q) {
+                                                                   notEnough(q.missing);
+                                                                   q.shown = true;
+                                                               });
     distance.menuCalls.notEnoughMoney = notEnough;
     distance.menuCalls.reopenWorldList = [] {
         if (UiYonetimi* u = UiYonetimi::instance) u->ShowDistanceWorlds();

@@ -7,7 +7,6 @@
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "level/level_end.h"
-#include "objects/run_receivers.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -163,7 +162,6 @@ void AdManager::OnRewardedAdReceivedReward() {
         case RewardTypes::MONEY:
             if (CoinController::instace)
                 CoinController::instace->AddCoin(keys::RewardedOdul().read(engine(), 0));
-            refreshCoinText(engine());
             // One payout per result: the offers are greyed out until the next result shows.
             if (UiYonetimi* ui = UiYonetimi::instance) ui->OdulluButonlariPasifYap();
             break;

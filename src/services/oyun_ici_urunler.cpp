@@ -4,7 +4,6 @@
 
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "objects/run_receivers.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -136,7 +135,6 @@ engine::PurchaseProcessing OyunIciUrunler::ProcessPurchase(const engine::StorePr
     } else if (int coins = coinsOf(id)) {
         log().info(pass);
         if (CoinController::instace) CoinController::instace->AddCoin(coins);
-        refreshCoinText(engine());
     } else if (id == kProductIDNonConsumable || id == kProductIDSubscription) {
         log().info(pass);
     } else {

@@ -10,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/review_service.h"
-#include "objects/run_receivers.h"
 #include "ui/store_links.h"
 
 namespace yokus {
@@ -70,7 +69,6 @@ void rateForReward(engine::Component& host) {
     else if (platform == "iPhone")
         e.application().openUrl(storeLinks(e).iosStoreDeepLink);
     if (CoinController::instace) CoinController::instace->AddCoin(kRatingReward);
-    refreshCoinText(e);
 }
 
 }  // namespace yokus

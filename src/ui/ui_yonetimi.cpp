@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/ui_graphics.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
@@ -22,6 +24,22 @@ constexpr float kPulseSeconds = 0.3f;
 constexpr engine::Vec3 kPulseScale{1, 1.3f, 1};
 constexpr int kShownFuelDistance = 100;  // a can further ahead is not announced
 }  // namespace
+
+void UiYonetimi::awake() {
+    auto& channel = engine::EventChannel::of(engine());
+    auto me = handle();
+    channel.subscribe<CoinsChanged>(me, [this](const CoinsChanged&) { UpdateCoinText(); });
+    channel.subscribe<FuelLow>(me, [this](const FuelLow& e) { ShowFuelLow(e.on); });
+    channel.subscribe<FuelBar>(me, [this](const FuelBar& e) {
+        if (e.oldBar)
+            SetFuelBarOld(e.fill, e.count);
+        else
+            SetFuelBar(e.fill, e.count);
+    });
+    channel.subscribe<FuelGaugeAsked>(me, [this](FuelGaugeAsked& q) {
+        if (benzin) q.hidden = !benzin->activeInHierarchy();
+    });
+}
 
 void UiYonetimi::visitReferences(engine::CloneMap& map) {
     map(benzin);

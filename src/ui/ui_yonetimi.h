@@ -53,6 +53,8 @@ class UiYonetimi : public engine::SingleInstance<UiYonetimi> {
     ObjectRef rewardButton1, rewardButton2, rewardButton3;
     uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
+    // Listens to the run: coin changes, the fuel bar and the low-fuel warning.
+    void awake() override;
     // The counter starts out showing the balance, without a pulse; the best score's caption is
     // labelled; the menus show the screen the scene opens on.
     void start() override;

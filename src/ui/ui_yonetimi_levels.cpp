@@ -184,7 +184,6 @@ void UiYonetimi::buyDistanceWorld(const std::string& button, int32_t price) {
         CoinController* c = CoinController::instace;
         if (!me || !c || !c->CanBuy(price)) return;
         c->Purchase(price);
-        me->UpdateCoinText();
         unlockKey(button).write(me->engine(), 1);
         // The list the button is on shows its cover gone.
         if (me->single2SelectPanel && me->single2SelectPanel->activeInHierarchy())

@@ -151,7 +151,6 @@ void UiYonetimi::SinglePlayer2() {
         CoinController* c = CoinController::instace;
         if (!me || !c || !c->CanBuy(kDistanceTypePrice)) return;
         c->Purchase(kDistanceTypePrice);
-        me->UpdateCoinText();
         keys::Single_Player2().write(me->engine(), 1);
         me->OpenGameTypePanel();
     });

@@ -1,8 +1,9 @@
 #include "vehicle/background_controller.h"
 
+#include "core/run_events.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
-#include "vehicle/run_hooks.h"
+#include "platform/event_channel.h"
 
 #include "platform/sprite.h"
 
@@ -32,7 +33,8 @@ BackgroundController::GroundMaterials BackgroundController::groundMaterials(int 
 void BackgroundController::initBg(int value) {
     LoadBackground(value);
     GroundMaterials m = groundMaterials(value);
-    if (m.surface) run_hooks::setGroundMaterials(engine(), m.surface, m.underside);
+    if (m.surface)
+        engine::EventChannel::of(engine()).publish(GroundMaterialsChosen{m.surface, m.underside});
 }
 
 void BackgroundController::LoadBackground(int value) {

@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
+#include "core/run_state.h"
 #include "core/world.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "vehicle/car_input.h"
-#include "vehicle/run_hooks.h"
 #include "vehicle/smooth_follow_2d.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -19,8 +21,41 @@ using engine::Vec2;
 using engine::Vec3;
 namespace settings = vehicle_settings;
 
+namespace {
+
+// The low-fuel warning and the fuel bar as the fuel display keeps them, announced to the screen.
+void showFuelLow(engine::Engine& e, bool on) {
+    FuelGauge::of(e).warning = on;
+    engine::EventChannel::of(e).publish(FuelLow{on});
+}
+
+void showFuelBar(engine::Engine& e, bool oldBar, float fill, std::string count) {
+    FuelGauge& g = FuelGauge::of(e);
+    g.oldBar = oldBar;
+    g.fill = fill;
+    g.count = count;
+    engine::EventChannel::of(e).publish(FuelBar{oldBar, fill, std::move(count)});
+}
+
+// True when the scene has a fuel gauge and it is off the screen.
+bool fuelGaugeHidden(engine::Engine& e) {
+    return engine::EventChannel::of(e).ask(FuelGaugeAsked{}).hidden;
+}
+
+void failLevel(engine::Engine& e, std::string reason) {
+    e.log().info("vehicle: level failed (" + reason + ")");
+    engine::EventChannel::of(e).publish(LevelFailed{std::move(reason)});
+}
+
+}  // namespace
+
 void CarController::awake() {
     vData = loadVehicleData(engine(), settings::selectedVehicle(engine()));
+    // A fuel can fills the tank of the vehicle being driven.
+    auto& channel = engine::EventChannel::of(engine());
+    channel.subscribe<FuelRefilled>(handle(), [this](const FuelRefilled&) {
+        if (isInstance()) SetFullFuel();
+    });
 }
 
 void CarController::visitReferences(engine::CloneMap& map) {
@@ -67,11 +102,11 @@ void CarController::aracyerdemihavadami(std::string_view tekeradi, bool deger) {
 }
 
 void CarController::SetFullFuel() {
-    run_hooks::showFuelLow(engine(), false);
+    showFuelLow(engine(), false);
     fuelCount = tankSize();
     fuelTimer = 0;
     fuelStart = true;
-    run_hooks::setFuelBar(engine(), false, 1.0f, std::to_string(fuelCount));
+    showFuelBar(engine(), false, 1.0f, std::to_string(fuelCount));
 }
 
 void CarController::GravityAyarla(float gravity) {
@@ -215,9 +250,9 @@ void CarController::lateUpdate() {
     float dt = time().deltaTime();
     burnFuel(dt);
     int world = settings::world(engine(), 2);
-    run_hooks::setFuelBar(engine(), world::isEndlessWorld(world),
-                          static_cast<float>(fuelCount) / static_cast<float>(tankSize()),
-                          std::to_string(fuelCount));
+    showFuelBar(engine(), world::isEndlessWorld(world),
+                static_cast<float>(fuelCount) / static_cast<float>(tankSize()),
+                std::to_string(fuelCount));
     if (auto* rb = body()) {
         Vec2 local = rb->velocity().rotated(-rb->rotation());
         speed = local.x;
@@ -230,19 +265,19 @@ void CarController::lateUpdate() {
 void CarController::burnFuel(float dt) {
     // Fuel is only burnt where the player can watch it go (a can touched in a level world
     // refills a tank that is not shown, and that tank must not fail the run).
-    if (!fuelStart || run_hooks::fuelGaugeHidden(engine())) return;
+    if (!fuelStart || fuelGaugeHidden(engine())) return;
     fuelTimer += dt;
     // Frame times summed in floats fall a hair short of a whole second; count that as one.
     if (fuelTimer < 1 - 1e-4f) return;
     if (fuelCount <= 0) {
         fuelStart = false;
-        run_hooks::showFuelLow(engine(), false);
-        run_hooks::failLevel(engine(), "fuel");
+        showFuelLow(engine(), false);
+        failLevel(engine(), "fuel");
         return;
     }
     fuelCount -= 1;
     fuelTimer = 0;
-    if (fuelCount <= 14) run_hooks::showFuelLow(engine(), fuelCount % 2 == 0);
+    if (fuelCount <= 14) showFuelLow(engine(), fuelCount % 2 == 0);
 }
 
 void CarController::followCameraOffsets(float dt) {
@@ -279,7 +314,7 @@ void CarController::wheelLossCheck(float dt) {
     if (timeLeft < 0) {
         timeLeft = 1000000;
         if (failedbirkez) {
-            run_hooks::failLevel(engine(), "tekerpatladi");
+            failLevel(engine(), "tekerpatladi");
             failedbirkez = false;
         }
     }

@@ -1,8 +1,9 @@
 // The vehicle's tuning: values from the upgrade levels, applied to tires, suspension and fuel.
+#include "core/run_events.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/physics.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/run_hooks.h"
 #include "vehicle/vehicle_settings.h"
 
 #include "platform/sprite.h"
@@ -85,7 +86,11 @@ void CarController::setTirePictures() {
     engine::SceneObject& root = vehicleRoot();
     engine::SceneObject* group = &root != &gameObject() ? root.child(1) : nullptr;
     if (!group || !group->child(0)) return;
-    std::string picture = run_hooks::tirePicture(engine(), keys::Tire_Selected().read(engine(), 0));
+    const int tire = keys::Tire_Selected().read(engine(), 0);
+    // The garage knows the tires' pictures; without one they go by number.
+    std::string picture =
+        engine::EventChannel::of(engine()).ask(TirePictureAsked{tire, {}}).picture;
+    if (picture.empty()) picture = "Tires/" + std::to_string(tire);
     auto sprite = engine::Sprite::load(resources(), picture);
     for (int i : {0, 1, 3})
         if (engine::SceneObject* w = group->child(i))

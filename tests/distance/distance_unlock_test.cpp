@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/run_events.h"
 #include "distance_fixture.h"
+#include "platform/event_channel.h"
 #include "platform/resources.h"
 
 using namespace distance_test;
@@ -25,10 +27,12 @@ TEST(DistanceUnlock, LockedRoadsAreBoughtByTheFirstPressAndStartedByTheNext) {
         engine::Engine& e = s.e();
         keys::Coin_Coin().write(e, c.coins);
         std::vector<int> notices;
-        int reopened = 0, coinTexts = 0;
+        int reopened = 0;
         s.way->menuCalls.notEnoughMoney = [&](int missing) { notices.push_back(missing); };
         s.way->menuCalls.reopenWorldList = [&] { ++reopened; };
-        s.way->menuCalls.updateCoinText = [&] { ++coinTexts; };
+        std::vector<int> balances;  // what the coin counter is told
+        engine::Subscription counter = engine::EventChannel::of(e).subscribe<CoinsChanged>(
+            [&](const CoinsChanged& c) { balances.push_back(c.balance); });
         const int piecesBefore = s.way->saygenelparca;
 
         s.way->LoadLevel(c.road);
@@ -49,7 +53,7 @@ TEST(DistanceUnlock, LockedRoadsAreBoughtByTheFirstPressAndStartedByTheNext) {
         EXPECT_EQ(keys::Coin_Coin().read(e), c.coins - price);
         EXPECT_EQ(keys::Single_Player2_DunyaActive(c.key).read(e), 1);
         EXPECT_EQ(reopened, 1);
-        EXPECT_EQ(coinTexts, 1);
+        EXPECT_EQ(balances, std::vector<int>{c.coins - price});
 
         s.way->LoadLevel(c.road);
         s.steps(3);

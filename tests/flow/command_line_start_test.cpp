@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/run_events.h"
 #include "menu_scene.h"
+#include "platform/event_channel.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/run_hooks.h"
 
 using namespace menus_test;
 
@@ -52,7 +53,8 @@ RunSeen seen(MenuScene& s, int world) {
               keys::WorldLevel(list).read(e),
               keys::PatinajName().read(e)};
     if (car) {
-        r.fuelBurning = car->fuelStart && !run_hooks::fuelGaugeHidden(e);
+        r.fuelBurning =
+            car->fuelStart && !engine::EventChannel::of(e).ask(yokus::FuelGaugeAsked{}).hidden;
         r.fuelBurnt = before - car->fuelCount;
         r.engineValue = car->GetEngineValue();
     }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "objects/run_receivers.h"
+#include "objects/score_item.h"
 #include "support/bot_run.h"
 
 using namespace runflow_test;

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "core/run_state.h"
 #include "devtools/level_dump.h"
 #include "flow/menu_scene.h"
-#include "objects/run_receivers.h"
-#include "vehicle/run_hooks.h"
+#include "objects/score_item.h"
 
 using namespace menus_test;
 

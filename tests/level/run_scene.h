@@ -23,6 +23,7 @@ class TestRuntime : public engine::Behaviour<TestRuntime>, public LevelEnd {
   public:
     int skor = 0;
     int can = 10;
+    void awake() override { listenForRunEnd(); }
     void addLife() override { ++can; }
 
   protected:

@@ -1,8 +1,8 @@
 // How a run fails through the vehicle: the fuel, the ground below and the wheels.
 #include <gtest/gtest.h>
 
+#include "core/run_state.h"
 #include "drive_scene.h"
-#include "vehicle/run_hooks.h"
 
 using namespace vehicle_test;
 

@@ -1,19 +1,15 @@
-#include "economy/economy_links.h"
+#include "economy/economy_notices.h"
 
+#include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "platform/audio_source.h"
+#include "platform/event_channel.h"
 #include "platform/names.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
-
-EconomyLinks& EconomyLinks::of(engine::Engine& engine) {
-    if (auto* s = engine.system<EconomyLinks>()) return *s;
-    return engine.addSystem<EconomyLinks>();
-}
 
 namespace economy {
 
@@ -46,15 +42,9 @@ engine::SceneObject* findIncludingHidden(engine::Engine& engine, std::string_vie
     return nullptr;
 }
 
-void updateCoinText(engine::Engine& engine) {
-    if (auto& f = EconomyLinks::of(engine).updateCoinText) return f();
-    if (UiYonetimi::instance) return UiYonetimi::instance->UpdateCoinText();
-    if (!CoinController::instace) return;
-    SetLabelText(engine, "CoinText", Ayarlar::MoneyFormat(CoinController::instace->GetCoin()));
-}
-
 void showNotEnoughMoney(engine::Engine& engine, int missing, bool loadLabels) {
-    if (auto& f = EconomyLinks::of(engine).showNotEnoughMoney) return f(missing, loadLabels);
+    if (engine::EventChannel::of(engine).ask(NotEnoughMoneyAsked{missing, loadLabels, false}).shown)
+        return;
     engine.log().info("economy: not enough coins, " + std::to_string(missing) + " more needed");
     engine::SceneObject* panel = findIncludingHidden(engine, "NotEnoughMoney");
     if (!panel) return;
@@ -88,7 +78,6 @@ std::string effectClip(std::string_view effect) {
 // Like the sound manager: only with sound effects on, and a request during another effect is
 // dropped.
 void playEffect(engine::Engine& engine, std::string_view effect) {
-    if (auto& f = EconomyLinks::of(engine).playEffect) return f(effect);
     if (keys::uyeses().read(engine) != values::acik) return;
     std::string clip = effectClip(effect);
     if (clip.empty()) return;
@@ -99,7 +88,6 @@ void playEffect(engine::Engine& engine, std::string_view effect) {
 }
 
 void stopEffect(engine::Engine& engine) {
-    if (auto& f = EconomyLinks::of(engine).stopEffect) return f();
     if (engine::SceneObject* o = engine.find("_EkonomiSes"))
         if (auto* s = o->getComponent<engine::AudioSource>()) s->stop();
 }
