@@ -9,13 +9,13 @@
 #include "level/custom_levels.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
-#include "level/level_end_widgets.h"
 #include "level/run_bot.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
+#include "ui/panel_parts.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

@@ -1,7 +1,6 @@
 #include "services/shop_panels.h"
 
 #include "core/settings_keys.h"
-#include "level/level_end_widgets.h"
 #include "objects/tire_rain.h"
 #include "platform/application.h"
 #include "platform/engine.h"
@@ -12,6 +11,7 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/panel_animation.h"
+#include "ui/panel_parts.h"
 
 namespace yokus {
 

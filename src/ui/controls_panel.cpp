@@ -1,6 +1,5 @@
 #include "ui/controls_panel.h"
 
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/ui_builder.h"
@@ -8,6 +7,7 @@
 #include "ui/key_bindings.h"
 #include "ui/label.h"
 #include "ui/panel_animation.h"
+#include "ui/panel_parts.h"
 
 namespace yokus {
 

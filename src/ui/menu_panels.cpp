@@ -2,10 +2,10 @@
 #include "ui/menu_panels.h"
 
 #include "economy/cark_controller.h"
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/ayarlar.h"
+#include "ui/panel_parts.h"
 #include "ui/rating_panel.h"
 #include "ui/sosyal.h"
 #include "ui/ui_yonetimi.h"

@@ -7,11 +7,11 @@
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
 #include "level/custom_levels.h"
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
 #include "ui/menu_panels.h"
+#include "ui/panel_parts.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus {

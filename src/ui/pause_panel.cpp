@@ -1,10 +1,10 @@
 // The pause button and the pause panel of a run, laid out like the result panels.
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_button.h"
 #include "ui/buton_ses.h"
 #include "ui/controls_panel.h"
+#include "ui/panel_parts.h"
 #include "ui/pause.h"
 #include "ui/ui_yonetimi.h"
 

@@ -1,11 +1,11 @@
 #include "ui/rating_panel.h"
 
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/panel_animation.h"
+#include "ui/panel_parts.h"
 #include "ui/review_request.h"
 
 namespace yokus {

@@ -1,11 +1,11 @@
 // The world lists of both game types and the level grid of a level world.
 #include <string>
 
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/ayarlar.h"
 #include "ui/menu_panels.h"
+#include "ui/panel_parts.h"
 #include "ui/ui_yonetimi.h"
 
 namespace yokus::menu_parts {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/menu_panels.h"
+#include "ui/panel_parts.h"
 #include "ui/rating_panel.h"
 #include "ui/shake_button.h"
 #include "ui/ui_yonetimi.h"

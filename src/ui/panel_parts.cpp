@@ -1,4 +1,4 @@
-#include "level/level_end_widgets.h"
+#include "ui/panel_parts.h"
 
 #include "platform/ui_builder.h"
 #include "ui/buton_ses.h"

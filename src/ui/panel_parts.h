@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces the result panels are made of: a dimmed backdrop with a framed window, a title on a
+// The pieces the game's panels are made of: a dimmed backdrop with a framed window, a title on a
 // ribbon, labels, rows of a name and a value, and buttons with an icon and a shadowed label.
 #include "platform/math.h"
 
