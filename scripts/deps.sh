@@ -9,7 +9,8 @@ YOKUS_PACKAGES=(
     libcairo2-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-# The window test runs the game in Xvfb and presses its keys with xdotool.
+# ./test.sh builds the suite with clang too and checks the format with clang-format; the window
+# test runs the game in Xvfb and presses its keys with xdotool.
 YOKUS_TEST_PACKAGES=(clang clang-format xvfb xdotool)
 # ./fuzz.sh: clang with its libFuzzer runtime.
 YOKUS_FUZZ_PACKAGES=(clang libclang-rt-14-dev lld cmake)
