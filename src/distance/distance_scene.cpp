@@ -3,6 +3,7 @@
 
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
+#include "level/road_distance.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
@@ -87,12 +88,20 @@ class StartRoadAtStart : public engine::Behaviour<StartRoadAtStart> {
 
 }  // namespace
 
+void shareRoadDistance(engine::Engine& e) {
+    RoadDistance::install(e, []() -> std::optional<int> {
+        if (!WayCreator::instance) return std::nullopt;
+        return WayCreator::instance->dist;
+    });
+}
+
 WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
     // The world and best-distance helper the result panel reads, unless the menus brought it.
     if (!e.findComponent<Ayarlar>()) e.createObject("_Ayarlar").addComponent<Ayarlar>();
     SceneObject& o = e.createObject("WayCreator");
     auto& path = o.addComponent<PathCreator>();
     auto& way = o.addComponent<WayCreator>();
+    shareRoadDistance(e);
     way.pathCreator = path.handle<PathCreator>();
     way.levelParent = yol.levelParent;
     way._ZeminFizikNesnesi = yol._ZeminFizikNesnesi;

@@ -16,6 +16,9 @@ class YolCiz;
 // under the level runtime's level parent.
 WayCreator& buildDistanceMode(engine::Engine& engine, YolCiz& yol);
 
+// Lets the level side read how far the road builder's run has come (its `dist`).
+void shareRoadDistance(engine::Engine& engine);
+
 // Starts stored road `road` as its button on the distance world list does (LoadLevel): a locked
 // road is bought when the balance can pay, and started by the next call. False when the scene
 // has no distance mode.

@@ -4,6 +4,7 @@
 
 #include "core/settings_keys.h"
 #include "distance/bezier_path.h"
+#include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "editor/editor_camera.h"
 #include "editor/editor_tools.h"
@@ -74,6 +75,7 @@ void buildWorld(engine::Engine& e) {
     SceneObject& w = e.createObject("WayCreator");
     auto& path = w.addComponent<PathCreator>();
     auto& way = w.addComponent<WayCreator>();
+    shareRoadDistance(e);
     way.pathCreator = path.handle<PathCreator>();
     way.levelParent = road.handle();
     way.roads = StoredRoads(e.resources(), e.log());

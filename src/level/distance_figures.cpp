@@ -2,7 +2,7 @@
 
 #include "core/run_state.h"
 #include "core/world.h"
-#include "distance/way_creator.h"
+#include "level/road_distance.h"
 #include "level/yol_ciz.h"
 
 namespace yokus {
@@ -13,7 +13,8 @@ std::string distanceRunFigures(engine::Engine& engine, int world, int cansAtStar
     if (world == world::TireRain) return " score=" + std::to_string(yol ? yol->skor : 0);
     int metres = -1;
     if (world::isEndlessWorld(world) && yol) metres = yol->skor;
-    if (world == world::DistanceRoad && WayCreator::instance) metres = WayCreator::instance->dist;
+    if (world == world::DistanceRoad)
+        if (std::optional<int> road = RoadDistance::read(engine)) metres = *road;
     if (metres < 0) return {};
     return " distance=" + std::to_string(metres) + " fuel=" + std::to_string(cans);
 }

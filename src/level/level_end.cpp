@@ -3,11 +3,11 @@
 #include "core/game_manager.h"
 #include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/custom_run.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"
+#include "level/road_distance.h"
 #include "level/run_recorder.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
@@ -219,8 +219,8 @@ void LevelEnd::failedLevelWorld() {
     Analystic::Log(e, "LevelFail", values::SinglePlayer);
 }
 
-int LevelEnd::distanceModeDistance() const {
-    return WayCreator::instance ? WayCreator::instance->dist : 0;
+int LevelEnd::distanceModeDistance() {
+    return RoadDistance::read(game()).value_or(0);
 }
 
 // The distance worlds' result shows the run that just ended: its own figure (tires caught in the

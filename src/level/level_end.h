@@ -87,7 +87,7 @@ class LevelEnd {
     };
     DistanceResult distanceResult(int world);
     // The distance of the distance-mode builder's road.
-    virtual int distanceModeDistance() const;
+    virtual int distanceModeDistance();
 
     void visitEndReferences(engine::CloneMap& map);
 

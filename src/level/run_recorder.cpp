@@ -8,10 +8,10 @@
 #include "core/game_manager.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
-#include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/distance_figures.h"
 #include "level/level_end.h"
+#include "level/road_distance.h"
 #include "level/yol_ciz.h"
 #include "objects/cargo.h"
 #include "objects/score_item.h"
@@ -247,7 +247,7 @@ void RunRecorder::finish() {
     LevelEnd* end = LevelEnd::of(engine_);
     r.completed = end && end->endReason == "completed";
     if (r.world == world::DistanceRoad)
-        r.distance = WayCreator::instance ? WayCreator::instance->dist : 0;
+        r.distance = RoadDistance::read(engine_).value_or(0);
     else if (distanceWorld(r.world))
         r.distance = YolCiz::instance ? YolCiz::instance->skor : 0;
     lastWasBest_ = false;
