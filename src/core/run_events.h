@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/math.h"
+
 namespace yokus {
 
 // The coin balance after any change to it.
@@ -34,6 +36,18 @@ struct FuelBar {
 
 // A life picked up: one more for the run.
 struct LifeAdded {};
+// The run's lives or score (RunState) changed: the runtime's display shows them.
+struct RunFiguresChanged {};
+// Something hit the driver's head without ending the run: stars circle over it.
+struct DriverDazed {};
+// A tire of the rain was dodged: the "+1" marker shows at `at`.
+struct PlusOneShown {
+    engine::Vec3 at;
+};
+// Whether the runtime's tire rain is on (its slow spawner is active in the scene).
+struct TireRainAsked {
+    bool on = false;
+};
 
 // The ground's materials (surface and underside) by resource path, chosen by the background.
 struct GroundMaterialsChosen {

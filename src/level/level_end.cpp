@@ -58,6 +58,9 @@ void LevelEnd::listenForRunEnd() {
     channel.subscribe<LifeAdded>(me, [this, addressed](const LifeAdded&) {
         if (addressed()) addLife();
     });
+    channel.subscribe<DriverDazed>(me, [this, addressed](const DriverDazed&) {
+        if (addressed()) UzakYildizlariAc();
+    });
 }
 
 engine::Component& LevelEnd::host() {

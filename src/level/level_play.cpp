@@ -132,9 +132,7 @@ void playLevel(engine::Engine& e, int world, int level, const PlayStart& given) 
     if (given.startPoint) start.startPoint = *given.startPoint;
     if (given.background) start.background = *given.background;
     if (world == world::Cargo || world == world::Fuel) yol->arabakonumx = 0;
-    if (world::isDistanceWorld(world)) yol->skor = 0;
-    if (world == world::TireRain || world == world::Fuel) yol->can = 10;
-    if (world == world::Fuel) yol->DusenNesneSaniye = 0;
+    yol->resetForWorld(world);
     SceneObject* startPoint = e.find("StartPoint");
     if (startPoint) startPoint->setPosition(start.startPoint);
     if (*start.patinaj) keys::PatinajName().write(e, start.patinaj);

@@ -22,13 +22,24 @@ void YolCiz::awake() {
 
 void YolCiz::listenToRun() {
     listenForRunEnd();
-    // The background chooses the ground of the runtime the scene finds on "_YolCiz".
     auto& channel = engine::EventChannel::of(engine());
-    channel.subscribe<GroundMaterialsChosen>(handle(), [this](const GroundMaterialsChosen& e) {
-        if (LevelEnd::of(engine()) != this) return;
-        zeminmetaryeli = engine::Material::load(resources(), e.surface);
-        zeminaltimetaryeli = engine::Material::load(resources(), e.underside);
+    auto addressed = [this] { return LevelEnd::of(engine()) == this; };
+    channel.subscribe<RunFiguresChanged>(handle(), [this, addressed](const RunFiguresChanged&) {
+        if (addressed()) CanveSkorGuncelle();
     });
+    channel.subscribe<PlusOneShown>(handle(), [this, addressed](const PlusOneShown& e) {
+        if (addressed()) ArtiBirOlustur(e.at);
+    });
+    channel.subscribe<TireRainAsked>(handle(), [this, addressed](TireRainAsked& q) {
+        if (addressed()) q.on = _TekerOlusturSabit && _TekerOlusturSabit->activeInHierarchy();
+    });
+    // The background chooses the ground of the runtime the scene finds on "_YolCiz".
+    channel.subscribe<GroundMaterialsChosen>(
+        handle(), [this, addressed](const GroundMaterialsChosen& e) {
+            if (!addressed()) return;
+            zeminmetaryeli = engine::Material::load(resources(), e.surface);
+            zeminaltimetaryeli = engine::Material::load(resources(), e.underside);
+        });
 }
 
 void YolCiz::visitReferences(engine::CloneMap& map) {

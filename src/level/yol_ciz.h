@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/run_state.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
 #include "level/road_build.h"
@@ -27,15 +28,17 @@ namespace yokus {
 
 // The level runtime on "_YolCiz": owns the road and everything a level builds under
 // `levelParent`. This part reads road descriptions and builds the ground pieces.
-class YolCiz : public engine::SingleInstance<YolCiz>, public LevelEnd, public ground::GroundFields {
+class YolCiz : public engine::SingleInstance<YolCiz>,
+               public LevelEnd,
+               public ground::GroundFields,
+               public RunState {
   public:
     // Road building state (lives as long as the scene).
     float yolyuksekligi = 50;     // the running road height
     int saygenelparca = 0;        // number of the next piece group
     float YamacYuksekligi = 310;  // coefficient of the adjustable test hill
 
-    // Scene values.
-    engine::Handle<engine::SceneObject> levelParent;
+    // Scene values (`levelParent` is part of the run state).
     // Pickups this far behind the vehicle of an endless fuel run are out of view and off the
     // road that is left; they go when the road piece under them does.
     static constexpr float kPickupsKeptBehind = 100;
@@ -44,16 +47,11 @@ class YolCiz : public engine::SingleInstance<YolCiz>, public LevelEnd, public gr
     engine::Handle<engine::SceneObject> finishOwner;
     // The ground's materials and texture settings are the ground fields (ground_builder.h).
 
-    // The run (see yol_ciz_run.cpp).
-    int can = 10;              // lives of the tire-rain and fuel worlds
-    int skor = 0;              // score or distance of the run
-    int DusenNesneSaniye = 0;  // counter of the falling-object spawner
+    // The run (see yol_ciz_run.cpp); lives, score and the cargo load are the run state.
     int fxuhangidunya = -1;    // world of the current run
     int hangiarabahizguc = 1;  // test vehicle the tuning buttons change
     float arabakonumx = 0;     // vehicle x of the last physics step
     float _yoluzunlugu = 0;    // length of a cargo level; reference of the distance
-    int _malzemetipi = 0, _malzemesayisi = 0, _gmalzemesayisi = 0, _malzemesayisisabit = 0;
-    int _hedef = 0;
     std::array<std::string, 15> _desen{};  // endless pattern table
     std::array<int, 15> _mesafe{};
     float sonkaraparcasix = 130;  // x at which the next endless piece is due

@@ -20,9 +20,7 @@ namespace {
 void applyEndlessSettings(YolCiz& y, const EndlessSettings& s) {
     y._yoluzunlugu = s.yoluzunlugu;
     y._hedef = s.hedef;
-    y._malzemetipi = s.malzemetipi;
-    y._malzemesayisi = y._gmalzemesayisi = s.malzemesayisi;
-    y._malzemesayisisabit = 0;
+    y.startCargo(s.malzemetipi, s.malzemesayisi);
     y.fuelSpacing = s.fuelSpacing;
     // Only the level's own entries are written: later ones keep what an earlier level left.
     for (size_t i = 0; i < y._desen.size() && i < s.pattern.size(); ++i) {

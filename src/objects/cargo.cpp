@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "core/piece_names.h"
+#include "core/run_events.h"
+#include "core/run_state.h"
 #include "core/settings_keys.h"
-#include "level/yol_ciz.h"
 #include "objects/mode_templates.h"
 #include "objects/score_item.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
@@ -29,8 +31,8 @@ constexpr float kLeaveDistance = 100;
 }  // namespace
 
 void MalzemePoint::start() {
-    if (SceneObject* runtime = find("_YolCiz"))
-        if (auto* yol = runtime->getComponent<YolCiz>()) _yolciz = yol->handle<YolCiz>();
+    if (auto* runtime = dynamic_cast<engine::Component*>(RunState::of(engine())))
+        _yolciz = runtime->handle();
     source = addPickupSound(*this, sound);
 }
 
@@ -39,6 +41,10 @@ void MalzemePoint::visitReferences(engine::CloneMap& map) {
         map(t);
     map(_yolciz);
     map(source);
+}
+
+RunState* MalzemePoint::run() const {
+    return dynamic_cast<RunState*>(_yolciz.get());
 }
 
 void MalzemePoint::Basla() {
@@ -98,20 +104,21 @@ SceneObject* MalzemePoint::dropOne(SceneObject& tpl, int i, const ItemFit& fit, 
 
 engine::Routine MalzemePoint::fill() {
     if (SceneObject* chute = find("MalzemeBorusu")) chuteX_ = chute->position().x;
-    for (int i = 0; _yolciz && i < _yolciz->_malzemesayisi; ++i) {
+    for (int i = 0; run() && i < run()->_malzemesayisi; ++i) {
+        RunState& state = *run();
         if (source && soundEffectsOn(engine())) source->play();
-        _yolciz->_malzemesayisisabit += 1;
-        const int kind = _yolciz->_malzemetipi;
+        state._malzemesayisisabit += 1;
+        const int kind = state._malzemetipi;
         if (kind < 0 || kind >= static_cast<int>(malzemeler.size()) || !malzemeler[kind]) {
             log().error("cargo: no item template for kind " + std::to_string(kind));
             co_return;
         }
         SceneObject& tpl = *malzemeler[kind];
         float span = templateSpan(tpl);
-        ItemFit fit = fitFor(span, _yolciz->_malzemesayisi);
+        ItemFit fit = fitFor(span, state._malzemesayisi);
         SceneObject* item = dropOne(tpl, i, fit, span);
         // Cleared with the level, and never a part of the trailer it lies in.
-        if (SceneObject* parent = _yolciz->levelParent.get()) item->setParent(parent);
+        if (SceneObject* parent = state.levelParent.get()) item->setParent(parent);
         co_await engine::WaitSeconds{0.5f};
     }
     filled_ = true;
@@ -161,7 +168,8 @@ void EsyaSil::onTriggerEnter(const engine::Contact& contact) {
 }
 
 void EsyaSil::fallingItemTouch(std::string_view other) {
-    YolCiz* yol = YolCiz::instance;
+    RunState* run = RunState::of(engine());
+    auto& channel = engine::EventChannel::of(engine());
     if (engine::sameName(other, "Collider")) {
         silmesay += 1;
         if (silmesay == 2 && !isLifeItem()) {
@@ -169,32 +177,33 @@ void EsyaSil::fallingItemTouch(std::string_view other) {
             startRoutine(breakApart());
         }
     } else if (engine::sameName(other, "Kafa")) {
-        if (!yol) return;
+        if (!run) return;
         if (isLifeItem()) {
-            yol->can += 1;
-            yol->CanveSkorGuncelle();
+            run->can += 1;
+            channel.publish(RunFiguresChanged{});
             return;
         }
         remove();
-        yol->can -= 1;
+        run->can -= 1;
         // Shown before the run ends, so the last life lost reads 0.
-        yol->CanveSkorGuncelle();
-        if (yol->can <= 0)
-            yol->levelfailedgetir("esyasil");
+        channel.publish(RunFiguresChanged{});
+        if (run->can <= 0)
+            channel.publish(LevelFailed{"esyasil"});
         else
-            yol->UzakYildizlariAc();
+            channel.publish(DriverDazed{});
     }
 }
 
 void EsyaSil::cargoTouch(std::string_view other) {
+    auto& channel = engine::EventChannel::of(engine());
     if (engine::sameName(other, "Kafa")) {
-        if (YolCiz::instance) YolCiz::instance->UzakYildizlariAc();
+        channel.publish(DriverDazed{});
     } else if (pieceName(other) == "MeshPieceFizikyakup") {
         remove();
-        YolCiz* yol = YolCiz::instance;
-        if (!yol) return;
-        yol->_gmalzemesayisi -= 1;
-        if (yol->_gmalzemesayisi < yol->_hedef) yol->levelfailedgetir("esyasil");
+        RunState* run = RunState::of(engine());
+        if (!run) return;
+        run->_gmalzemesayisi -= 1;
+        if (run->_gmalzemesayisi < run->_hedef) channel.publish(LevelFailed{"esyasil"});
     }
 }
 

@@ -16,13 +16,13 @@ class SceneObject;
 
 namespace yokus {
 
-class YolCiz;
+class RunState;
 
 // The loading point above the trailer: drops the level's cargo into it, one item every 0.5 s.
 class MalzemePoint : public engine::Behaviour<MalzemePoint> {
   public:
     std::vector<engine::Handle<engine::SceneObject>> malzemeler;  // indexed by the cargo kind
-    engine::Handle<YolCiz> _yolciz;
+    engine::Handle<engine::Component> _yolciz;  // the level runtime, whose run state it fills
     std::string sound = "Muzik/malzemedusme";
     engine::Handle<engine::AudioSource> source;
     // The box it fills, in its parent's (the trailer's) frame: the inside length of the bed,
@@ -48,6 +48,7 @@ class MalzemePoint : public engine::Behaviour<MalzemePoint> {
     engine::Vec2 dropPlace(int i, float span) const;
 
   private:
+    RunState* run() const;
     engine::Routine fill();
     engine::SceneObject* dropOne(engine::SceneObject& item, int i, const ItemFit& fit,
                                  float templateSpan);

@@ -1,7 +1,7 @@
 // What falls on the road of the endless fuel world.
 #include "objects/falling_items.h"
 
-#include "level/yol_ciz.h"
+#include "core/run_state.h"
 #include "objects/cargo.h"
 #include "objects/tire_rain.h"
 #include "platform/clone_map.h"
@@ -39,18 +39,16 @@ engine::Routine Level5ParcaDus::drop() {
     bekle = true;
     const int count = static_cast<int>(malzemeler.size());
     const int index = random().range(0, count);
-    YolCiz* yol = YolCiz::instance;
+    RunState* run = RunState::of(engine());
     float delay = 0.4f;
-    if (yol && yol->DusenNesneSaniye < 200) {
-        const int n = yol->DusenNesneSaniye;
-        yol->DusenNesneSaniye = n + 1;
+    if (const int n = run ? run->nextFallingObject() : -1; n >= 0) {
         dnesne = n;
         delay = delayAfter(n);
     }
     if (index < count && malzemeler[index]) {
         SceneObject& item = engine().instantiate(*malzemeler[index], gameObject().position(),
                                                  gameObject().rotation());
-        if (yol && yol->levelParent) item.setParent(yol->levelParent.get());
+        if (run && run->levelParent) item.setParent(run->levelParent.get());
         // A tire of the rain falls here as a plain item: it neither scores nor hurts by itself.
         if (auto* tire = item.getComponent<TekerSil>()) tire->setEnabled(false);
         if (auto* hurt = item.getComponent<TekerOyunuBitir>()) hurt->setEnabled(false);

@@ -5,12 +5,14 @@
 #include <array>
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
+#include "core/run_state.h"
 #include "core/settings_keys.h"
 #include "level/level_art.h"
-#include "level/yol_ciz.h"
 #include "objects/score_item.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -137,11 +139,10 @@ SceneObject* TekerSpawner::spawnOne() {
     SceneObject* named = e.find(me.name());
     Vec3 at = named ? named->position() : me.position();
     SceneObject& item = e.instantiate(*tpl, at, 0);
-    if (rand1 >= kFirstCoin && rand1 <= kLastCoin)
-        setCoinValue(item, YolCiz::instance ? YolCiz::instance->skor : 0);
+    RunState* run = RunState::of(e);
+    if (rand1 >= kFirstCoin && rand1 <= kLastCoin) setCoinValue(item, run ? run->skor : 0);
     if (kind() != Kind::FirstMenu) {
-        if (YolCiz::instance && YolCiz::instance->levelParent)
-            item.setParent(YolCiz::instance->levelParent.get());
+        if (run && run->levelParent) item.setParent(run->levelParent.get());
     } else {
         c.startRoutine(adoptLater(item.handle()));
     }
@@ -154,10 +155,11 @@ SceneObject* TekerSpawner::spawnOne() {
 engine::Routine TekerSpawner::adoptLater(engine::Handle<SceneObject> item) {
     if (!item) co_await engine::WaitFrame{};
     if (item && !item->parent()) co_await engine::WaitFrame{};
-    if (!YolCiz::instance) co_await engine::WaitFrame{};
-    if (YolCiz::instance && !YolCiz::instance->levelParent) co_await engine::WaitFrame{};
-    if (item && item->parent() && YolCiz::instance && YolCiz::instance->levelParent)
-        item->setParent(YolCiz::instance->levelParent.get());
+    engine::Engine& e = self().engine();
+    if (!RunState::of(e)) co_await engine::WaitFrame{};
+    if (RunState* run = RunState::of(e); run && !run->levelParent) co_await engine::WaitFrame{};
+    if (RunState* run = RunState::of(e); item && item->parent() && run && run->levelParent)
+        item->setParent(run->levelParent.get());
 }
 
 int TekerSpawner::waitSeconds() {
@@ -173,9 +175,8 @@ bool TekerSpawner::repeats() {
     if (kind() == Kind::FirstMenu)
         return (state == GameState::FirstMenu || state == GameState::Play) && firstMenuShown(e);
     if (state == GameState::FirstMenu) return true;
-    if (state != GameState::Play || !YolCiz::instance) return false;
-    SceneObject* spawner = YolCiz::instance->_TekerOlusturSabit.get();
-    return spawner && spawner->activeInHierarchy();
+    if (state != GameState::Play) return false;
+    return engine::EventChannel::of(e).ask(TireRainAsked{}).on;
 }
 
 engine::Routine TekerSpawner::rain() {
@@ -223,7 +224,7 @@ void TekerSil::update() {
             Sil("x");
         else if (at.y < 42.1f)
             Sil("y");
-        if (YolCiz::instance) YolCiz::instance->CanveSkorGuncelle();
+        engine::EventChannel::of(e).publish(RunFiguresChanged{});
     }
     if (keys::Anasayfami().read(e) == values::evet && at.y < 22) Sil("");
 }
@@ -234,14 +235,15 @@ void TekerSil::Sil(std::string_view tip) {
     const bool counting = !GameMManager::instance || GameMManager::playing();
     if (yanlizcabirkez && counting) {
         const Vec3 at = gameObject().position();
-        YolCiz* yol = YolCiz::instance;
-        if (yol && tip == "x") yol->ArtiBirOlustur(at + Vec3(3, 0, 0));
-        if (yol && tip == "y") yol->ArtiBirOlustur(at + Vec3(0, 3, 0));
-        if (yol && currentWorld(e) == world::TireRain) {
-            yol->skor += 1;
-            if (Ayarlar::instance && Ayarlar::instance->GetBestDistance() < yol->skor)
-                Ayarlar::instance->SetBestDistance(yol->skor);
-            yol->CanveSkorGuncelle();
+        RunState* run = RunState::of(e);
+        auto& channel = engine::EventChannel::of(e);
+        if (run && tip == "x") channel.publish(PlusOneShown{at + Vec3(3, 0, 0)});
+        if (run && tip == "y") channel.publish(PlusOneShown{at + Vec3(0, 3, 0)});
+        if (run && currentWorld(e) == world::TireRain) {
+            run->skor += 1;
+            if (Ayarlar::instance && Ayarlar::instance->GetBestDistance() < run->skor)
+                Ayarlar::instance->SetBestDistance(run->skor);
+            channel.publish(RunFiguresChanged{});
         }
     }
     yanlizcabirkez = false;
@@ -260,17 +262,18 @@ void TekerOyunuBitir::onCollisionEnter(const engine::Contact& contact) {
     if (!birkez || !enabled() || !contact.other || !contact.other->object()) return;
     const std::string& other = contact.other->gameObject().name();
     if (!engine::sameName(other, "Vucut") && !engine::sameName(other, "Kafa")) return;
-    YolCiz* yol = YolCiz::instance;
+    RunState* run = RunState::of(engine());
     birkez = false;
-    if (!yol) return;
-    yol->can -= 1;
-    yol->CanveSkorGuncelle();
-    if (yol->can <= 0) {
-        yol->levelfailedgetir("");
+    if (!run) return;
+    auto& channel = engine::EventChannel::of(engine());
+    run->can -= 1;
+    channel.publish(RunFiguresChanged{});
+    if (run->can <= 0) {
+        channel.publish(LevelFailed{""});
         if (GameMManager::instance) GameMManager::instance->gameState = GameState::Over;
     } else {
         engine().destroy(gameObject());
-        yol->UzakYildizlariAc();
+        channel.publish(DriverDazed{});
     }
 }
 
