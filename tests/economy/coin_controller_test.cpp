@@ -5,8 +5,11 @@
 
 #include <climits>
 
+#include "core/run_events.h"
+#include "platform/event_channel.h"
 #include "platform/ui_graphics.h"
 #include "support/harness.h"
+#include "ui/ayarlar.h"
 
 using testing_support::TestGame;
 using yokus::CoinController;
@@ -143,4 +146,27 @@ TEST(CoinController, CountUpEndsQuietlyWhenItsLabelGoes) {
     g.runFrames(3);
     EXPECT_EQ(g.engine().routines().running(), 0u);
     EXPECT_EQ(g.log().errorCount(), 0);
+}
+
+TEST(CoinController, AnnouncesEveryChangeAndWritesTheCounterWhenNobodyListens) {
+    CoinGame g;
+    engine::Engine& e = g.game.engine();
+    e.createObject("CoinText").addComponent<engine::UiText>();
+    g.coins.SetCoin(100);
+    EXPECT_EQ(g.game.text("CoinText"), yokus::Ayarlar::MoneyFormat(100));
+
+    std::vector<int> heard;
+    engine::Subscription counter = engine::EventChannel::of(e).subscribe<yokus::CoinsChanged>(
+        [&](const yokus::CoinsChanged& c) { heard.push_back(c.balance); });
+    g.coins.AddCoin(50);
+    g.coins.Purchase(30);
+    g.coins.SetCoin(7);
+    g.coins.announce();
+    EXPECT_EQ(heard, (std::vector<int>{150, 120, 7, 7}));
+    EXPECT_EQ(g.game.text("CoinText"), yokus::Ayarlar::MoneyFormat(100))
+        << "the listener shows the balance, not the balance itself";
+
+    counter.reset();
+    g.coins.SetCoin(9);
+    EXPECT_EQ(g.game.text("CoinText"), yokus::Ayarlar::MoneyFormat(9));
 }
