@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "level/level_art.h"
+#include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"
 

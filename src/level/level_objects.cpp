@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/level_art.h"
+#include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
 #include "objects/motion_helpers.h"
 #include "platform/engine.h"

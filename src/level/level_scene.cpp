@@ -2,11 +2,11 @@
 
 #include "core/game_manager.h"
 #include "level/finish_flag.h"
-#include "level/level_art.h"
 #include "level/level_objects.h"
 #include "level/run_flow_scene.h"
 #include "level/special_modes_scene.h"
 #include "level/yol_ciz.h"
+#include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
 #include "platform/engine.h"
 #include "platform/physics.h"

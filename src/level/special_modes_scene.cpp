@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "level/level_art.h"
 #include "level/yol_ciz.h"
 #include "objects/cargo.h"
 #include "objects/falling_items.h"
+#include "objects/level_art.h"
 #include "objects/mode_templates.h"
 #include "objects/tire_rain.h"
 #include "platform/engine.h"

@@ -2,8 +2,8 @@
 // ahead of the vehicle, and the floating block path of world 6.
 #include "core/settings_keys.h"
 #include "level/endless_road.h"
-#include "level/level_art.h"
 #include "level/yol_ciz.h"
+#include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "platform/engine.h"
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "level/level_art.h"
 #include "objects/cargo.h"
 #include "objects/hazards.h"
+#include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "objects/tire_rain.h"
 #include "platform/engine.h"

@@ -8,7 +8,7 @@
 #include "core/run_events.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
-#include "level/level_art.h"
+#include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"

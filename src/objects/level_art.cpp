@@ -1,4 +1,4 @@
-#include "level/level_art.h"
+#include "objects/level_art.h"
 
 #include "platform/engine.h"
 #include "platform/sprite.h"
