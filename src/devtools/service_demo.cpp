@@ -5,9 +5,9 @@
 #include "platform/routine.h"
 #include "services/ads.h"
 #include "services/oyun_ici_urunler.h"
+#include "services/rating_panel.h"
+#include "services/review_request.h"
 #include "services/shop_panels.h"
-#include "ui/rating_panel.h"
-#include "ui/review_request.h"
 
 namespace yokus {
 

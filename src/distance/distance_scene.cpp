@@ -1,5 +1,5 @@
 #include "distance/distance_scene.h"
-#include "ui/ui_yonetimi.h"
+#include "flow/ui_yonetimi.h"
 
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "economy/garage_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/custom_levels.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
@@ -16,7 +17,6 @@
 #include "platform/ui_builder.h"
 #include "ui/label.h"
 #include "ui/panel_parts.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

@@ -4,6 +4,7 @@
 #include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/custom_run.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"
@@ -18,7 +19,6 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

@@ -2,6 +2,7 @@
 // rating panel, the endless result panel and the buttons that reload the scene.
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "platform/animation.h"
@@ -10,10 +11,9 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "services/ads.h"
+#include "services/review_request.h"
 #include "ui/ayarlar.h"
-#include "ui/review_request.h"
 #include "ui/store_links.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

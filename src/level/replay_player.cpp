@@ -6,12 +6,12 @@
 #include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "economy/garage_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
 #include "objects/cargo.h"
 #include "platform/component.h"
 #include "platform/printable.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/car_input.h"
 
 namespace yokus {

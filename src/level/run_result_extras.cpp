@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/world.h"
+#include "flow/ui_yonetimi.h"
 #include "level/ghost.h"
 #include "level/level_end.h"
 #include "level/run_recorder.h"
@@ -13,7 +14,6 @@
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/panel_parts.h"
-#include "ui/ui_yonetimi.h"
 #include "ui/yuksek_skor.h"
 
 namespace yokus {

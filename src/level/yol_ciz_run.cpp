@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
+#include "flow/ui_yonetimi.h"
 #include "level/yol_ciz.h"
 #include "objects/falling_items.h"
 #include "objects/level_art.h"
@@ -17,7 +18,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 

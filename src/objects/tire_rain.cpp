@@ -8,6 +8,7 @@
 #include "core/run_events.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
+#include "flow/ui_yonetimi.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "platform/clone_map.h"
@@ -17,7 +18,6 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "ui/ayarlar.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

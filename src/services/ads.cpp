@@ -6,12 +6,12 @@
 
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

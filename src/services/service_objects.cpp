@@ -4,8 +4,8 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/oyun_ici_urunler.h"
+#include "services/rating_panel.h"
 #include "services/shop_panels.h"
-#include "ui/rating_panel.h"
 #include "ui/sosyal.h"
 
 namespace yokus {

@@ -1,6 +1,7 @@
 #include "ui/settings_panel.h"
 
 #include "core/settings_keys.h"
+#include "flow/ui_yonetimi.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
@@ -9,7 +10,6 @@
 #include "platform/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

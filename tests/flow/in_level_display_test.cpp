@@ -1,6 +1,8 @@
 // The display during a run: the coin counter, the display groups of each world and the fuel bar.
 #include <gtest/gtest.h>
 
+#include "flow/in_level_display.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_scene.h"
 #include "level/run_scene.h"
 #include "level/yol_ciz.h"
@@ -8,8 +10,6 @@
 #include "platform/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/bot_run.h"
-#include "ui/in_level_display.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 
 using namespace runflow_test;

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
@@ -11,7 +12,6 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"
-#include "ui/ui_yonetimi.h"
 
 namespace menus_test {
 

@@ -1,10 +1,10 @@
 // The pause panel of a run: opening, the delayed freeze, resume, retry and back.
 #include <gtest/gtest.h>
 
+#include "flow/pause.h"
 #include "menu_scene.h"
 #include "platform/ui_builder.h"
 #include "support/events.h"
-#include "ui/pause.h"
 #include "vehicle/car_controller.h"
 
 using namespace menus_test;

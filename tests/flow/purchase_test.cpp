@@ -1,10 +1,10 @@
 // Coin purchases of the menus sell what they say, and only that.
 #include <gtest/gtest.h>
 
+#include "flow/ui_yonetimi.h"
 #include "menu_scene.h"
 #include "support/events.h"
 #include "ui/ayarlar.h"
-#include "ui/ui_yonetimi.h"
 
 using namespace menus_test;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "service_scene.h"
+#include "services/rating_panel.h"
 #include "ui/dil_ayarla.h"
-#include "ui/rating_panel.h"
 #include "ui/sosyal.h"
 
 using namespace services_test;

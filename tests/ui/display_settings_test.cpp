@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "flow/ui_yonetimi.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_system.h"
 #include "platform/video_system.h"
 #include "sound_scene.h"
 #include "ui/game_settings.h"
-#include "ui/ui_yonetimi.h"
 
 using namespace yokus;
 using sound_test::MainScene;

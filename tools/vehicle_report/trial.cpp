@@ -5,12 +5,12 @@
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "economy/garage_scene.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
 #include "scenes/scenes.h"
 #include "tracks.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 

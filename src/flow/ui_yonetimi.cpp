@@ -1,4 +1,4 @@
-#include "ui/ui_yonetimi.h"
+#include "flow/ui_yonetimi.h"
 
 #include <cmath>
 #include <cstdint>

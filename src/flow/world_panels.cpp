@@ -1,12 +1,12 @@
 // The world lists of both game types and the level grid of a level world.
 #include <string>
 
+#include "flow/menu_panels.h"
+#include "flow/ui_yonetimi.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/ayarlar.h"
-#include "ui/menu_panels.h"
 #include "ui/panel_parts.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus::menu_parts {
 

@@ -1,4 +1,4 @@
-#include "ui/distance_slider.h"
+#include "level/distance_slider.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
-#include "ui/review_request.h"
+#include "services/review_request.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "economy/coin_controller.h"
+#include "objects/run_receivers.h"
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/engine.h"

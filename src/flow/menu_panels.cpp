@@ -1,14 +1,14 @@
 // The first menu, the game-type panel, the not-enough-money notice and the exit prompt.
-#include "ui/menu_panels.h"
+#include "flow/menu_panels.h"
 
 #include "economy/cark_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
+#include "services/rating_panel.h"
 #include "ui/ayarlar.h"
 #include "ui/panel_parts.h"
-#include "ui/rating_panel.h"
 #include "ui/sosyal.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

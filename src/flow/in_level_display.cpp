@@ -1,8 +1,8 @@
-#include "ui/in_level_display.h"
+#include "flow/in_level_display.h"
 
+#include "flow/ui_yonetimi.h"
+#include "level/distance_slider.h"
 #include "platform/ui_builder.h"
-#include "ui/distance_slider.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

@@ -6,13 +6,13 @@
 
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
+#include "flow/menu_panels.h"
+#include "flow/ui_yonetimi.h"
 #include "level/custom_levels.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
-#include "ui/menu_panels.h"
 #include "ui/panel_parts.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

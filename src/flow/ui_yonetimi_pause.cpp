@@ -1,14 +1,14 @@
 // The screen controller's pause panel: the pause button (or the back key during a run) opens
 // it, and resume, retry and back leave it with time running again.
 #include "core/game_manager.h"
+#include "flow/pause.h"
+#include "flow/ui_yonetimi.h"
 #include "level/custom_run.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "ui/dil_ayarla.h"
 #include "ui/key_bindings.h"
-#include "ui/pause.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

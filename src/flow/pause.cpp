@@ -1,6 +1,6 @@
 // The pause panel: opening it shows the panel and freezes the game once the opening has been
 // seen; resume, retry and back all let time run again.
-#include "ui/pause.h"
+#include "flow/pause.h"
 
 #include "core/settings_keys.h"
 #include "level/level_end.h"

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
+#include "flow/ui_yonetimi.h"
 #include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/clone_map.h"
@@ -13,7 +14,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus {
 

@@ -5,6 +5,7 @@
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "economy/garage_controller.h"
+#include "flow/ui_yonetimi.h"
 #include "level/yol_ciz.h"
 #include "objects/tire_rain.h"
 #include "platform/engine.h"
@@ -12,7 +13,6 @@
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/purchase_confirm.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "flow/menu_panels.h"
+#include "flow/ui_yonetimi.h"
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
-#include "ui/menu_panels.h"
+#include "services/rating_panel.h"
 #include "ui/panel_parts.h"
-#include "ui/rating_panel.h"
 #include "ui/shake_button.h"
-#include "ui/ui_yonetimi.h"
 
 namespace yokus::menu_parts {
 

@@ -1,12 +1,12 @@
-#include "ui/rating_panel.h"
+#include "services/rating_panel.h"
 
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
+#include "services/review_request.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/panel_animation.h"
 #include "ui/panel_parts.h"
-#include "ui/review_request.h"
 
 namespace yokus {
 
