@@ -1,12 +1,13 @@
 #include "distance/distance_scene.h"
-#include "flow/ui_yonetimi.h"
 
+#include "core/flow_requests.h"
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
 #include "level/road_distance.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/physics.h"
 #include "platform/ui_builder.h"
 #include "ui/ayarlar.h"
@@ -75,9 +76,8 @@ class StartRoadAtStart : public engine::Behaviour<StartRoadAtStart> {
     explicit StartRoadAtStart(int road) : road_(road) {}
     void update() override {
         // Through the road's own button when the scene has the menus.
-        if (UiYonetimi* ui = UiYonetimi::instance; ui && ui->hasMenus())
-            ui->YolSec(road_);
-        else
+        RunStartAsked asked{.way = RunStartAsked::Way::Road, .road = road_};
+        if (!engine::EventChannel::of(engine()).ask(asked).started)
             startDistanceRoad(engine(), road_);
         engine().destroy(gameObject());
     }

@@ -39,6 +39,7 @@ void UiYonetimi::awake() {
     channel.subscribe<FuelGaugeAsked>(me, [this](FuelGaugeAsked& q) {
         if (benzin) q.hidden = !benzin->activeInHierarchy();
     });
+    answerRequests();
 }
 
 void UiYonetimi::visitReferences(engine::CloneMap& map) {

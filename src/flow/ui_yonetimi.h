@@ -53,7 +53,8 @@ class UiYonetimi : public engine::SingleInstance<UiYonetimi> {
     ObjectRef rewardButton1, rewardButton2, rewardButton3;
     uint8_t GeriTusuSay = 0;  // back-key counter, not consulted
 
-    // Listens to the run: coin changes, the fuel bar and the low-fuel warning.
+    // Listens to the run (coin changes, the fuel bar and the low-fuel warning) and answers what
+    // the game below it asks.
     void awake() override;
     // The counter starts out showing the balance, without a pulse; the best score's caption is
     // labelled; the menus show the screen the scene opens on.
@@ -151,6 +152,8 @@ class UiYonetimi : public engine::SingleInstance<UiYonetimi> {
     static constexpr int kLastLevel = 24;
 
   private:
+    // Answers the requests of the game below it on the event channel.
+    void answerRequests();
     void worldButtonPressed(const std::string& value);
     void showBalance();
     void showFuel(float fill, bool hasNextCan, float nextCanX);

@@ -3,16 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/flow_requests.h"
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "economy/garage_controller.h"
-#include "flow/ui_yonetimi.h"
 #include "level/custom_levels.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/run_bot.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/input.h"
 #include "platform/ui_builder.h"
 #include "ui/label.h"
@@ -34,9 +35,9 @@ class CustomLevelStarter : public engine::Behaviour<CustomLevelStarter> {
   public:
     explicit CustomLevelStarter(int level) : level_(level) {}
     void update() override {
-        UiYonetimi* ui = UiYonetimi::instance;
-        if (!ui || engine().activeScene() != "Level0") return;
-        ui->PlayLevel(world::Custom, level_);
+        if (engine().activeScene() != "Level0") return;
+        RunStartAsked start{.world = world::Custom, .level = level_, .menusOnly = false};
+        if (!engine::EventChannel::of(engine()).ask(start).started) return;
         engine().destroy(gameObject());
     }
 

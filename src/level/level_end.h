@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/flow_requests.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
 
@@ -14,8 +15,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace yokus {
-
-class UiYonetimi;
 
 // How a run ends, as part of the level runtime on "_YolCiz": completion and failure with their
 // sounds, unlocking, result panels, coin count-ups, the rewarded-video offer, the rating prompt
@@ -93,7 +92,9 @@ class LevelEnd {
 
   private:
     engine::Component& host();
-    static UiYonetimi* menus();
+    // Whether the scene holds the menus; whether they took a result panel's button.
+    bool menus();
+    bool menusTake(ResultButtonAsked::Button button);
     engine::Engine& game();
     engine::Routine BirazBekleZamaniDurdur();
     engine::Routine BirazBekleReklamYukle();

@@ -2,13 +2,13 @@
 // rating panel, the endless result panel and the buttons that reload the scene.
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
-#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/physics.h"
 #include "services/ads.h"
 #include "services/review_request.h"
@@ -21,9 +21,12 @@ using engine::SceneObject;
 
 // In a scene with the menus the panel buttons start runs and return to the level grid in the
 // same scene; elsewhere they reload scenes.
-UiYonetimi* LevelEnd::menus() {
-    UiYonetimi* ui = UiYonetimi::instance;
-    return ui && ui->hasMenus() ? ui : nullptr;
+bool LevelEnd::menus() {
+    return engine::EventChannel::of(game()).ask(MenusAsked{}).present;
+}
+
+bool LevelEnd::menusTake(ResultButtonAsked::Button button) {
+    return engine::EventChannel::of(game()).ask(ResultButtonAsked{button}).taken;
 }
 
 engine::Routine LevelEnd::BirazBekleZamaniDurdur() {
@@ -137,10 +140,7 @@ void LevelEnd::SkipLevel() {
     int world = keys::hangidunya().read(e);
     unlockAfter(e, world, keys::hangilevel(world).read(e, 1));
     if (levelfailed) levelfailed->setActive(false);
-    if (UiYonetimi* ui = menus()) {
-        ui->NextLevel();
-        return;
-    }
+    if (menusTake(ResultButtonAsked::Button::NextLevel)) return;
     SonrakiLevel();
 }
 
@@ -149,10 +149,7 @@ void LevelEnd::TekrarOyna() {
     askReviewOnLeaving();
     oyundurdumu = false;
     e.time().setTimeScale(1);
-    if (UiYonetimi* ui = menus()) {
-        ui->RetryButton();
-        return;
-    }
+    if (menusTake(ResultButtonAsked::Button::Retry)) return;
     if (keys::hangidunya().read(e) == world::TireRain) {
         keys::hangidunya().write(e, world::TireRain);
         keys::hangilevel(world::TireRain).write(e, 1);
@@ -165,10 +162,7 @@ void LevelEnd::SonrakiLevel() {
     engine::Engine& e = game();
     askReviewOnLeaving();
     e.time().setTimeScale(1);
-    if (UiYonetimi* ui = menus()) {
-        ui->NextLevel();
-        return;
-    }
+    if (menusTake(ResultButtonAsked::Button::NextLevel)) return;
     int world = keys::hangidunya().read(e);
     keys::hangilevel(world).write(e, keys::hangilevel(world).read(e, 0) + 1);
     e.loadScene(e.activeScene());
@@ -178,13 +172,10 @@ void LevelEnd::GeriDon() {
     engine::Engine& e = game();
     askReviewOnLeaving();
     e.time().setTimeScale(1);
-    if (UiYonetimi* ui = menus()) {
-        if (levelbitti && levelbitti->activeSelf())
-            ui->LevelCompletedBackButton();
-        else
-            ui->LevelFailedBackButton();
-        return;
-    }
+    using Button = ResultButtonAsked::Button;
+    Button back =
+        levelbitti && levelbitti->activeSelf() ? Button::CompletedBack : Button::FailedBack;
+    if (menusTake(back)) return;
     e.loadScene("DunyaSec");
 }
 

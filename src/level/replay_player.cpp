@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/flow_requests.h"
 #include "core/settings_keys.h"
 #include "distance/distance_scene.h"
 #include "economy/garage_controller.h"
-#include "flow/ui_yonetimi.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
 #include "objects/cargo.h"
 #include "platform/component.h"
+#include "platform/event_channel.h"
 #include "platform/printable.h"
 #include "vehicle/car_input.h"
 
@@ -133,20 +134,17 @@ void ReplayPlayer::startRun() {
     const RunRecording& r = recording_;
     std::optional<engine::Vec3> start;
     if (r.hasStart) start = engine::Vec3{r.startX, r.startY, r.startZ};
-    UiYonetimi* ui = UiYonetimi::instance;
+    using Way = RunStartAsked::Way;
+    auto& channel = engine::EventChannel::of(engine_);
     if (r.world == world::DistanceRoad) {
-        if (ui && ui->hasMenus())
-            ui->YolSec(r.road);
-        else
+        if (!channel.ask(RunStartAsked{.way = Way::Road, .road = r.road}).started)
             startDistanceRoad(engine_, r.road);
-    } else if (ui && ui->hasMenus()) {
-        const char* button = distanceButton(r.world);
-        if (button && r.entry == RunRecording::Entry::WorldButton)
-            ui->startDistanceWorld(button);
-        else
-            ui->PlayLevel(r.world, r.level, start);
     } else {
-        playLevel(engine_, r.world, r.level, {start, {}});
+        const char* button = distanceButton(r.world);
+        RunStartAsked asked{.world = r.world, .level = r.level, .start = start};
+        if (button && r.entry == RunRecording::Entry::WorldButton)
+            asked = {.way = Way::DistanceWorld, .button = button};
+        if (!channel.ask(asked).started) playLevel(engine_, r.world, r.level, {start, {}});
     }
 }
 

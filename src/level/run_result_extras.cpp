@@ -1,10 +1,6 @@
 #include "level/run_result_extras.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/world.h"
-#include "flow/ui_yonetimi.h"
 #include "level/ghost.h"
 #include "level/level_end.h"
 #include "level/run_recorder.h"
@@ -88,15 +84,6 @@ void addBoard(SceneObject& window, engine::Engine& e, engine::Vec2 at) {
         .onClick.add([&e] { showBoardOfLastRun(e); });
 }
 
-// The grid's world is in the names of its open buttons ("W|L").
-void showGridBoard(engine::Engine& e, UiYonetimi& menus) {
-    YuksekSkor* boards = YuksekSkor::of(e);
-    SceneObject* first = menus.levelObjeler[0].get();
-    if (!boards || !first) return;
-    int world = std::atoi(first->name().c_str());
-    boards->show(levelBoard(first->name().find('|') != std::string::npos ? world : 0, 1));
-}
-
 }  // namespace
 
 std::string runTimeLine(engine::Engine& e) {
@@ -111,7 +98,7 @@ std::string runTimeLine(engine::Engine& e) {
     return line;
 }
 
-void buildRunResultExtras(engine::Engine& e, UiYonetimi& menus) {
+void buildRunResultExtras(engine::Engine& e) {
     e.createObject("_GhostCar").addComponent<GhostCar>();
     LevelEnd* end = LevelEnd::of(e);
     if (!end) return;
@@ -132,13 +119,6 @@ void buildRunResultExtras(engine::Engine& e, UiYonetimi& menus) {
         addReplay(w, e, {distance ? -230.0f : 0.0f, distance ? -120.0f : -105.0f});
         if (distance) addBoard(w, e, {230, -120});
         w.addComponent<RunResultLabels>();
-    }
-    if (SceneObject* grid = menus.Leveller.get()) {
-        // Under the grid's last row, between the back button and the player's own levels.
-        auto& b = button(*grid, "GridLeaderboardButton", "GridLeaderboardText", {0, -235},
-                         {260, 64}, kBlue, "Ui/icon_score");
-        b.onClick.add([&e, &menus] { showGridBoard(e, menus); });
-        SetTranslatedLabel(b.gameObject().findDescendant("GridLeaderboardText"), "skor_baslik");
     }
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/flow_requests.h"
 #include "core/game_manager.h"
 #include "core/panel_helpers.h"
 #include "core/settings_keys.h"
-#include "flow/ui_yonetimi.h"
 #include "level/yol_ciz.h"
 #include "objects/falling_items.h"
 #include "objects/level_art.h"
@@ -15,6 +15,7 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
@@ -136,13 +137,13 @@ void YolCiz::showDisplayGroups(int world) {
             CanveSkorGuncelle();
             break;
         case world::Fuel:
-            if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
+            engine::EventChannel::of(engine()).publish(FuelGaugeShown{});
             set({&_SkorIcon, &_CanIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_MalzemeBorusu,
                                           &_TekerOlustur, &_TekerOlusturSabit});
             CanveSkorGuncelle();
             break;
         case world::BlockPath:
-            if (UiYonetimi::instance) show(UiYonetimi::instance->benzin, true);
+            engine::EventChannel::of(engine()).publish(FuelGaugeShown{});
             set({&_SkorIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_CanIcon, &_MalzemeBorusu,
                                &_TekerOlustur, &_TekerOlusturSabit});
             break;

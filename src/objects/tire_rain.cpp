@@ -4,11 +4,11 @@
 
 #include <array>
 
+#include "core/flow_requests.h"
 #include "core/game_manager.h"
 #include "core/run_events.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
-#include "flow/ui_yonetimi.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "platform/clone_map.h"
@@ -70,10 +70,8 @@ void release(SceneObject& item) {
 
 }  // namespace
 
-bool firstMenuShown(engine::Engine&) {
-    UiYonetimi* ui = UiYonetimi::instance;
-    SceneObject* menu = ui ? ui->ilkui.get() : nullptr;
-    return menu && menu->activeInHierarchy();
+bool firstMenuShown(engine::Engine& e) {
+    return engine::EventChannel::of(e).ask(MenusAsked{}).firstMenuShown;
 }
 
 void restartFirstMenuTires(bool setUp) {

@@ -9,6 +9,7 @@
 #include "economy/economy_notices.h"
 #include "economy/economy_panels.h"
 #include "editor/editor_scene.h"
+#include "flow/grid_board.h"
 #include "flow/in_level_display.h"
 #include "flow/menu_panels.h"
 #include "flow/pause.h"
@@ -142,7 +143,8 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
         if (!*ref) *ref = named(e, name);
     linkMenus(e, distance, ui);
     linkRewardButtons(ui);
-    buildRunResultExtras(e, ui);
+    buildRunResultExtras(e);
+    buildGridBoardButton(e, ui);
     buildCustomRun(e, engine::createCanvas(e, "TestCanvas", 40));
     setUpDesktopControls(e);
     return ui;

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/flow_requests.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "flow/ui_yonetimi.h"
 #include "level/level_end.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -163,7 +164,7 @@ void AdManager::OnRewardedAdReceivedReward() {
             if (CoinController::instace)
                 CoinController::instace->AddCoin(keys::RewardedOdul().read(engine(), 0));
             // One payout per result: the offers are greyed out until the next result shows.
-            if (UiYonetimi* ui = UiYonetimi::instance) ui->OdulluButonlariPasifYap();
+            engine::EventChannel::of(engine()).publish(RewardPaid{});
             break;
         case RewardTypes::SKIP_LEVEL:
             SkipLevel();

@@ -1,11 +1,12 @@
 #include "ui/settings_panel.h"
 
+#include "core/flow_requests.h"
 #include "core/settings_keys.h"
-#include "flow/ui_yonetimi.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/ui_button.h"
 #include "platform/ui_graphics.h"
 #include "ui/dil_ayarla.h"
@@ -221,7 +222,7 @@ void AyarlarPaneli::relabelFirstMenu() {
     SetTranslatedLabel(e, "PaylasText", "ilkmenu_paylas");
     SetTranslatedLabel(e, "ReklamYokText", "ilkmenu_reklamyok");
     SetTranslatedLabel(e, "CikisText", "ilkmenu_cikis");
-    if (UiYonetimi* ui = UiYonetimi::instance) ui->saveNotice(ui->ilkui.get());
+    engine::EventChannel::of(e).publish(FirstMenuRelabelled{});
 }
 
 void AyarlarPaneli::DilSag() {
