@@ -5,12 +5,12 @@
 
 #include "devtools/level_dump_scene.h"
 #include "devtools/road_dump.h"
+#include "flow/ui_yonetimi.h"
 #include "level/level_objects.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
 #include "platform/engine.h"
 #include "platform/video_system.h"
-#include "ui/ui_yonetimi.h"
 #include "vehicle/smooth_follow_2d.h"
 
 namespace yokus {
