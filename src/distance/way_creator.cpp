@@ -9,7 +9,6 @@
 #include "distance/bezier_path.h"
 #include "economy/coin_controller.h"
 #include "economy/garage_scene.h"
-#include "flow/ui_yonetimi.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
 #include "platform/audio_source.h"

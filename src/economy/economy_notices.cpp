@@ -3,7 +3,6 @@
 #include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "flow/ui_yonetimi.h"
 #include "platform/audio_source.h"
 #include "platform/event_channel.h"
 #include "platform/names.h"

@@ -4,7 +4,6 @@
 #include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "flow/ui_yonetimi.h"
 #include "level/custom_run.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"

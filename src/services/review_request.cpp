@@ -5,7 +5,6 @@
 #include <string>
 
 #include "economy/coin_controller.h"
-#include "objects/run_receivers.h"
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/engine.h"
