@@ -4,10 +4,10 @@
 #include <string>
 
 #include "flow/ui_yonetimi.h"
-#include "level/level_end_widgets.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "ui/label.h"
+#include "ui/panel_parts.h"
 #include "ui/yuksek_skor.h"
 
 namespace yokus {
