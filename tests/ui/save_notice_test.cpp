@@ -74,4 +74,30 @@ TEST(SaveNotice, TheFirstMenuShowsTheSavedCoinsAndWhyNothingIsSaved) {
     }
 }
 
+// The notice follows a switch of language in the settings, as the rest of the first menu does.
+TEST(SaveNotice, SwitchingTheLanguageRewordsTheNotice) {
+    testing_support::TempDir dir;
+    {
+        engine::Log log;
+        SettingsStore save(dir.path(), log);
+        keys::Ayarlar_Dil().write(save, values::English);
+    }
+    engine::Log otherLog;
+    SettingsStore otherCopy(dir.path(), otherLog);
+    testing_support::TestGame game(dir.path());
+    engine::Engine& e = game.engine();
+    e.application().setSystemLanguage("en");
+    yokus::registerScenes(e);
+    e.loadSceneNow("Level0");
+    game.runFrames(3);
+    ASSERT_NE(game.text("KayitUyariText").find("another window"), std::string::npos);
+
+    ASSERT_TRUE(game.click("SettingsButton"));
+    game.runFrames(30);
+    ASSERT_TRUE(game.click("DilSagButon"));
+    game.runFrames(1);
+    EXPECT_NE(game.text("KayitUyariText").find("başka bir pencerede"), std::string::npos)
+        << game.text("KayitUyariText");
+}
+
 }  // namespace
