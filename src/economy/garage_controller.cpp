@@ -38,10 +38,6 @@ namespace {
 constexpr engine::Color kOpenTab{5 / 255.0f, 19 / 255.0f, 32 / 255.0f, 1};
 constexpr engine::Color kClosedTab{160 / 255.0f, 155 / 255.0f, 161 / 255.0f, 1};
 
-std::string translate(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 void colour(SceneObject* o, engine::Color c) {
     if (auto* image = o ? o->getComponent<engine::UiImage>() : nullptr) image->setColor(c);
 }

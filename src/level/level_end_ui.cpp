@@ -10,10 +10,6 @@ namespace yokus {
 
 using engine::SceneObject;
 
-std::string translate(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 void setPanelLabel(engine::Engine& engine, SceneObject* panel, std::string_view name,
                    std::string text) {
     SetLabelText(panelObject(engine, panel, name), std::move(text));

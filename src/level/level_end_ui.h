@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/panel_helpers.h"
+#include "ui/dil_ayarla.h"
 
 namespace engine {
 class Engine;
@@ -18,8 +19,6 @@ class LevelEnd;
 inline constexpr int kCompletionRewardChild = 4;  // fifth child of the completion window
 inline constexpr int kFailureRewardChild = 8;     // ninth child of the failure windows
 
-// The translation of a language key (empty without a language component).
-std::string translate(std::string_view key);
 // Sets the label (the panel itself for an empty name) to a text or a translated key.
 void setPanelLabel(engine::Engine& engine, engine::SceneObject* panel, std::string_view name,
                    std::string text);

@@ -22,10 +22,6 @@ using namespace panel_parts;
 
 constexpr engine::Vec2 kSmall{180, 50};
 
-std::string tr(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
-}
-
 // The last run again, in a window of its own (its own store: nothing here changes).
 void replayLast(engine::Engine& e) {
     RunRecorder& rec = RunRecorder::of(e);
@@ -90,11 +86,11 @@ std::string runTimeLine(engine::Engine& e) {
     RunRecorder& rec = RunRecorder::of(e);
     int time = rec.lastTime(), best = rec.previousBestTime();
     if (time <= 0) return {};
-    std::string line = tr("skor_sure") + " " + formatTime(time);
-    if (best <= 0) return line + "   " + tr("skor_yeni");
-    line += "   " + tr("skor_eniyi") + " " + formatTime(std::min(best, time)) + "   " +
+    std::string line = translateOrKey("skor_sure") + " " + formatTime(time);
+    if (best <= 0) return line + "   " + translateOrKey("skor_yeni");
+    line += "   " + translateOrKey("skor_eniyi") + " " + formatTime(std::min(best, time)) + "   " +
             formatTime(time - best, true);
-    if (time < best) line += "   " + tr("skor_yeni");
+    if (time < best) line += "   " + translateOrKey("skor_yeni");
     return line;
 }
 

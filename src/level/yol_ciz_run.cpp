@@ -29,10 +29,6 @@ using engine::Vec3;
 
 namespace {
 
-std::string translate(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
-}
-
 // Digits in groups of three separated by a space, no leading zeros (0 gives no digits).
 std::string spacedGroups(int value) {
     if (value == 0) return "";
@@ -103,7 +99,7 @@ void YolCiz::startStep() {
     fxuhangidunya = keys::hangidunya().read(e, 0);
     if (SceneObject* text = find("AraciDurdurText")) {
         int current = keys::hangilevel(fxuhangidunya).read(e, 1);
-        setWorldText(*text, current == 1 ? translate("oyun_aracidurdur") : std::string());
+        setWorldText(*text, current == 1 ? translateOrKey("oyun_aracidurdur") : std::string());
     }
 }
 
@@ -199,7 +195,8 @@ void YolCiz::distanceStep() {
             spacedGroups(keys::Level3Skor().read(e)) + " m / " + spacedGroups(whole) + "m");
         SetLabelText(e, "MalzemeTXT",
                      std::to_string(_gmalzemesayisi) + " / " + std::to_string(_malzemesayisisabit));
-        SetLabelText(e, "MalzemeHedef", translate("oyun_hedef") + ": " + std::to_string(_hedef));
+        SetLabelText(e, "MalzemeHedef",
+                     translateOrKey("oyun_hedef") + ": " + std::to_string(_hedef));
     }
     if (w != world::BlockPath) {
         const float gap = sonkaraparcasix - arabakonumx;

@@ -28,10 +28,6 @@ constexpr engine::Color kPrice{0.16f, 0.45f, 0.18f, 1};
 constexpr float kCardBorder = 40;  // the frame's corners in "Ui/panel" at card size
 const Vec2 kCentre{0.5f, 0.5f};
 
-std::string tr(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 void setBelow(SceneObject* panel, std::string_view name, std::string text) {
     if (panel) SetLabelText(panel->findDescendant(name), std::move(text));
 }
@@ -163,10 +159,10 @@ void MagazaPanelleri::fillShop() {
         std::string name = i == 0 ? "price" : "price" + std::to_string(i + 1);
         setBelow(panel, name, store ? store->GetProductPrice(ids[i]) : std::string());
     }
-    setBelow(panel, "RemoveAdsText", tr("reklamyok_baslik"));
-    setBelow(panel, "GeriText", tr("pause_geri"));
-    setBelow(panel, "AnaMenuText", tr("satinal_anamenu"));
-    setBelow(panel, "RestoreText", tr("satinal_geriyukle"));
+    setBelow(panel, "RemoveAdsText", translate("reklamyok_baslik"));
+    setBelow(panel, "GeriText", translate("pause_geri"));
+    setBelow(panel, "AnaMenuText", translate("satinal_anamenu"));
+    setBelow(panel, "RestoreText", translate("satinal_geriyukle"));
     OyunIciUrun::setLabels(engine(), panel);
 }
 
@@ -180,11 +176,11 @@ void MagazaPanelleri::ReklamYokAc() {
     SceneObject* panel = reklamyok.get();
     if (!panel) return;
     openPanelAnimated(engine(), *panel);
-    setBelow(panel, "AyarlarBaslik", tr("reklamyok_baslik"));
+    setBelow(panel, "AyarlarBaslik", translate("reklamyok_baslik"));
     setBelow(panel, "PanelText",
-             tr("reklamyok_aciklama") + " " + keys::NoAdsFiyat().read(engine()));
-    setBelow(panel, "SatinAlText", tr("reklamyok_satinal"));
-    setBelow(panel, "KapatText", tr("ayarlar_kapat"));
+             translate("reklamyok_aciklama") + " " + keys::NoAdsFiyat().read(engine()));
+    setBelow(panel, "SatinAlText", translate("reklamyok_satinal"));
+    setBelow(panel, "KapatText", translate("ayarlar_kapat"));
 }
 
 void MagazaPanelleri::ReklamYokKapat() {

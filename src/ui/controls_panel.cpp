@@ -25,10 +25,6 @@ constexpr float kRow0 = 120, kRowStep = 78;
 constexpr float kKeysX = 20, kPadX = 290;
 constexpr Vec2 kKeySize{250, 62};
 
-std::string tr(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 // Every key, or every gamepad button, of a binding: "→ / D".
 std::string keysText(const engine::Binding& b, bool pad) {
     std::string out;
@@ -88,7 +84,7 @@ void KeyHint::lateUpdate() {
     shownBinding_ = binding;
     shownLanguage_ = language;
     std::string text = engine::bindingLabel(binding);
-    if (!captionKey.empty()) text = tr(captionKey) + ": " + text;
+    if (!captionKey.empty()) text = translate(captionKey) + ": " + text;
     auto* t = gameObject().getComponent<engine::UiText>();
     if (t && t->text() != text) t->setText(text);
 }

@@ -42,4 +42,12 @@ void DilAyarla::DilDegistir(const std::string& language) {
     RelabelTranslatedLabels(e);
 }
 
+std::string translate(std::string_view key) {
+    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
+}
+
+std::string translateOrKey(std::string_view key) {
+    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
+}
+
 }  // namespace yokus

@@ -36,4 +36,9 @@ class DilAyarla : public engine::SingleInstance<DilAyarla> {
     static std::filesystem::path languageFile(engine::Engine& engine);
 };
 
+// The translation of a language key in the active language; empty without a language component.
+std::string translate(std::string_view key);
+// The same, but the key itself without a language component.
+std::string translateOrKey(std::string_view key);
+
 }  // namespace yokus

@@ -27,7 +27,7 @@ constexpr engine::Color kGold{1, 0.83f, 0.3f, 1};
 
 std::string tr(engine::Engine& e, std::string_view key) {
     (void)e;
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string(key);
+    return translateOrKey(key);
 }
 
 std::string formatScore(std::string_view board, int score) {

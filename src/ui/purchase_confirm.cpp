@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kCanvasOrder = 58;  // above the menus and their notices, below the services
 
-std::string tr(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 void replaceFirst(std::string& text, std::string_view mark, const std::string& with) {
     if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
 }
@@ -28,7 +24,7 @@ void replaceFirst(std::string& text, std::string_view mark, const std::string& w
 }  // namespace
 
 std::string purchaseQuestion(const std::string& item, int32_t price) {
-    std::string q = tr("onay_soru");
+    std::string q = translate("onay_soru");
     if (q.empty()) q = "{0}: {1}?";
     replaceFirst(q, "{0}", item);
     replaceFirst(q, "{1}", Ayarlar::MoneyFormat(price));
@@ -66,10 +62,10 @@ void SatinAlOnay::Ask(const std::string& item, int32_t price, std::function<void
     if (!p) return;
     buy_ = std::move(buy);
     openPanelAnimated(engine(), *p);
-    SetLabelText(p->findDescendant("OnayBaslik"), tr("onay_baslik"));
+    SetLabelText(p->findDescendant("OnayBaslik"), translate("onay_baslik"));
     SetLabelText(p->findDescendant("OnayText"), purchaseQuestion(item, price));
-    SetLabelText(p->findDescendant("OnayEvetText"), tr("onay_evet"));
-    SetLabelText(p->findDescendant("OnayHayirText"), tr("onay_hayir"));
+    SetLabelText(p->findDescendant("OnayEvetText"), translate("onay_evet"));
+    SetLabelText(p->findDescendant("OnayHayirText"), translate("onay_hayir"));
 }
 
 void SatinAlOnay::Evet() {

@@ -18,10 +18,6 @@ using engine::SceneObject;
 
 namespace {
 
-std::string translate(std::string_view key) {
-    return DilAyarla::instace ? DilAyarla::instace->g(key) : std::string();
-}
-
 // How the choice of a language is shown: each language by its own name.
 const char* nativeName(std::string_view language) {
     return language == values::English ? "English" : "Türkçe";
