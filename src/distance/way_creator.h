@@ -46,7 +46,8 @@ class WayCreator : public engine::SingleInstance<WayCreator>, public ground::Gro
     float altuzunluk = 50, fizikcizgifarki = 1.25f;
     int saygenelparca = 0;  // piece counter; names the piece groups; never reset
 
-    // This builder's own ground fields (ground_builder.h) hold the ground's look.
+    // The ground's materials and texture settings are this mode's own ground fields
+    // (ground_builder.h), set by the road's look.
 
     engine::Handle<PathCreator> pathCreator;
     std::vector<Way_Transform> waylist;  // what the authoring operations collected
@@ -106,8 +107,8 @@ class WayCreator : public engine::SingleInstance<WayCreator>, public ground::Gro
 
     void UzakYildizlariAc();
 
-    // The ground builders, on this component's fields, into the current piece group (the shared
-    // ground builder with this mode's rules).
+    // The ground builders, on this component's fields, into the current piece group: the shared
+    // ground builder with this mode's rules.
     void ZeminCiz(const std::vector<engine::Vec2>& gelen, bool tersmi);
     void ZeminAltiCiz(const std::vector<engine::Vec2>& gelen, bool tersmi, float altuzunluk);
     void ZeminFizikCiz(const std::vector<engine::Vec2>& gelen, bool tersmi, float fizikcizgifarki,
