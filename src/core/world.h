@@ -21,10 +21,6 @@ enum World : int {
     DistanceRoad = 50,       // a stored curved road of the distance mode
 };
 
-// The level worlds, whose levels unlock one after another: "Dunya1", "Dunya2" and the cargo world.
-constexpr bool isLevelWorld(int w) {
-    return w == Level1 || w == Level2 || w == Cargo;
-}
 // The distance worlds entered from the world list of the distance game type.
 constexpr bool isDistanceWorld(int w) {
     return w == TireRain || w == Fuel || w == BlockPath;
