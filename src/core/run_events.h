@@ -15,11 +15,19 @@ struct CoinsChanged {
     int balance = 0;
 };
 
+// Coins the player earned away from the road (a purchase, a rewarded ad): the coin balance
+// adds them as a grant.
+struct CoinsEarned {
+    int amount = 0;
+};
+
 // The run ends: failed with a reason ("fuel", "head", "tekerpatladi", ...) or completed.
 struct LevelFailed {
     std::string reason;
 };
 struct LevelCompleted {};
+// A rewarded ad paid for passing the failed level: the level runtime goes on to the next one.
+struct LevelSkipAsked {};
 
 // A fuel can was picked up: the current vehicle's tank is full again.
 struct FuelRefilled {};

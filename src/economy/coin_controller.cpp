@@ -23,6 +23,14 @@ int32_t clampToInt32(int64_t v) {
 
 }  // namespace
 
+void CoinController::awake() {
+    engine::EventChannel::of(engine()).subscribe<CoinsEarned>(handle(),
+                                                              [this](const CoinsEarned& e) {
+                                                                  if (isInstance())
+                                                                      AddCoin(e.amount);
+                                                              });
+}
+
 int32_t CoinController::GetCoin() {
     return keys::Coin_Coin().read(engine());
 }

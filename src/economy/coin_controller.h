@@ -21,6 +21,8 @@ class CoinController : public engine::SingleInstance<CoinController> {
 
     int32_t tempCoin = 0;
 
+    // Grants the coins earned away from the road (CoinsEarned) while it is the instance.
+    void awake() override;
     int32_t GetCoin();
     // Writes the balance, whatever the value. Every change of the balance is announced.
     void SetCoin(int32_t value);

@@ -54,6 +54,9 @@ void LevelEnd::listenForRunEnd() {
     channel.subscribe<LevelCompleted>(me, [this, addressed](const LevelCompleted&) {
         if (addressed()) levelbittigetir();
     });
+    channel.subscribe<LevelSkipAsked>(me, [this, addressed](const LevelSkipAsked&) {
+        if (addressed()) SkipLevel();
+    });
     channel.subscribe<LifeAdded>(me, [this, addressed](const LifeAdded&) {
         if (addressed()) addLife();
     });

@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/flow_requests.h"
+#include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "economy/coin_controller.h"
-#include "level/level_end.h"
 #include "platform/engine.h"
 #include "platform/event_channel.h"
 #include "platform/log.h"
@@ -161,8 +160,8 @@ engine::Routine AdManager::loadAfter(float seconds, AdFormat format) {
 void AdManager::OnRewardedAdReceivedReward() {
     switch (RewardType) {
         case RewardTypes::MONEY:
-            if (CoinController::instace)
-                CoinController::instace->AddCoin(keys::RewardedOdul().read(engine(), 0));
+            engine::EventChannel::of(engine()).publish(
+                CoinsEarned{keys::RewardedOdul().read(engine(), 0)});
             // One payout per result: the offers are greyed out until the next result shows.
             engine::EventChannel::of(engine()).publish(RewardPaid{});
             break;
@@ -214,7 +213,7 @@ void AdManager::ShowRewardedAd() {
 }
 
 void AdManager::SkipLevel() {
-    if (LevelEnd* runtime = LevelEnd::of(engine())) runtime->SkipLevel();
+    engine::EventChannel::of(engine()).publish(LevelSkipAsked{});
 }
 
 void AdManager::setInterstitialStatus(std::string text) {

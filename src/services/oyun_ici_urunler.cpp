@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "economy/coin_controller.h"
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "ui/dil_ayarla.h"
@@ -134,7 +135,7 @@ engine::PurchaseProcessing OyunIciUrunler::ProcessPurchase(const engine::StorePr
         keys::reklamolacakmi().write(engine(), values::hayir);
     } else if (int coins = coinsOf(id)) {
         log().info(pass);
-        if (CoinController::instace) CoinController::instace->AddCoin(coins);
+        engine::EventChannel::of(engine()).publish(CoinsEarned{coins});
     } else if (id == kProductIDNonConsumable || id == kProductIDSubscription) {
         log().info(pass);
     } else {

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "economy/coin_controller.h"
+#include "core/run_events.h"
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/event_channel.h"
 #include "platform/log.h"
 #include "platform/review_service.h"
 #include "ui/store_links.h"
@@ -68,7 +69,7 @@ void rateForReward(engine::Component& host) {
         GetReview(host);
     else if (platform == "iPhone")
         e.application().openUrl(storeLinks(e).iosStoreDeepLink);
-    if (CoinController::instace) CoinController::instace->AddCoin(kRatingReward);
+    engine::EventChannel::of(e).publish(CoinsEarned{kRatingReward});
 }
 
 }  // namespace yokus
