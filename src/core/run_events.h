@@ -15,8 +15,8 @@ struct CoinsChanged {
     int balance = 0;
 };
 
-// Coins the player earned away from the road (a purchase, a rewarded ad): the coin balance
-// adds them as a grant.
+// Coins the player earned (a coin picked up, a purchase, a rewarded ad, a rating): the coin
+// balance adds them as a grant.
 struct CoinsEarned {
     int amount = 0;
 };

@@ -6,7 +6,6 @@
 #include "core/run_events.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
-#include "economy/coin_controller.h"
 #include "platform/audio_source.h"
 #include "platform/clone_map.h"
 #include "platform/engine.h"
@@ -105,7 +104,7 @@ void ScoreItem::pickUp() {
         // Once the run has ended its result counts the coins: none are added behind it.
         if (GameMManager::instance && !GameMManager::playing()) return;
         CoinTally::of(engine()).picked += 1;
-        if (CoinController::instace) CoinController::instace->AddCoin(Score);
+        engine::EventChannel::of(engine()).publish(CoinsEarned{Score});
         // The coin's ring follows the player's coin-sound choice.
         if (sound) sound->setVolume(game_settings::coinSoundOn(engine()) ? 1.0f : 0.0f);
         playIfOn(*this, sound);
