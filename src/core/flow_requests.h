@@ -26,6 +26,13 @@ struct RunStartAsked {
     bool started = false;
 };
 
+// A stored road to start when no screen controller started it: the distance mode starts it as
+// its road button does. `started` is the answer; nobody answers in a scene without the mode.
+struct RoadStartAsked {
+    int road = 0;
+    bool started = false;
+};
+
 // A button of a result panel was pressed. In a scene with the menus the screen controller takes
 // it (`taken`): the next level, the same level again or back to the level grid, in the same
 // scene.

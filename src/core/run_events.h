@@ -6,7 +6,12 @@
 
 #include <string>
 
+#include "platform/handle.h"
 #include "platform/math.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace yokus {
 
@@ -55,6 +60,11 @@ struct PlusOneShown {
 // Whether the runtime's tire rain is on (its slow spawner is active in the scene).
 struct TireRainAsked {
     bool on = false;
+};
+
+// The object of the vehicle being driven (its controller's); empty without one.
+struct VehicleAsked {
+    engine::Handle<engine::SceneObject> body;
 };
 
 // The ground's materials (surface and underside) by resource path, chosen by the background.

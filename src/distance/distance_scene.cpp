@@ -114,6 +114,10 @@ WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
     wall.addComponent<engine::BoxCollider>(kBackWallSize);
     wall.setActive(false);  // only there while a stored road is driven
     way.backWall = wall.handle();
+    engine::EventChannel::of(e).subscribe<RoadStartAsked>(
+        o.handle(), [&e](RoadStartAsked& asked) {
+            if (!asked.started) asked.started = startDistanceRoad(e, asked.road);
+        });
     return way;
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/flow_requests.h"
 #include "core/settings_keys.h"
-#include "distance/distance_scene.h"
 #include "economy/garage_controller.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
@@ -137,8 +136,10 @@ void ReplayPlayer::startRun() {
     using Way = RunStartAsked::Way;
     auto& channel = engine::EventChannel::of(engine_);
     if (r.world == world::DistanceRoad) {
-        if (!channel.ask(RunStartAsked{.way = Way::Road, .road = r.road}).started)
-            startDistanceRoad(engine_, r.road);
+        if (!channel.ask(RunStartAsked{.way = Way::Road, .road = r.road}).started &&
+            !channel.ask(RoadStartAsked{.road = r.road}).started)
+            engine_.log().error("distance road " + std::to_string(r.road) +
+                                ": the scene has no distance mode (\"WayCreator\")");
     } else {
         const char* button = distanceButton(r.world);
         RunStartAsked asked{.world = r.world, .level = r.level, .start = start};

@@ -18,7 +18,6 @@
 #include "platform/names.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
-#include "vehicle/car_controller.h"
 
 namespace yokus {
 
@@ -221,9 +220,8 @@ engine::Routine EsyaSil::breakApart() {
 }
 
 void EsyaSil::lateUpdate() {
-    CarController* car = CarController::instance;
-    if (!car ||
-        std::abs(gameObject().position().x - car->gameObject().position().x) > kLeaveDistance) {
+    engine::Handle<SceneObject> car = engine::EventChannel::of(engine()).ask(VehicleAsked{}).body;
+    if (!car || std::abs(gameObject().position().x - car.get()->position().x) > kLeaveDistance) {
         gone_ = true;
         engine().destroy(gameObject());
     }

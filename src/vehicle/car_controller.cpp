@@ -56,6 +56,9 @@ void CarController::awake() {
     channel.subscribe<FuelRefilled>(handle(), [this](const FuelRefilled&) {
         if (isInstance()) SetFullFuel();
     });
+    channel.subscribe<VehicleAsked>(handle(), [this](VehicleAsked& asked) {
+        if (isInstance() && !asked.body) asked.body = gameObject().handle();
+    });
 }
 
 void CarController::visitReferences(engine::CloneMap& map) {
