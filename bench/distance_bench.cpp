@@ -10,8 +10,8 @@
 #include "distance/bezier_path.h"
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
-#include "platform/engine.h"
-#include "platform/physics_world.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace {
 
@@ -12,21 +12,24 @@ struct Spinner : engine::Behaviour<Spinner> {
     void update() override { angle += 90.0f * time().deltaTime(); }
 };
 
-
 void BM_FrameWith10kObjects(benchmark::State& state) {
     engine::Engine e;
-    for (int i = 0; i < 10000; ++i) e.createObject("o" + std::to_string(i)).addComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        e.createObject("o" + std::to_string(i)).addComponent<Spinner>();
     e.runFrame(1.0f / 60);
-    for (auto _ : state) e.runFrame(1.0f / 60);
+    for (auto _ : state)
+        e.runFrame(1.0f / 60);
 }
 BENCHMARK(BM_FrameWith10kObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_FindByName(benchmark::State& state) {
     engine::Engine e;
-    for (int i = 0; i < 10000; ++i) e.createObject("o" + std::to_string(i));
+    for (int i = 0; i < 10000; ++i)
+        e.createObject("o" + std::to_string(i));
     int i = 0;
     std::string names[4] = {"o17", "o5003", "o9999(Clone)", "missing"};
-    for (auto _ : state) benchmark::DoNotOptimize(e.find(names[i++ & 3]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(e.find(names[i++ & 3]));
 }
 BENCHMARK(BM_FindByName);
 

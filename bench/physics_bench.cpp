@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/sprite.h"
-#include "platform/text_mesh.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/video_system.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "devtools/road_dump.h"
 #include "level/road_reader.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
-#include "platform/physics_world.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
 
 namespace {
 

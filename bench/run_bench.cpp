@@ -13,8 +13,8 @@
 #include "devtools/autopilot.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
-#include "platform/engine.h"
-#include "platform/physics_world.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/core/log.h"
+#include "platform/core/settings_store.h"
 
 namespace {
 

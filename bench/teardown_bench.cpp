@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/audio_mixer.h"
-#include "platform/ui.h"
-#include "platform/video_system.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/render/video_system.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

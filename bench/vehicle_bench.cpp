@@ -9,7 +9,7 @@
 #include "economy/garage_scene.h"
 #include "level/level_catalogue.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "vehicle/car_input.h"
 #include "vehicle/vehicle_scene.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "objects/ground_mesh.h"
 #include "level/road_reader.h"
 #include "level/road_shapes.h"
+#include "objects/ground_mesh.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "distance/way_data.h"
 #include "level/level_catalogue.h"
-#include "platform/checked_numbers.h"
-#include "platform/printable.h"
+#include "platform/core/checked_numbers.h"
+#include "platform/core/printable.h"
 
 namespace yokus {
 

@@ -9,8 +9,8 @@
 #include "app/replay_window.h"
 #include "devtools/autopilot.h"
 #include "level/replay_player.h"
-#include "platform/printable.h"
-#include "platform/video_system.h"
+#include "platform/core/printable.h"
+#include "platform/render/video_system.h"
 #include "scenes/scenes.h"
 
 namespace yokus {

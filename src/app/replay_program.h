@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "level/replay_player.h"
-#include "platform/ui.h"
-#include "platform/ui_builder.h"
-#include "platform/video_system.h"
+#include "platform/render/video_system.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_builder.h"
 #include "scenes/scenes.h"
 
 namespace yokus {

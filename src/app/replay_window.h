@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "level/run_recording.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

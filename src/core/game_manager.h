@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 namespace yokus {
 

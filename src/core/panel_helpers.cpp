@@ -1,7 +1,7 @@
 #include "core/panel_helpers.h"
 
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/names.h"
+#include "platform/core/names.h"
 
 namespace yokus {
 

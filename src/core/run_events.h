@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "core/run_state.h"
 
 #include "core/world.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace yokus {
 

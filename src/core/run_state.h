@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/handle.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
 
 namespace yokus {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 
 namespace yokus {
 

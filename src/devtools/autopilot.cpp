@@ -17,8 +17,8 @@
 #include "level/run_bot.h"
 #include "level/run_recorder.h"
 #include "objects/score_item.h"
-#include "platform/names.h"
-#include "platform/physics.h"
+#include "platform/core/names.h"
+#include "platform/physics/physics.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 

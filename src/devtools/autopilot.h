@@ -6,8 +6,8 @@
 
 #include "devtools/autopilot_cargo.h"
 #include "devtools/autopilot_rain.h"
-#include "platform/component.h"
-#include "platform/engine.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -1,7 +1,7 @@
 #include "devtools/autopilot_cargo.h"
 
 #include "objects/cargo.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

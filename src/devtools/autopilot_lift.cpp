@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "devtools/autopilot.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace yokus {
 

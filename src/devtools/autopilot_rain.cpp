@@ -6,8 +6,8 @@
 
 #include "devtools/autopilot.h"
 #include "objects/tire_rain.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class Engine;

@@ -9,8 +9,8 @@
 #include "level/level_objects.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/video_system.h"
 #include "vehicle/smooth_follow_2d.h"
 
 namespace yokus {

@@ -8,9 +8,9 @@
 #include "devtools/road_dump.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
-#include "platform/engine.h"
-#include "platform/names.h"
-#include "platform/physics_collider.h"
+#include "platform/core/engine.h"
+#include "platform/core/names.h"
+#include "platform/physics/physics_collider.h"
 
 namespace yokus {
 

@@ -8,11 +8,11 @@
 #include "core/game_manager.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/mesh.h"
-#include "platform/physics_collider.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/video_system.h"
 
 namespace yokus {
 

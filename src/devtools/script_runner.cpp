@@ -6,15 +6,15 @@
 #include <sstream>
 
 #include "core/game_manager.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/settings_store.h"
-#include "platform/ui_button.h"
-#include "platform/ui_graphics.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_system.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/core/settings_store.h"
+#include "platform/render/video_system.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_graphics.h"
+#include "platform/ui/ui_input_field.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 
 namespace yokus {
 

@@ -1,8 +1,8 @@
 #include "devtools/service_demo.h"
 
-#include "platform/engine.h"
-#include "platform/local_ad_service.h"
-#include "platform/routine.h"
+#include "platform/core/engine.h"
+#include "platform/core/routine.h"
+#include "platform/services/local_ad_service.h"
 #include "services/ads.h"
 #include "services/oyun_ici_urunler.h"
 #include "services/rating_panel.h"

@@ -6,10 +6,10 @@
 #include "level/road_distance.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/physics.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
@@ -114,10 +114,9 @@ WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
     wall.addComponent<engine::BoxCollider>(kBackWallSize);
     wall.setActive(false);  // only there while a stored road is driven
     way.backWall = wall.handle();
-    engine::EventChannel::of(e).subscribe<RoadStartAsked>(
-        o.handle(), [&e](RoadStartAsked& asked) {
-            if (!asked.started) asked.started = startDistanceRoad(e, asked.road);
-        });
+    engine::EventChannel::of(e).subscribe<RoadStartAsked>(o.handle(), [&e](RoadStartAsked& asked) {
+        if (!asked.started) asked.started = startDistanceRoad(e, asked.road);
+    });
     return way;
 }
 

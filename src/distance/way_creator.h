@@ -8,10 +8,10 @@
 
 #include "distance/way_data.h"
 #include "objects/ground_builder.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/routine.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+#include "platform/core/single_instance.h"
 
 namespace engine {
 class EdgeCollider;

@@ -4,7 +4,7 @@
 
 #include "distance/bezier_path.h"
 #include "distance/way_creator.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -12,7 +12,7 @@
 #include "objects/motion_helpers.h"
 #include "objects/score_item.h"
 #include "objects/vehicle_lookup.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "ui/ayarlar.h"
 
 namespace yokus {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/checked_numbers.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/core/checked_numbers.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
 
 namespace yokus {
 

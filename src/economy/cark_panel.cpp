@@ -5,8 +5,8 @@
 #include "economy/cark_controller.h"
 #include "economy/coin_games.h"
 #include "economy/economy_ui.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 
 namespace yokus {
 

@@ -6,9 +6,9 @@
 
 #include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/scene_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/scene_object.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
 

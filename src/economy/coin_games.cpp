@@ -1,7 +1,7 @@
 #include "economy/coin_games.h"
 
 #include "economy/economy_ui.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class Engine;

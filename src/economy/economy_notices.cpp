@@ -3,9 +3,9 @@
 #include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
-#include "platform/audio_source.h"
-#include "platform/event_channel.h"
-#include "platform/names.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/names.h"
 #include "ui/ayarlar.h"
 #include "ui/label.h"
 

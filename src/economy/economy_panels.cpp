@@ -9,7 +9,7 @@
 #include "economy/economy_notices.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/label.h"
 #include "vehicle/smooth_follow_2d.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 
 // The look shared by the garage and the coin games: cream cards in a navy frame, glossy
 // buttons from the interface pictures, bold white button labels.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 #include "vehicle/vehicle_data.h"
 
 namespace yokus {

@@ -4,7 +4,7 @@
 #include "economy/economy_ui.h"
 #include "economy/garage_controller.h"
 #include "economy/garage_scene.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "vehicle/vehicle_data.h"
 
 namespace yokus {

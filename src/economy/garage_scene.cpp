@@ -1,7 +1,7 @@
 #include "economy/garage_scene.h"
 
 #include "economy/garage_controller.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "vehicle/vehicle_data.h"
 #include "vehicle/vehicle_scene.h"
 #include "vehicle/vehicle_templates.h"

@@ -3,7 +3,7 @@
 #include "economy/coin_games.h"
 #include "economy/economy_ui.h"
 #include "economy/slot_controller.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

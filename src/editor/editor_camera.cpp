@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/ui_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
 
 namespace yokus {
 

@@ -13,9 +13,9 @@
 #include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "vehicle/vehicle_scene.h"
 

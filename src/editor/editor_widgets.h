@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus::editor_ui {
 

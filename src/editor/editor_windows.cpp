@@ -4,7 +4,7 @@
 #include "editor/editor_scene.h"
 #include "editor/editor_widgets.h"
 #include "editor/level_olusturucu.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

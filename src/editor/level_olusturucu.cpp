@@ -8,12 +8,12 @@
 
 #include "core/settings_keys.h"
 #include "level/yol_ciz.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/names.h"
-#include "platform/ui_graphics.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_system.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/names.h"
+#include "platform/ui/ui_graphics.h"
+#include "platform/ui/ui_input_field.h"
+#include "platform/ui/ui_system.h"
 #include "ui/label.h"
 
 namespace yokus {

@@ -8,9 +8,9 @@
 #include "editor/editor_records.h"
 #include "editor/editor_tools.h"
 #include "level/road_build.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class SceneObject;

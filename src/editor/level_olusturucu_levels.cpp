@@ -13,7 +13,7 @@
 #include "editor/level_olusturucu.h"
 #include "level/custom_levels.h"
 #include "level/custom_run.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -7,7 +7,7 @@
 #include "editor/editor_camera.h"
 #include "editor/editor_guidance.h"
 #include "editor/level_olusturucu.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

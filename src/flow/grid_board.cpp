@@ -4,8 +4,8 @@
 #include <string>
 
 #include "flow/ui_yonetimi.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "ui/label.h"
 #include "ui/panel_parts.h"
 #include "ui/yuksek_skor.h"

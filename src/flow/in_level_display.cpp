@@ -2,7 +2,7 @@
 
 #include "flow/ui_yonetimi.h"
 #include "level/distance_slider.h"
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus {
 

@@ -11,7 +11,7 @@
 #include "level/yol_ciz.h"
 #include "objects/level_object_helpers.h"
 #include "objects/tire_rain.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "ui/ayarlar.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"

@@ -3,8 +3,8 @@
 
 #include "economy/cark_controller.h"
 #include "flow/ui_yonetimi.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "services/rating_panel.h"
 #include "ui/ayarlar.h"
 #include "ui/panel_parts.h"

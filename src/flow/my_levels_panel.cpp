@@ -9,8 +9,8 @@
 #include "flow/menu_panels.h"
 #include "flow/ui_yonetimi.h"
 #include "level/custom_levels.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/label.h"
 #include "ui/panel_parts.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/settings_keys.h"
 #include "level/level_end.h"
-#include "platform/animation.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/routine.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/animation.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/routine.h"
+#include "platform/ui/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 

@@ -1,9 +1,9 @@
 // The pause button and the pause panel of a run, laid out like the result panels.
 #include "flow/pause.h"
 #include "flow/ui_yonetimi.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_button.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
 #include "ui/buton_ses.h"
 #include "ui/controls_panel.h"
 #include "ui/panel_parts.h"

@@ -8,7 +8,7 @@
 #include "flow/ui_yonetimi.h"
 #include "level/yol_ciz.h"
 #include "objects/tire_rain.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "services/analytics.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"

@@ -5,8 +5,8 @@
 #include "flow/ui_yonetimi.h"
 #include "level/custom_run.h"
 #include "level/level_end.h"
-#include "platform/engine.h"
-#include "platform/input.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "ui/dil_ayarla.h"
 #include "ui/key_bindings.h"
 

@@ -2,8 +2,8 @@
 // services and the settings ask of it over the event channel.
 #include "core/flow_requests.h"
 #include "flow/ui_yonetimi.h"
-#include "platform/event_channel.h"
-#include "platform/scene_object.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/scene_object.h"
 
 namespace yokus {
 

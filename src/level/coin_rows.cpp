@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -8,8 +8,8 @@
 
 #include "core/settings_keys.h"
 #include "level/road_reader.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 
 namespace yokus::custom {
 

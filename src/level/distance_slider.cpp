@@ -5,9 +5,9 @@
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
 #include "level/yol_ciz.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus {
 

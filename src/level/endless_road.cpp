@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace yokus::endless {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class Random;

@@ -7,9 +7,9 @@
 #include "core/settings_keys.h"
 #include "level/run_recorder.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
-#include "platform/names.h"
-#include "platform/sprite.h"
+#include "platform/core/engine.h"
+#include "platform/core/names.h"
+#include "platform/render/sprite.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "level/run_recording.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace yokus {
 

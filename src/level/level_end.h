@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/flow_requests.h"
-#include "platform/handle.h"
-#include "platform/routine.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class CloneMap;

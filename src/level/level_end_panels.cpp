@@ -5,8 +5,8 @@
 #include "level/level_end.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "services/ads.h"
 #include "ui/panel_parts.h"
 

@@ -1,8 +1,8 @@
 #include "level/level_end_ui.h"
 
 #include "core/panel_helpers.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 

@@ -5,8 +5,8 @@
 #include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
 #include "objects/motion_helpers.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 
 namespace yokus {
 

@@ -8,9 +8,9 @@
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
 #include "objects/level_object_helpers.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/text_mesh.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/text_mesh.h"
 
 namespace yokus {
 

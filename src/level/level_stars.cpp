@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_graphics.h"
 
 namespace yokus {
 

@@ -9,9 +9,9 @@
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
 #include "objects/cargo.h"
-#include "platform/component.h"
-#include "platform/event_channel.h"
-#include "platform/printable.h"
+#include "platform/core/component.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/printable.h"
 #include "vehicle/car_input.h"
 
 namespace yokus {

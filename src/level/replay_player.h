@@ -4,7 +4,7 @@
 #include <string>
 
 #include "level/run_recording.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

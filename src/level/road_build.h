@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "level/road_reader.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class SceneObject;

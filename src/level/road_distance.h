@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

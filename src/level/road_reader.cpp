@@ -2,7 +2,7 @@
 
 #include "level/road_shapes.h"
 #include "level/road_text.h"
-#include "platform/printable.h"
+#include "platform/core/printable.h"
 
 namespace yokus::road {
 

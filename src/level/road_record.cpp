@@ -1,7 +1,7 @@
 #include "level/road_record.h"
 
 #include "level/road_text.h"
-#include "platform/printable.h"
+#include "platform/core/printable.h"
 
 namespace yokus::road {
 

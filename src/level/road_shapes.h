@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/road_record.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace yokus::road {
 

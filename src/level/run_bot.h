@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

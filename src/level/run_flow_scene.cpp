@@ -5,9 +5,9 @@
 #include "level/yol_ciz.h"
 #include "objects/finish_areas.h"
 #include "objects/score_item.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/text_mesh.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/text_mesh.h"
 #include "services/ads.h"
 #include "ui/dil_ayarla.h"
 

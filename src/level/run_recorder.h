@@ -5,8 +5,8 @@
 #include <string>
 
 #include "level/run_recording.h"
-#include "platform/engine.h"
-#include "platform/math.h"
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
 
 namespace yokus {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/checked_numbers.h"
-#include "platform/printable.h"
+#include "platform/core/checked_numbers.h"
+#include "platform/core/printable.h"
 
 namespace yokus {
 

@@ -9,8 +9,8 @@
 #include "objects/level_art.h"
 #include "objects/mode_templates.h"
 #include "objects/tire_rain.h"
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus {
 

@@ -5,10 +5,10 @@
 #include "core/game_manager.h"
 #include "core/run_events.h"
 #include "level/road_text.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/material.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/render/material.h"
 
 namespace yokus {
 

@@ -11,9 +11,9 @@
 #include "level/level_end.h"
 #include "level/road_build.h"
 #include "objects/ground_builder.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 
 namespace engine {
 class AudioClip;
@@ -48,10 +48,10 @@ class YolCiz : public engine::SingleInstance<YolCiz>,
     // The ground's materials and texture settings are the ground fields (ground_builder.h).
 
     // The run (see yol_ciz_run.cpp); lives, score and the cargo load are the run state.
-    int fxuhangidunya = -1;    // world of the current run
-    int hangiarabahizguc = 1;  // test vehicle the tuning buttons change
-    float arabakonumx = 0;     // vehicle x of the last physics step
-    float _yoluzunlugu = 0;    // length of a cargo level; reference of the distance
+    int fxuhangidunya = -1;                // world of the current run
+    int hangiarabahizguc = 1;              // test vehicle the tuning buttons change
+    float arabakonumx = 0;                 // vehicle x of the last physics step
+    float _yoluzunlugu = 0;                // length of a cargo level; reference of the distance
     std::array<std::string, 15> _desen{};  // endless pattern table
     std::array<int, 15> _mesafe{};
     float sonkaraparcasix = 130;  // x at which the next endless piece is due

@@ -5,7 +5,7 @@
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

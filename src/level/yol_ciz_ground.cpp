@@ -5,7 +5,7 @@
 #include "core/settings_keys.h"
 #include "level/road_text.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "ui/label.h"
 
 namespace yokus {

@@ -9,8 +9,8 @@
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
-#include "platform/engine.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_graphics.h"
 #include "ui/label.h"
 
 namespace yokus {

@@ -7,9 +7,9 @@
 #include "level/yol_ciz.h"
 #include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
-#include "platform/audio_source.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

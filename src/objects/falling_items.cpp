@@ -4,10 +4,10 @@
 #include "core/run_state.h"
 #include "objects/cargo.h"
 #include "objects/tire_rain.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/random.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics.h"
 
 namespace yokus {
 

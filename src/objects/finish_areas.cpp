@@ -4,12 +4,12 @@
 #include "core/run_events.h"
 #include "core/settings_keys.h"
 #include "objects/score_item.h"
-#include "platform/audio_source.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/names.h"
-#include "platform/time.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/names.h"
+#include "platform/core/time.h"
 
 namespace yokus {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 
 namespace engine {
 class AudioSource;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/physics_collider.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 
 namespace yokus::ground {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "objects/ground_mesh.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class EdgeCollider;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 // The geometry of a road piece's three ground objects, computed from its thinned points: the
 // surface band, the underground fill and the collider line. No scene involved.

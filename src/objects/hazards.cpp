@@ -3,12 +3,12 @@
 #include "core/piece_names.h"
 #include "core/run_events.h"
 #include "objects/score_item.h"
-#include "platform/audio_source.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/physics.h"
-#include "platform/resources.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/resources.h"
+#include "platform/physics/physics.h"
 
 namespace yokus {
 

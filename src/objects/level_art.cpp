@@ -1,8 +1,8 @@
 #include "objects/level_art.h"
 
-#include "platform/engine.h"
-#include "platform/sprite.h"
-#include "platform/text_mesh.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_mesh.h"
 
 namespace yokus {
 

@@ -1,8 +1,8 @@
 #include "objects/level_object_helpers.h"
 
 #include "objects/vehicle_lookup.h"
-#include "platform/engine.h"
-#include "platform/physics_body.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_body.h"
 
 namespace yokus {
 

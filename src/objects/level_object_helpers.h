@@ -1,8 +1,8 @@
 #pragma once
 
 #include "objects/score_item.h"  // the coin and fuel pickups placed with the level objects
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace yokus {
 

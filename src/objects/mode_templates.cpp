@@ -8,11 +8,11 @@
 #include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "objects/tire_rain.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/text_mesh.h"
+#include "platform/core/engine.h"
+#include "platform/core/resources.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_mesh.h"
 
 namespace yokus {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/handle.h"
+#include "platform/core/handle.h"
 
 namespace engine {
 class Engine;

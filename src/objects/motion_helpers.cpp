@@ -1,9 +1,9 @@
 #include "objects/motion_helpers.h"
 
 #include "objects/vehicle_lookup.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/video_system.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/render/video_system.h"
 
 namespace yokus {
 

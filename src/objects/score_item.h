@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
 
 namespace engine {
 class AudioSource;
 class Collider;
-}
+}  // namespace engine
 
 namespace yokus {
 

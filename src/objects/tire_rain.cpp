@@ -11,12 +11,12 @@
 #include "core/settings_keys.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/names.h"
-#include "platform/physics.h"
-#include "platform/random.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/names.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics.h"
 #include "ui/ayarlar.h"
 
 namespace yokus {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 // Stateless helpers on vertices and vertex lists, used by the ground builders.
 namespace yokus::TransformYardimci {

@@ -1,6 +1,6 @@
 #include "objects/vehicle_lookup.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace yokus {
 

@@ -1,6 +1,6 @@
 #include "scenes/desktop_controls.h"
 
-#include "platform/ui_system.h"
+#include "platform/ui/ui_system.h"
 #include "ui/key_bindings.h"
 
 namespace yokus {

@@ -6,8 +6,8 @@
 
 #include "core/settings_keys.h"
 #include "level/level_catalogue.h"
-#include "platform/engine.h"
-#include "platform/printable.h"
+#include "platform/core/engine.h"
+#include "platform/core/printable.h"
 #include "vehicle/vehicle_data.h"
 #include "vehicle/vehicle_templates.h"
 

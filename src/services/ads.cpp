@@ -7,11 +7,11 @@
 #include "core/flow_requests.h"
 #include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

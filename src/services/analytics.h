@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/analytics_service.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
+#include "platform/services/analytics_service.h"
 
 namespace engine {
 class Engine;

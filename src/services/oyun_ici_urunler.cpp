@@ -4,11 +4,11 @@
 
 #include "core/run_events.h"
 #include "core/settings_keys.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/routine.h"
-#include "platform/single_instance.h"
-#include "platform/store_service.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+#include "platform/core/single_instance.h"
+#include "platform/services/store_service.h"
 
 namespace engine {
 class SceneObject;

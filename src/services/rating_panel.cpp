@@ -1,7 +1,7 @@
 #include "services/rating_panel.h"
 
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "services/review_request.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"

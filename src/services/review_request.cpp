@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/run_events.h"
-#include "platform/application.h"
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/log.h"
-#include "platform/review_service.h"
+#include "platform/core/application.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/log.h"
+#include "platform/services/review_service.h"
 #include "ui/store_links.h"
 
 namespace yokus {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/routine.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class Component;

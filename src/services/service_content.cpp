@@ -1,8 +1,8 @@
 #include "services/service_content.h"
 
-#include "platform/service_content.h"
-#include "platform/service_overlay.h"
-#include "platform/ui_builder.h"
+#include "platform/services/service_content.h"
+#include "platform/services/service_overlay.h"
+#include "platform/ui/ui_builder.h"
 
 namespace yokus {
 

@@ -1,6 +1,6 @@
 #include "services/service_objects.h"
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/oyun_ici_urunler.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 namespace yokus {
 

@@ -1,9 +1,9 @@
 #include "ui/buton_ses.h"
 
 #include "core/settings_keys.h"
-#include "platform/audio_source.h"
-#include "platform/engine.h"
-#include "platform/ui_button.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_button.h"
 
 namespace yokus {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio_clip.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace engine {
 class AudioSource;

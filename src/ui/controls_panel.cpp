@@ -1,8 +1,8 @@
 #include "ui/controls_panel.h"
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/key_bindings.h"
 #include "ui/label.h"

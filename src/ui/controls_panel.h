@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/input_bindings.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/input_bindings.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class Engine;

@@ -1,7 +1,7 @@
 #include "ui/dil_ayarla.h"
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "ui/label.h"
 
 namespace yokus {

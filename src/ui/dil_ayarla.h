@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 #include "ui/lang.h"
 
 namespace yokus {

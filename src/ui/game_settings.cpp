@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "core/settings_keys.h"
-#include "platform/audio_source.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
-#include "platform/video_system.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/settings_store.h"
+#include "platform/render/video_system.h"
 
 namespace yokus::game_settings {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
 
 namespace yokus {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_bindings.h"
+#include "platform/core/input_bindings.h"
 
 namespace engine {
 class Engine;

@@ -1,7 +1,7 @@
 #include "ui/label.h"
 
-#include "platform/engine.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_graphics.h"
 #include "ui/dil_ayarla.h"
 
 namespace yokus {

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "platform/engine.h"
-#include "platform/printable.h"
+#include "platform/core/engine.h"
+#include "platform/core/printable.h"
 
 namespace yokus {
 

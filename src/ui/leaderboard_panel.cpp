@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/run_time_text.h"

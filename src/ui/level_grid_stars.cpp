@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_graphics.h"
 
 namespace yokus {
 

@@ -1,8 +1,8 @@
 #include "ui/level_grid_times.h"
 
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_graphics.h"
 #include "ui/label.h"
 #include "ui/run_time_text.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"
 #include "ui/ses_yoneticisi.h"

@@ -1,8 +1,8 @@
 #include "ui/panel_animation.h"
 
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/core/animation.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 
 namespace yokus {
 

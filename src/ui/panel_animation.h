@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/handle.h"
-#include "platform/routine.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class Engine;

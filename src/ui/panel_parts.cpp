@@ -1,6 +1,6 @@
 #include "ui/panel_parts.h"
 
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/buton_ses.h"
 
 namespace yokus::panel_parts {

@@ -2,7 +2,7 @@
 
 // The pieces the game's panels are made of: a dimmed backdrop with a framed window, a title on a
 // ribbon, labels, rows of a name and a value, and buttons with an icon and a shadowed label.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class SceneObject;

@@ -1,8 +1,8 @@
 #include "ui/purchase_confirm.h"
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/ayarlar.h"
 #include "ui/dil_ayarla.h"
 #include "ui/label.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 
 namespace engine {
 class Engine;

@@ -2,9 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/settings_keys.h"
-#include "platform/audio_source.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
 #include "ui/game_settings.h"
 
 namespace yokus {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/audio_clip.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/single_instance.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 
 namespace engine {
 class AudioSource;

@@ -1,8 +1,8 @@
 #include "ui/settings_loader.h"
 
 #include "core/settings_keys.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
 #include "ui/game_settings.h"
 
 namespace yokus {

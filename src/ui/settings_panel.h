@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class Engine;

@@ -1,8 +1,8 @@
 // The settings panel's layout, in the look of the game's other panels: a dimmed backdrop, the
 // framed window under its ribbon, one band per setting (music, sound, language: an icon, the
 // state and the button that changes it) and the close button below.
-#include "platform/engine.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/controls_panel.h"
 #include "ui/panel_parts.h"
 #include "ui/settings_panel.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/ui_graphics.h"
-#include "platform/ui_input_field.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/video_system.h"
+#include "platform/ui/ui_graphics.h"
+#include "platform/ui/ui_input_field.h"
 #include "ui/game_settings.h"
 #include "ui/label.h"
 #include "ui/settings_loader.h"

@@ -1,8 +1,8 @@
 #include "ui/shake_button.h"
 
-#include "platform/engine.h"
-#include "platform/random.h"
-#include "platform/ui_rect.h"
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+#include "platform/ui/ui_rect.h"
 
 namespace yokus {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "ui/store_links.h"
 
 namespace yokus {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/video_system.h"
 #include "ui/game_settings.h"
 
 namespace yokus {

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "core/settings_keys.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/settings_store.h"
+#include "platform/render/video_system.h"
 #include "ui/leaderboard_panel.h"
 
 namespace yokus {

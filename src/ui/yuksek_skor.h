@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/local_leaderboard.h"
+#include "platform/core/component.h"
+#include "platform/services/local_leaderboard.h"
 
 namespace engine {
 class Engine;

@@ -1,11 +1,11 @@
 #include "vehicle/background_controller.h"
 
 #include "core/run_events.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace yokus {
 

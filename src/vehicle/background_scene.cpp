@@ -4,8 +4,8 @@
 // low roads alike.
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/vehicle_scene.h"
 

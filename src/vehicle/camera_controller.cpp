@@ -1,6 +1,6 @@
 #include "vehicle/camera_controller.h"
 
-#include "platform/clone_map.h"
+#include "platform/core/clone_map.h"
 #include "vehicle/smooth_follow_2d.h"
 
 namespace yokus {

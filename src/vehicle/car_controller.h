@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/physics.h"  // the joint header needs the body header before it
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
+#include "platform/physics/physics.h"  // the joint header needs the body header before it
 #include "vehicle/vehicle_data.h"
 
 namespace engine {

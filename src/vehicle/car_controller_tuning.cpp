@@ -1,12 +1,12 @@
 // The vehicle's tuning: values from the upgrade levels, applied to tires, suspension and fuel.
 #include "core/run_events.h"
-#include "platform/engine.h"
-#include "platform/event_channel.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
+#include "platform/physics/physics.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_settings.h"
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace yokus {
 

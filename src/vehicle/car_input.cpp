@@ -1,9 +1,9 @@
 #include "vehicle/car_input.h"
 
 #include "core/game_manager.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
-#include "platform/input.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/driving_flags.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/routine.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+#include "platform/core/single_instance.h"
 #include "vehicle/drive_input.h"
 
 namespace yokus {

@@ -1,7 +1,7 @@
 #include "vehicle/dust_emitter.h"
 
-#include "platform/engine.h"
-#include "platform/particle_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/particle_system.h"
 #include "vehicle/arac_zemin_kontrol.h"
 
 namespace yokus {

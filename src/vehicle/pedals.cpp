@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 #include "ui/controls_panel.h"
 #include "vehicle/car_input.h"
 

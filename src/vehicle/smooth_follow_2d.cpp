@@ -1,8 +1,8 @@
 #include "vehicle/smooth_follow_2d.h"
 
-#include "platform/camera.h"
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/routine.h"
-#include "platform/single_instance.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/routine.h"
+#include "platform/core/single_instance.h"
 
 namespace yokus {
 

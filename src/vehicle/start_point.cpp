@@ -1,7 +1,7 @@
 #include "vehicle/start_point.h"
 
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 #include "vehicle/smooth_follow_2d.h"

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "objects/cargo.h"
-#include "platform/checked_numbers.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/sprite.h"
+#include "platform/core/checked_numbers.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite.h"
 #include "vehicle/vehicle_templates.h"
 
 namespace yokus {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class Engine;

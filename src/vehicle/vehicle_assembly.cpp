@@ -4,16 +4,16 @@
 
 #include "objects/cargo.h"
 #include "objects/hazards.h"
-#include "platform/audio_source.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 #include "vehicle/arac_zemin_kontrol.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/dust_emitter.h"
 #include "vehicle/trailer_build.h"
 #include "vehicle/vehicle_templates.h"
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace yokus {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <optional>
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/ui_builder.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_builder.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"
@@ -102,6 +102,5 @@ void settleOnGround(engine::Engine& e, engine::SceneObject& vehicle) {
     }
     if (shift) vehicle.translate(engine::Vec3{0, *shift, 0});
 }
-
 
 }  // namespace yokus

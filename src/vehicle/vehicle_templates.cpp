@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/checked_numbers.h"
-#include "platform/engine.h"
-#include "platform/printable.h"
+#include "platform/core/checked_numbers.h"
+#include "platform/core/engine.h"
+#include "platform/core/printable.h"
 
 namespace yokus {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "vehicle/trailer_build.h"
 
 namespace engine {

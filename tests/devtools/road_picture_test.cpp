@@ -4,9 +4,9 @@
 
 #include "devtools/road_dump.h"
 #include "level/yol_ciz.h"
-#include "platform/camera.h"
-#include "platform/material.h"
-#include "platform/video_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/video_system.h"
 #include "support/harness.h"
 #include "support/road_corpus.h"
 

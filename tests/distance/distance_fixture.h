@@ -11,7 +11,7 @@
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 

@@ -7,8 +7,8 @@
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "objects/score_item.h"
-#include "platform/physics_collider.h"
-#include "platform/text_mesh.h"
+#include "platform/physics/physics_collider.h"
+#include "platform/render/text_mesh.h"
 
 using namespace distance_test;
 

@@ -6,8 +6,8 @@
 
 #include "core/run_events.h"
 #include "distance_fixture.h"
-#include "platform/event_channel.h"
-#include "platform/resources.h"
+#include "platform/core/event_channel.h"
+#include "platform/core/resources.h"
 
 using namespace distance_test;
 

@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "core/run_events.h"
-#include "platform/event_channel.h"
-#include "platform/ui_graphics.h"
+#include "platform/core/event_channel.h"
+#include "platform/ui/ui_graphics.h"
 #include "support/harness.h"
 #include "ui/ayarlar.h"
 

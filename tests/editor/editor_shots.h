@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/video_system.h"
+#include "platform/render/video_system.h"
 #include "support/harness.h"
 
 namespace editor_test {

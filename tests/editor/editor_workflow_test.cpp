@@ -14,9 +14,9 @@
 #include "level/custom_levels.h"
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/video_system.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/video_system.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menu_scene.h"
-#include "platform/input.h"
+#include "platform/core/input.h"
 #include "support/events.h"
 #include "ui/key_bindings.h"
 #include "vehicle/car_input.h"

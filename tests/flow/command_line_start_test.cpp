@@ -7,7 +7,7 @@
 
 #include "core/run_events.h"
 #include "menu_scene.h"
-#include "platform/event_channel.h"
+#include "platform/core/event_channel.h"
 #include "vehicle/car_controller.h"
 
 using namespace menus_test;

@@ -7,7 +7,7 @@
 #include "level/run_scene.h"
 #include "level/yol_ciz.h"
 #include "objects/score_item.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/bot_run.h"
 #include "vehicle/car_controller.h"

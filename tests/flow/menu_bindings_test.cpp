@@ -9,7 +9,7 @@
 
 #include "economy/coin_controller.h"
 #include "menu_scene.h"
-#include "platform/application.h"
+#include "platform/core/application.h"
 #include "ui/store_links.h"
 
 using namespace menus_test;

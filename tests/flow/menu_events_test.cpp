@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "menu_scene.h"
-#include "platform/text_mesh.h"
+#include "platform/render/text_mesh.h"
 
 using namespace menus_test;
 

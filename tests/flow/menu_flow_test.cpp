@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_scene.h"
-#include "platform/ui_system.h"
+#include "platform/ui/ui_system.h"
 #include "support/events.h"
 
 using namespace menus_test;

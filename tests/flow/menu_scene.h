@@ -8,7 +8,7 @@
 #include "level/level_end.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"

@@ -10,7 +10,7 @@
 #include "level/level_catalogue.h"
 #include "level/level_end.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 

@@ -3,7 +3,7 @@
 
 #include "flow/pause.h"
 #include "menu_scene.h"
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 #include "support/events.h"
 #include "vehicle/car_controller.h"
 

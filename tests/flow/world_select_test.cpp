@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_scene.h"
-#include "platform/ui_rect.h"
+#include "platform/ui/ui_rect.h"
 
 using namespace menus_test;
 

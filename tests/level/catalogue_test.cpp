@@ -6,7 +6,7 @@
 #include <set>
 
 #include "level/level_catalogue.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui/ui_graphics.h"
 #include "runtime_scene.h"
 
 using namespace engine;

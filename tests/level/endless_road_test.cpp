@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "level/endless_road.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace en = yokus::endless;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/level_scene.h"
-#include "platform/ui_system.h"
+#include "platform/ui/ui_system.h"
 #include "run_scene.h"
 #include "scenes/scenes.h"
 #include "ui/dil_ayarla.h"

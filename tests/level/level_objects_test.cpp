@@ -7,7 +7,7 @@
 #include "level/level_objects.h"
 #include "objects/level_object_helpers.h"
 #include "objects/motion_helpers.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/level_design.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui/ui_graphics.h"
 #include "support/bot_run.h"
 
 using engine::SceneObject;

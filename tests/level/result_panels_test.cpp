@@ -9,7 +9,7 @@
 #include "distance/way_creator.h"
 #include "economy/coin_controller.h"
 #include "level/yol_ciz.h"
-#include "platform/local_review.h"
+#include "platform/services/local_review.h"
 #include "support/bot_run.h"
 #include "ui/ayarlar.h"
 

@@ -8,8 +8,8 @@
 #include "level/level_design.h"
 #include "objects/finish_areas.h"
 #include "objects/level_object_helpers.h"
-#include "platform/text_mesh.h"
-#include "platform/ui_graphics.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/ui_graphics.h"
 #include "runtime_scene.h"
 #include "vehicle/car_controller.h"
 

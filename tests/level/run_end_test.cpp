@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/settings_keys.h"
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "level/ghost.h"
 #include "level/run_recorder.h"
 #include "level/run_result_extras.h"
-#include "platform/video_system.h"
+#include "platform/render/video_system.h"
 #include "support/bot_run.h"
 #include "ui/settings_panel.h"
 #include "ui/yuksek_skor.h"

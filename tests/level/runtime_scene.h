@@ -5,7 +5,7 @@
 #include "core/game_manager.h"
 #include "level/level_scene.h"
 #include "level/yol_ciz.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "support/harness.h"
 
 namespace level_test {

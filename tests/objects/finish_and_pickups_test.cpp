@@ -5,7 +5,7 @@
 #include "objects/finish_areas.h"
 #include "objects/hazards.h"
 #include "objects/score_item.h"
-#include "platform/audio_source.h"
+#include "platform/audio/audio_source.h"
 
 using namespace runflow_test;
 using engine::Vec2;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "objects/ground_builder.h"
-#include "platform/engine.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/physics_collider.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "support/harness.h"
 
 using engine::SceneObject;

@@ -9,8 +9,8 @@
 #include "objects/mode_templates.h"
 #include "objects/score_item.h"
 #include "objects/tire_rain.h"
-#include "platform/handle.h"
-#include "platform/names.h"
+#include "platform/core/handle.h"
+#include "platform/core/names.h"
 #include "ui/ayarlar.h"
 #include "vehicle/smooth_follow_2d.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/analytics_service.h"
+#include "platform/services/analytics_service.h"
 #include "service_scene.h"
 
 using namespace services_test;

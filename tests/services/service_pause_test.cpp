@@ -3,8 +3,8 @@
 // the screen goes, the run goes on from exactly where it stood.
 #include <gtest/gtest.h>
 
-#include "platform/audio_source.h"
-#include "platform/physics_body.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics_body.h"
 #include "service_scene.h"
 #include "support/events.h"
 #include "vehicle/car_controller.h"

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <random>
 
-#include "platform/input.h"
-#include "platform/video_system.h"
+#include "platform/core/input.h"
+#include "platform/render/video_system.h"
 
 namespace testing_support {
 

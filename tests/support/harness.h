@@ -8,8 +8,8 @@
 
 #include <SDL.h>
 
-#include "platform/engine.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
+#include "platform/core/settings_store.h"
 
 namespace testing_support {
 

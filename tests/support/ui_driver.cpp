@@ -1,9 +1,9 @@
 // The interface helpers of TestGame: pressing, holding and typing by object name.
 #include <gtest/gtest.h>
 
-#include "platform/ui_button.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_system.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_input_field.h"
+#include "platform/ui/ui_system.h"
 #include "support/events.h"
 #include "support/harness.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "flow/ui_yonetimi.h"
-#include "platform/audio_mixer.h"
-#include "platform/audio_system.h"
-#include "platform/video_system.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/video_system.h"
 #include "sound_scene.h"
 #include "ui/game_settings.h"
 

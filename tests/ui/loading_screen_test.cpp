@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings_keys.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 

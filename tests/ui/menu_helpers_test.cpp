@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/ui_builder.h"
+#include "platform/ui/ui_builder.h"
 #include "support/events.h"
 #include "support/harness.h"
 #include "ui/shake_button.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/settings_keys.h"
+#include "platform/core/settings_store.h"
 #include "platform/core/store_test_util.h"
-#include "platform/settings_store.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/ayarlar.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "level/level_scene.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_input_field.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_input_field.h"
 #include "sound_scene.h"
 #include "support/harness.h"
 #include "ui/dil_ayarla.h"

@@ -7,9 +7,9 @@
 
 #include "core/settings_keys.h"
 #include "level/level_scene.h"
-#include "platform/audio_source.h"
-#include "platform/engine.h"
-#include "platform/ui_graphics.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_graphics.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "ui/settings_panel.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 #include "vehicle/background_controller.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/smooth_follow_2d.h"

@@ -6,8 +6,8 @@
 
 #include "core/game_manager.h"
 #include "economy/garage_scene.h"
-#include "platform/physics.h"
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
+#include "platform/physics/physics.h"
 #include "support/harness.h"
 #include "vehicle/camera_controller.h"
 #include "vehicle/car_controller.h"

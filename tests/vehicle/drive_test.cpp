@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
-#include "platform/ui_system.h"
+#include "platform/ui/ui_system.h"
 #include "support/events.h"
 
 using namespace vehicle_test;

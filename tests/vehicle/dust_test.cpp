@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
-#include "platform/particle_system.h"
+#include "platform/render/particle_system.h"
 #include "vehicle/arac_zemin_kontrol.h"
 
 using namespace vehicle_test;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_scene.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 #include "vehicle/vehicle_templates.h"
 
 using namespace vehicle_test;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/handle.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
 
 namespace vehicle_report {
 

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "platform/audio_mixer.h"
-#include "platform/audio_source.h"
-#include "platform/audio_system.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "support/harness.h"
 
 using namespace engine;

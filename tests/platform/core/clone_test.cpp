@@ -1,8 +1,8 @@
 // Copies of templates and of live objects.
 #include <gtest/gtest.h>
 
-#include "platform/clone_map.h"
-#include "platform/engine.h"
+#include "platform/core/clone_map.h"
+#include "platform/core/engine.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -16,9 +16,9 @@ struct Wheel : Behaviour<Wheel> {
 };
 struct Car : Behaviour<Car> {
     float speed = 1;
-    Handle<Wheel> wheel;               // inside the tree
-    Handle<SceneObject> body;          // inside the tree
-    Handle<SceneObject> world;         // outside the tree
+    Handle<Wheel> wheel;        // inside the tree
+    Handle<SceneObject> body;   // inside the tree
+    Handle<SceneObject> world;  // outside the tree
     void visitReferences(CloneMap& m) override {
         m(wheel);
         m(body);

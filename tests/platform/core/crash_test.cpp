@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/core/log.h"
+#include "platform/core/settings_store.h"
 #include "store_test_util.h"
 #include "support/harness.h"
 

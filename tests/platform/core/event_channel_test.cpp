@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/event_channel.h"
+#include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Keys per frame, the horizontal axis, the back key, gamepads and pointers.
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "platform/core/input.h"
 #include "support/events.h"
 #include "support/harness.h"
 

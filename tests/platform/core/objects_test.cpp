@@ -1,8 +1,8 @@
 // Scene objects: handles, lookup, activation, destruction during the frame, scene loads.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/names.h"
+#include "platform/core/engine.h"
+#include "platform/core/names.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -128,10 +128,12 @@ TEST(Objects, DestroyingWhileTheFrameIteratesIsSafe) {
     TestGame g;
     auto& e = g.engine();
     std::vector<Wrecker*> all;
-    for (int i = 0; i < 20; ++i) all.push_back(&e.createObject("w" + std::to_string(i)).addComponent<Wrecker>());
+    for (int i = 0; i < 20; ++i)
+        all.push_back(&e.createObject("w" + std::to_string(i)).addComponent<Wrecker>());
     // Each destroys the next two and some destroy themselves.
     for (int i = 0; i < 20; ++i) {
-        for (int k = 1; k <= 2; ++k) all[i]->victims.push_back(all[(i + k) % 20]->gameObject().handle());
+        for (int k = 1; k <= 2; ++k)
+            all[i]->victims.push_back(all[(i + k) % 20]->gameObject().handle());
         all[i]->self = i % 3 == 0;
     }
     g.runFrames(3);

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/printable.h"
+#include "platform/core/printable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 TEST(Random, WholeNumbersIncludeLowerAndExcludeUpperBound) {
     engine::Random r(42);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -88,10 +88,18 @@ TEST(Routines, EndWhenTheirComponentIsDestroyedOrStopsThem) {
         c.frameLocal.reset();
         g.runFrames(2);
         switch (way) {
-            case 0: g.engine().destroyImmediate(o); break;
-            case 1: g.engine().destroy(o); break;
-            case 2: g.engine().destroyImmediate(c); break;
-            case 3: c.stopAllRoutines(); break;
+            case 0:
+                g.engine().destroyImmediate(o);
+                break;
+            case 1:
+                g.engine().destroy(o);
+                break;
+            case 2:
+                g.engine().destroyImmediate(c);
+                break;
+            case 3:
+                c.stopAllRoutines();
+                break;
         }
         g.runFrames(3);
         EXPECT_EQ(g.engine().routines().running(), 0u);

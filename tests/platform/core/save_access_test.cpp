@@ -6,7 +6,7 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 #include "store_test_util.h"
 #include "support/harness.h"
 

@@ -1,6 +1,6 @@
 // The settings store: reads from memory, typed values, each write on disk at once, damaged
 // files moved aside and unwritable folders kept in memory.
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Components with one instance: which one `instance` points at as copies wake and go.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/single_instance.h"
+#include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 #include "support/harness.h"
 
 using namespace engine;

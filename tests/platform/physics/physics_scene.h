@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "support/harness.h"
 
 namespace physics_test {

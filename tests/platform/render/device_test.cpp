@@ -3,9 +3,9 @@
 
 #include <SDL_image.h>
 
-#include "platform/log.h"
-#include "platform/render_device.h"
-#include "platform/texture_seams.h"
+#include "platform/core/log.h"
+#include "platform/render/render_device.h"
+#include "platform/render/texture_seams.h"
 #include "support/harness.h"
 
 namespace {

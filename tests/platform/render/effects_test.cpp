@@ -2,11 +2,11 @@
 // pop-in rely on.
 #include <gtest/gtest.h>
 
-#include "platform/animation.h"
-#include "platform/camera.h"
-#include "platform/particle_system.h"
-#include "platform/sprite.h"
-#include "platform/video_system.h"
+#include "platform/core/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/video_system.h"
 #include "support/harness.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/resources.h"
-#include "platform/texture.h"
+#include "platform/core/resources.h"
+#include "platform/render/texture.h"
 #include "support/harness.h"
 
 namespace {

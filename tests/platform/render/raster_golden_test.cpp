@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/software_raster.h"
+#include "platform/render/software_raster.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "platform/camera.h"
-#include "platform/video_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/video_system.h"
 #include "support/harness.h"
 
 namespace {

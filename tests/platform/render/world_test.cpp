@@ -5,12 +5,12 @@
 
 #include <fstream>
 
-#include "platform/camera.h"
-#include "platform/material.h"
-#include "platform/mesh.h"
-#include "platform/sprite.h"
-#include "platform/text_mesh.h"
-#include "platform/video_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/video_system.h"
 #include "support/harness.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/local_ad_service.h"
-#include "platform/local_store.h"
-#include "platform/service_content.h"
-#include "platform/ui.h"
+#include "platform/core/application.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_store.h"
+#include "platform/services/service_content.h"
+#include "platform/ui/ui.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // The interface as drawn by the software renderer: pixels probed in a headless frame.
 #include <gtest/gtest.h>
 
-#include "platform/ui_builder.h"
-#include "platform/ui_system.h"
-#include "platform/video_system.h"
+#include "platform/render/video_system.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // Canvas scaling, rectangles with anchors and pivots, fills and text layout.
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_system.h"
+#include "platform/core/input.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // Buttons, hold buttons, selection, hit order, input fields and scroll bars driven by pointers.
 #include <gtest/gtest.h>
 
-#include "platform/animation.h"
-#include "platform/ui_builder.h"
-#include "platform/ui_system.h"
+#include "platform/core/animation.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
 #include "support/events.h"
 #include "support/harness.h"
 
