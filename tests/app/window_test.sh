@@ -28,8 +28,10 @@ press() {  # a key held for 300 ms
     xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"
 }
 
-# The script marks the moment the run is on screen; the keys come after it.
-printf 'wait 1\nscreenshot %s\nwait 2.5\nstate\nwait 3\nstate\nquit\n' "$work/ready.png" \
+# The script marks the moment the run is on screen; the keys come after it. The game waits a
+# while after its last look so the window is resized and moved while it still stands, however
+# slowly a busy machine runs this script's own steps.
+printf 'wait 1\nscreenshot %s\nwait 2.5\nstate\nwait 4\nstate\nwait 3\nquit\n' "$work/ready.png" \
     > "$work/run.txt"
 "$game" --data-dir "$work/data" --size 1000x600 --play 0:1 --script "$work/run.txt" \
     > "$work/out.txt" 2> "$work/err.txt" &
