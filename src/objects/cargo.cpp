@@ -220,8 +220,8 @@ engine::Routine EsyaSil::breakApart() {
 }
 
 void EsyaSil::lateUpdate() {
-    engine::Handle<SceneObject> car = engine::EventChannel::of(engine()).ask(VehicleAsked{}).body;
-    if (!car || std::abs(gameObject().position().x - car.get()->position().x) > kLeaveDistance) {
+    if (!car_) car_ = engine::EventChannel::of(engine()).ask(VehicleAsked{}).body;
+    if (!car_ || std::abs(gameObject().position().x - car_.get()->position().x) > kLeaveDistance) {
         gone_ = true;
         engine().destroy(gameObject());
     }

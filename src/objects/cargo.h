@@ -79,7 +79,8 @@ class EsyaSil : public engine::Behaviour<EsyaSil> {
     void cargoTouch(std::string_view other);
     void remove();
     engine::Routine breakApart();
-    bool gone_ = false;  // removal is under way: later touches count nothing
+    bool gone_ = false;                        // removal is under way: later touches count nothing
+    engine::Handle<engine::SceneObject> car_;  // the vehicle it keeps near; asked for while empty
 };
 
 // The fill control's action: the current trailer's loading point starts, if there is one.
