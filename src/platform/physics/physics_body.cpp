@@ -89,7 +89,6 @@ void RigidBody::makeBox2dBody() {
 
 void RigidBody::destroyBody() {
     if (!body_) return;
-    world_->beforeTeardown();
     velocity_ = fromB2(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity() * kRadToDeg;
     std::vector<Collider*> mine = colliders_;

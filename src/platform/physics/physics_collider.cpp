@@ -73,8 +73,8 @@ void Collider::onDisable() {
 
 RigidBody* Collider::findBody() const {
     for (SceneObject* o = object(); o; o = o->parent())
-        for (RigidBody* rb : o->getComponents<RigidBody>())
-            if (rb->box2dBody()) return rb;
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<RigidBody*>(c.get()); rb && rb->box2dBody()) return rb;
     return nullptr;
 }
 
@@ -120,7 +120,12 @@ void Collider::attach() {
 }
 
 void Collider::detach() {
-    if (world_) world_->beforeTeardown();
+    if (world_ && !fixtures_.empty()) {
+        int proxies = 0;
+        for (b2Fixture* f : fixtures_)
+            proxies += f->GetShape()->GetChildCount();
+        world_->beforeTeardown(proxies);
+    }
     if (material_) std::erase(material_->users_, this);
     if (body_) {
         if (b2Body* b = body_->box2dBody())

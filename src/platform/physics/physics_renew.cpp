@@ -79,6 +79,7 @@ void PhysicsWorld::renew() {
     touches_.clear();
     makeWorld();
     newProxies_ = 0;
+    proxiesTornDown_ = 0;
 
     // Make it again: bodies, then their shapes, then the joints between them.
     renewing_ = true;

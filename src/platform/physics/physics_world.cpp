@@ -107,18 +107,22 @@ void PhysicsWorld::createPendingJoints() {
         if (!joints_[i]->joint_) joints_[i]->tryCreate();
 }
 
-void PhysicsWorld::beforeTeardown() {
-    if (newProxies_ < 64) return;
+void PhysicsWorld::beforeTeardown(int proxies) {
+    constexpr int kMany = 64;
+    proxiesTornDown_ += proxies;
+    if (newProxies_ < kMany || proxiesTornDown_ < kMany) return;
     // Finds the new shapes' touches as the next step would, which empties Box2D's list. Box2D
     // hands out its contact manager as const only; the world itself is ours and not const.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     newProxies_ = 0;
+    proxiesTornDown_ = 0;
 }
 
 void PhysicsWorld::physicsStep(float dt) {
     syncBeforeStep(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     newProxies_ = 0;
+    proxiesTornDown_ = 0;
     syncAfterStep();
     continuing_.clear();
     deliverEntries();

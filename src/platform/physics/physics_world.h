@@ -113,10 +113,12 @@ class PhysicsWorld final : public EngineSystem {
     void endTouch(b2Contact& contact);
     void keepTouches(const Collider& rebuilt);
     // Box2D keeps every shape made since the last step in a list that it scans once for each
-    // shape destroyed: before destroying, a long list is settled, so that tearing down a scene
-    // that never ran a step stays linear.
+    // shape destroyed. Settling the list costs about what the next step would pay for it anyway,
+    // scanning it once is cheap: it is settled only when both it and the shapes destroyed since
+    // the last settling are many, so that tearing down a scene that never ran a step stays
+    // linear while a build that replaces a few shapes here and there does not pay for it.
     void noteNewShapes(int proxies) { newProxies_ += proxies; }
-    void beforeTeardown();
+    void beforeTeardown(int proxies);
     void renew();
     void makeWorld();
 
@@ -134,6 +136,7 @@ class PhysicsWorld final : public EngineSystem {
     std::vector<Entry> entries_;
     uint64_t colliderIds_ = 0;
     int newProxies_ = 0;
+    int proxiesTornDown_ = 0;  // since the list was last settled
     bool renewPending_ = false, renewing_ = false;
     Vec2 originShift_;
 };
