@@ -171,10 +171,10 @@ RainDodge::Move RainDodge::choose(engine::Engine& e, float dt) {
         float t = firstTrouble(m, at, speed, driver, tires);
         return t < 0 ? t - 100 : t;
     };
-    // With nothing coming it goes back to the middle, where it has room both ways; otherwise
+    // With nothing coming it goes back to its place, where it has room both ways; otherwise
     // it takes the move clear the longest, changing only for a clear gain, and towards an end
     // only for a larger one the nearer the end is.
-    const float middle = (left_ + right_) / 2;
+    const float middle = left_ + (right_ - left_) * homeAt;
     Move home = at.x < middle - homeRange   ? Move::Right
                 : at.x > middle + homeRange ? Move::Left
                                             : Move::Stay;

@@ -24,10 +24,14 @@ class RainDodge {
     float edgeMargin = 1.5f;  // room kept between the outer wheels and the stretch's ends
     float braking = 10;       // units per second per second held braked
     float clearance = 0.3f;   // room kept between a tire and the vehicle
-    float homeRange = 3;      // how far from the middle of the stretch it goes back from
-    float homeSpeed = 3;      // the speed it goes back at
-    float outwardCost = 1;    // seconds of gain a move towards an end needs, at the end
-    float dodgeGain = 0.3f;   // seconds clear longer a move must keep the driver than standing
+    // Where on the stretch it waits (0 its left end, 1 its right end): right of the middle the
+    // tires that come bouncing in over the pit mostly fly over the driver and come down behind
+    // the vehicle, where they roll off the left end with nothing in their way.
+    float homeAt = 0.6f;
+    float homeRange = 3;     // how far from its place it goes back from
+    float homeSpeed = 3;     // the speed it goes back at
+    float outwardCost = 1;   // seconds of gain a move towards an end needs, at the end
+    float dodgeGain = 0.3f;  // seconds clear longer a move must keep the driver than standing
 
     // `dt`: the time since the last choice.
     Move choose(engine::Engine& engine, float dt);

@@ -30,6 +30,7 @@ constexpr float kRainPictureScale = 1.95f;
 constexpr float kFallingScale = 0.5f;
 constexpr float kFallingMass = 0.2f;
 constexpr float kTireRadius = 0.62f * kRainPictureScale;  // the tire pictures are 1.28 across
+constexpr float kTireBounce = 0.6f;
 
 // A cargo kind: picture, scale (so the larger loads still fit the trailer), round or boxed.
 struct CargoKind {
@@ -118,7 +119,9 @@ SceneObject& rainTire(engine::Engine& e, int k) {
     SceneObject& tire = e.createTemplate("teker" + std::to_string(k));
     tire.setTag("AirTires");
     rainPicture(e, tire, "Tires/" + std::to_string(k));
-    waitingBody(tire, kTireRadius, std::make_shared<engine::PhysicsMaterial>(0.6f, 0.35f));
+    // A rain tire bounces as rubber does: one that comes in over the pit hops across the stretch
+    // in long arcs a driver can see coming and keep clear of, and mostly off its far end.
+    waitingBody(tire, kTireRadius, std::make_shared<engine::PhysicsMaterial>(0.6f, kTireBounce));
     tire.getComponent<engine::RigidBody>()->setMass(2);
     tire.addComponent<TekerSil>();
     tire.addComponent<TekerOyunuBitir>();

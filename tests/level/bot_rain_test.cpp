@@ -43,17 +43,22 @@ TEST_P(RainBot, RunEndsWhenTheLivesAreGone) {
 
 INSTANTIATE_TEST_SUITE_P(FiveSeeds, RainBot, testing::Range(1, 6));
 
-// Over the same five rains, a driver who dodges gets more tires past before the lives are gone
-// than one who stands still.
-TEST(RainBot, DodgingScoresMoreThanStandingStill) {
-    int score[2] = {0, 0};
+// Over the same five rains, a driver who dodges gets far more tires past before the lives are
+// gone than one who stands still: the median of the dodger's scores is at least twice the
+// stander's.
+TEST(RainBot, DodgingScoresFarMoreThanStandingStill) {
+    std::vector<int> score[2];
     for (int seed = 1; seed <= 5; ++seed)
         for (bool dodge : {false, true}) {
             BotRun run = rainRun(seed);
             run.e().findComponent<yokus::Autopilot>()->dodgeRain(dodge);
             run.drive(3000);
-            score[dodge] += yokus::YolCiz::instance->skor;
+            EXPECT_NE(run.result.find("reason=none"), std::string::npos) << run.result;
+            score[dodge].push_back(yokus::YolCiz::instance->skor);
         }
-    std::printf("tires past in five rains: standing %d, dodging %d\n", score[0], score[1]);
-    EXPECT_GT(score[1], score[0]);
+    for (auto& s : score)
+        std::sort(s.begin(), s.end());
+    std::printf("median tires past in five rains: standing %d, dodging %d\n", score[0][2],
+                score[1][2]);
+    EXPECT_GE(score[1][2], 2 * score[0][2]);
 }
