@@ -33,6 +33,12 @@ struct RoadStartAsked {
     bool started = false;
 };
 
+// The error logged when a stored road is to start in a scene without the distance mode.
+inline std::string noDistanceModeError(int road) {
+    return "distance road " + std::to_string(road) +
+           ": the scene has no distance mode (\"WayCreator\")";
+}
+
 // A button of a result panel was pressed. In a scene with the menus the screen controller takes
 // it (`taken`): the next level, the same level again or back to the level grid, in the same
 // scene.

@@ -62,6 +62,9 @@ struct TireRainAsked {
     bool on = false;
 };
 
+// The cargo world's fill control was pressed: the trailer starts filling.
+struct TrailerFillStarted {};
+
 // The object of the vehicle being driven (its controller's); empty without one.
 struct VehicleAsked {
     engine::Handle<engine::SceneObject> body;

@@ -123,8 +123,7 @@ WayCreator& buildDistanceMode(engine::Engine& e, YolCiz& yol) {
 bool startDistanceRoad(engine::Engine& e, int road) {
     WayCreator* way = WayCreator::instance;
     if (!way) {
-        e.log().error("distance road " + std::to_string(road) +
-                      ": the scene has no distance mode (\"WayCreator\")");
+        e.log().error(noDistanceModeError(road));
         return false;
     }
     way->LoadLevel(road);

@@ -29,17 +29,21 @@ class ReplayStart : public engine::Behaviour<ReplayStart> {
 };
 
 // Presses the pedals inside a step where the driving bot pressed them, at the bot's place among
-// the components (made right after the scene, as the bot is).
+// the components (made right after the scene, as the bot is), and the other controls pressed
+// inside a step or in a frame's update.
 class ReplayDriver : public engine::Behaviour<ReplayDriver> {
   public:
-    std::function<int()> botPress;   // the recorded press of the current step, -1 none
-    std::function<void()> controls;  // the step's other controls pressed inside it
+    std::function<int()> botPress;  // the recorded press of the current step, -1 none
+    std::function<void(RunRecording::Control::When)> controls;
     void fixedUpdate() override {
-        if (controls) controls();
+        if (controls) controls(RunRecording::Control::When::InStep);
         int bits = botPress ? botPress() : -1;
         if (bits < 0 || !CarInput::instance) return;
         CarInput::instance->take(
             {(bits & 1) != 0, (bits & 2) != 0, CarInput::instance->stepAxis()});
+    }
+    void update() override {
+        if (controls) controls(RunRecording::Control::When::AfterSteps);
     }
 };
 
@@ -115,9 +119,7 @@ bool ReplayPlayer::begin(RunRecording recording, std::string* why) {
             return -1;
         return recording_.steps[step_ - 1].bot;
     };
-    driver.controls = [this] {
-        if (step_ > 0 && RunRecorder::of(engine_).recording()) pressControls(step_ - 1, true);
-    };
+    driver.controls = [this](RunRecording::Control::When when) { pressControls(when); };
     return true;
 }
 
@@ -127,7 +129,6 @@ void ReplayPlayer::startRun() {
     DriveInputs::of(engine_).source = [this] {
         if (!RunRecorder::of(engine_).recording() || step_ >= recording_.steps.size())
             return DriveInput{};
-        pressControls(step_, false);
         return recording_.steps[step_++].input;
     };
     const RunRecording& r = recording_;
@@ -136,10 +137,13 @@ void ReplayPlayer::startRun() {
     using Way = RunStartAsked::Way;
     auto& channel = engine::EventChannel::of(engine_);
     if (r.world == world::DistanceRoad) {
-        if (!channel.ask(RunStartAsked{.way = Way::Road, .road = r.road}).started &&
-            !channel.ask(RoadStartAsked{.road = r.road}).started)
-            engine_.log().error("distance road " + std::to_string(r.road) +
-                                ": the scene has no distance mode (\"WayCreator\")");
+        // The distance mode says itself why it cannot start the road; a scene without it says
+        // nothing, so the replay does.
+        if (channel.ask(RunStartAsked{.way = Way::Road, .road = r.road}).started) return;
+        if (channel.listenerCount<RoadStartAsked>() > 0)
+            (void)channel.ask(RoadStartAsked{.road = r.road});
+        else
+            engine_.log().error(noDistanceModeError(r.road));
     } else {
         const char* button = distanceButton(r.world);
         RunStartAsked asked{.world = r.world, .level = r.level, .start = start};
@@ -149,9 +153,19 @@ void ReplayPlayer::startRun() {
     }
 }
 
-void ReplayPlayer::pressControls(size_t step, bool inStep) {
+// The controls recorded at this moment of the replayed run: in the current step, or before or
+// after the current frame's steps.
+void ReplayPlayer::pressControls(RunRecording::Control::When when) {
+    const RunRecording* now = RunRecorder::of(engine_).current();
+    if (!now) return;
+    using When = RunRecording::Control::When;
+    size_t at = now->frames.size();
+    if (when == When::InStep) {
+        if (now->steps.empty()) return;
+        at = now->steps.size() - 1;
+    }
     for (const RunRecording::Control& c : recording_.fills)
-        if (c.step == step && c.inStep == inStep) fillTrailer(engine_);
+        if (c.when == when && c.at == at) fillTrailer(engine_);
 }
 
 void ReplayPlayer::planNext() {
@@ -162,8 +176,8 @@ void ReplayPlayer::planNext() {
 
 void ReplayPlayer::processInput() {
     // The run starts with the first recorded frame, after one frame of the scene.
-    if (!startAtInput_ || !begun_ || started_ || next_ == 0) return;
-    startRun();
+    if (startAtInput_ && begun_ && !started_ && next_ > 0) startRun();
+    if (started_ && !ended_) pressControls(RunRecording::Control::When::BeforeSteps);
 }
 
 void ReplayPlayer::stop(std::string why) {

@@ -42,7 +42,7 @@ class ReplayPlayer : public engine::EngineSystem {
   private:
     void startRun();
     void planNext();
-    void pressControls(size_t step, bool inStep);
+    void pressControls(RunRecording::Control::When when);
     void checkPoses();
     void stop(std::string why);
 

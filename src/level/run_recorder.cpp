@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/game_manager.h"
+#include "core/run_events.h"
 #include "core/run_state.h"
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
@@ -13,7 +14,6 @@
 #include "level/level_end.h"
 #include "level/road_distance.h"
 #include "level/yol_ciz.h"
-#include "objects/cargo.h"
 #include "objects/score_item.h"
 #include "platform/core/settings_store.h"
 #include "platform/physics/physics.h"
@@ -42,6 +42,11 @@ bool distanceWorld(int world) {
 }
 
 }  // namespace
+
+RunRecorder::RunRecorder(engine::Engine& engine) : engine_(engine) {
+    fillStarted_ = engine::EventChannel::of(engine).subscribe<TrailerFillStarted>(
+        [this](const TrailerFillStarted&) { noteFill(); });
+}
 
 RunRecorder& RunRecorder::of(engine::Engine& engine) {
     if (auto* r = engine.system<RunRecorder>()) return *r;
@@ -157,16 +162,12 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     active_ = std::move(r);
     ++runsBegun_;
     step_ = 0;
-    filled_ = false;
     playSeconds_ = 0;
     cansAtStart_ = -1;
     if (!enabled) return;
     DriveInputs& inputs = DriveInputs::of(engine_);
     inputs.sink = [this](const DriveInput& in) { onStep(in); };
-    inputs.afterStep = [this](const DriveInput& left) {
-        noteBotPress(left);
-        noteFill(true);
-    };
+    inputs.afterStep = [this](const DriveInput& left) { noteBotPress(left); };
 }
 
 void RunRecorder::abandon() {
@@ -184,19 +185,22 @@ void RunRecorder::noteBotPress(const DriveInput& left) {
         last.bot = static_cast<int8_t>((left.gas ? 1 : 0) | (left.brake ? 2 : 0));
 }
 
-// The cargo world's fill control, seen pressed before a step or inside it.
-void RunRecorder::noteFill(bool inStep) {
-    if (!active_ || active_->world != world::Cargo || filled_) return;
-    MalzemePoint* loader = engine_.findComponent<MalzemePoint>();
-    if (!loader || !loader->filling()) return;
-    filled_ = true;
-    uint32_t step = static_cast<uint32_t>(active_->steps.size()) - (inStep ? 1 : 0);
-    active_->fills.push_back({step, inStep});
+// The cargo world's fill control, pressed at some moment of a frame: the replay presses it at
+// the same moment of the same frame, since the loading's waits count from the press.
+void RunRecorder::noteFill() {
+    if (!active_ || !enabled) return;
+    using When = RunRecording::Control::When;
+    const engine::Time& time = engine_.time();
+    RunRecording::Control c{static_cast<uint32_t>(active_->frames.size()), When::BeforeSteps};
+    if (time.inFixedStep() && !active_->steps.empty())
+        c = {static_cast<uint32_t>(active_->steps.size() - 1), When::InStep};
+    else if (time.pastPhysics())
+        c.when = When::AfterSteps;
+    active_->fills.push_back(c);
 }
 
 void RunRecorder::onStep(const DriveInput& in) {
     if (!active_) return;
-    noteFill(false);
     if (step_ % RunRecording::kPoseEvery == 0)
         active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
     active_->steps.push_back({in});

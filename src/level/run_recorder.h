@@ -6,6 +6,7 @@
 
 #include "level/run_recording.h"
 #include "platform/core/engine.h"
+#include "platform/core/event_channel.h"
 #include "platform/core/math.h"
 
 namespace yokus {
@@ -21,7 +22,7 @@ namespace yokus {
 class RunRecorder : public engine::EngineSystem {
   public:
     static RunRecorder& of(engine::Engine& engine);
-    explicit RunRecorder(engine::Engine& engine) : engine_(engine) {}
+    explicit RunRecorder(engine::Engine& engine);
 
     // Off: runs are timed and enter the boards, but their steps are neither recorded nor kept
     // (the benchmark's comparison).
@@ -71,12 +72,13 @@ class RunRecorder : public engine::EngineSystem {
   private:
     void onStep(const DriveInput& in);
     void noteBotPress(const DriveInput& left);
-    void noteFill(bool inStep);
+    void noteFill();
     void finish();
     void keepTimes(const RunRecording& r);
     bool beats(const RunRecording& r) const;
 
     engine::Engine& engine_;
+    engine::Subscription fillStarted_;
     std::optional<RunRecording> active_;
     std::optional<RunRecording> last_;
     std::optional<std::string> replaySeed_;
@@ -86,7 +88,6 @@ class RunRecorder : public engine::EngineSystem {
     bool lastWasBest_ = false;
     int runsBegun_ = 0, runsEnded_ = 0, lastTime_ = 0, previousBest_ = 0;
     int step_ = 0;
-    bool filled_ = false;
     double playSeconds_ = 0;
     int cansAtStart_ = -1;
 };

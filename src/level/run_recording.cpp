@@ -138,8 +138,8 @@ void writeBody(Writer& w, const RunRecording& r) {
     }
     w.put(static_cast<uint32_t>(r.fills.size()));
     for (const auto& c : r.fills) {
-        w.put(c.step);
-        w.put(static_cast<uint8_t>(c.inStep));
+        w.put(c.at);
+        w.put(static_cast<uint8_t>(c.when));
     }
     w.put(static_cast<uint32_t>(r.poses.size()));
     for (const auto& p : r.poses)
@@ -188,8 +188,10 @@ bool readBody(Reader& in, RunRecording& r) {
     }
     r.fills.resize(in.count());
     for (auto& c : r.fills) {
-        c.step = in.get<uint32_t>();
-        c.inStep = in.get<uint8_t>() != 0;
+        c.at = in.get<uint32_t>();
+        uint8_t when = in.get<uint8_t>();
+        if (when > 2) return false;
+        c.when = static_cast<RunRecording::Control::When>(when);
     }
     r.poses.resize(in.count());
     for (auto& p : r.poses)

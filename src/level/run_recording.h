@@ -17,7 +17,7 @@ inline constexpr const char* kGameVersion = "1.3";
 // command, the vehicle's pose a few times a second (for the ghost and for checking a replay as it
 // goes) and how it ended.
 struct RunRecording {
-    static constexpr uint32_t kFormat = 2;
+    static constexpr uint32_t kFormat = 3;
     static constexpr int kPoseEvery = 5;  // physics steps between two kept poses
 
     enum class StartPhase : uint8_t { Input = 0, Update = 1 };
@@ -30,11 +30,14 @@ struct RunRecording {
         DriveInput input;
         int8_t bot = -1;
     };
-    // A control of the run other than the pedals (the cargo world's fill control), pressed before
-    // the given step began or inside it (by the driving bot).
+    // A control of the run other than the pedals (the cargo world's fill control), pressed
+    // before a frame's physics steps (a tap on the screen), inside a step (the driving bot) or
+    // after the frame's steps (a tool's press in the frame's update). `at` counts frames from the
+    // run's start, or steps for a press inside one.
     struct Control {
-        uint32_t step = 0;
-        bool inStep = false;
+        enum class When : uint8_t { BeforeSteps = 0, InStep = 1, AfterSteps = 2 };
+        uint32_t at = 0;
+        When when = When::BeforeSteps;
     };
     struct Frame {
         float deltaTime = 0;

@@ -50,6 +50,7 @@ void MalzemePoint::Basla() {
     if (SceneObject* control = find("FillTrailer")) control->setActive(false);
     if (filling_) return;
     filling_ = true;
+    engine::EventChannel::of(engine()).publish(TrailerFillStarted{});
     startRoutine(fill());
 }
 

@@ -75,7 +75,7 @@ const FileCase kCases[] = {
          b[8] = 7;  // the format number after the file's mark
          return b;
      },
-     "replay file format 7, this game reads format 2"},
+     "replay file format 7, this game reads format 3"},
     {"OtherVersion",
      [](RunRecording r, std::vector<uint8_t>) {
          r.version = "0.9";

@@ -8,6 +8,7 @@
 #include "distance/distance_scene.h"
 #include "level/replay_player.h"
 #include "level/run_recorder.h"
+#include "level/special_modes_scene.h"
 #include "support/bot_run.h"
 #include "vehicle/car_input.h"
 
@@ -164,6 +165,47 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ReplayAfterMenus,
 }  // namespace
 
 namespace {
+
+// The cargo world's fill control pressed at other moments than the bot's (inside a step): by the
+// command line's tool in a frame's update, and by a tap just before a frame without physics steps.
+enum class FillPress { Tool, TapBeforeSteplessFrame };
+
+class ReplayFill : public ::testing::TestWithParam<FillPress> {};
+
+TEST_P(ReplayFill, PlaysTheLoadingAgainFromTheSameMoment) {
+    const bool tool = GetParam() == FillPress::Tool;
+    RunRecording recorded;
+    {
+        BotRun run([&](engine::Engine& e) {
+            yokus::playLevelAtFirstFrame(e, 3, 2);
+            if (tool) yokus::fillTrailerWhenShown(e);
+        });
+        if (!tool) {
+            for (int i = 0; i < 6 && run.e().time().stepsThisFrame() > 0; ++i)
+                run.game.runFrames(1);
+            ASSERT_EQ(run.e().time().stepsThisFrame(), 0);
+            run.game.runFrames(5);  // the next frame is the next one without steps
+            ASSERT_TRUE(run.game.click("FillTrailer"));
+        }
+        run.drive();
+        const RunRecording* last = yokus::RunRecorder::of(run.e()).last();
+        ASSERT_NE(last, nullptr);
+        ASSERT_EQ(last->fills.size(), 1u);
+        using When = RunRecording::Control::When;
+        EXPECT_EQ(last->fills[0].when, tool ? When::AfterSteps : When::BeforeSteps);
+        recorded = *last;
+    }
+    Replayed again = replay(recorded);
+    EXPECT_EQ(again.divergence, "");
+    EXPECT_EQ(again.line, recorded.result);
+    EXPECT_TRUE(samePose(again.end, recorded.end));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ReplayFill,
+                         ::testing::Values(FillPress::Tool, FillPress::TapBeforeSteplessFrame),
+                         [](const auto& info) {
+                             return info.param == FillPress::Tool ? "Tool" : "Tap";
+                         });
 
 RunRecording recordedRun(int world, int level) {
     BotRun run(world, level);
