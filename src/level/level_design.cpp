@@ -13,70 +13,104 @@ namespace yokus {
 namespace {
 
 const std::array<LevelDesign, 24> kWorld0 = {{
-    {"", {25, 12}},  // level 1
-    {"", {20, 12}},  // level 2
-    {"", {25, 12}},  // level 3
-    {"", {25, 12}},  // level 4
-    {"", {30, 16}},  // level 5
-    {"", {35, 35}},  // level 6
-    {"", {35, 65}},  // level 7
-    {"", {25, 18}},  // level 8
-    {"", {30, 18}},  // level 9
-    {"", {30, 17}},  // level 10
-    {"", {30, 23}},  // level 11
-    {"", {30, 12}},  // level 12
-    {"", {35, 27}},  // level 13
-    {"", {40, 18}},  // level 14
-    {"", {45, 38}},  // level 15
-    {"", {45, 24}},  // level 16
-    {"", {30, 26}},  // level 17
-    {"", {40, 33}},  // level 18
-    {"", {45, 18}},  // level 19
-    {"", {35, 18}},  // level 20
-    {"", {60, 44}},  // level 21
-    {"", {60, 10}},  // level 22
-    {"", {40, 30}},  // level 23
-    {"", {70, 50}},  // level 24
+    {"flat road", {15, 10}, 150},                                                   // level 1
+    {"rolling hills", {15, 10}, 0},                                                 // level 2
+    {"rolling hills, crest", {15, 7}, 182},                                         // level 3
+    {"rolling hills, crest", {15, 12}, 138},                                        // level 4
+    {"crest, jump and landing", {15, 10}, 160},                                     // level 5
+    {"rolling hills, jump and landing, drop (balance in the air)", {15, 14}, 214},  // level 6
+    {"crest, bowl, jump and landing", {20, 10}, 209},                               // level 7
+    {"drop (balance in the air), steep climb, crest", {25, 14}, 257},               // level 8
+    {"rope bridge, crest, steep climb, jump and landing", {30, 15}, 314},           // level 9
+    {"jump and landing, bowl, crest", {30, 16}, 311},                               // level 10
+    {"crest, jump and landing, drop (balance in the air), bowl", {30, 29}, 381},    // level 11
+    {"downhill waves, a last drop", {30, 10}, 200},                                 // level 12
+    {"drop (balance in the air), jump and landing, crest, rope bridge, steep climb",
+     {35, 20},
+     421},                                                                         // level 13
+    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 26}, 475},  // level 14
+    {"stone slab, crest, drop (balance in the air), jump and landing, steep climb",
+     {40, 20},
+     411},  // level 15
+    {"crest, jump and landing, bowl, steep climb, drop (balance in the air)",
+     {40, 31},
+     513},                                                                        // level 16
+    {"steep climb, crest, jump and landing, stone slab", {40, 28}, 520},          // level 17
+    {"bowl, crest, jump and landing, drop (balance in the air)", {40, 20}, 353},  // level 18
+    {"rolling hills, jump and landing, steep climb, crest", {45, 31}, 533},       // level 19
+    {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
+     {45, 28},
+     499},  // level 20
+    {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
+     {50, 40},
+     644},                                        // level 21
+    {"long jump, bowl and loop", {35, 26}, 300},  // level 22
+    {"jump and landing, crest, bowl, drop (balance in the air), steep climb",
+     {55, 31},
+     638},  // level 23
+    {"rolling hills, crest, jump and landing, rope bridge, steep climb, drop (balance in the air), "
+     "bowl",
+     {55, 40},
+     705},  // level 24
 }};
 
 const std::array<LevelDesign, 24> kWorld1 = {{
-    {"", {15, 8}},   // level 1
-    {"", {15, 6}},   // level 2
-    {"", {20, 12}},  // level 3
-    {"", {15, 6}},   // level 4
-    {"", {35, 12}},  // level 5
-    {"", {40, 12}},  // level 6
-    {"", {25, 12}},  // level 7
-    {"", {25, 18}},  // level 8
-    {"", {25, 12}},  // level 9
-    {"", {30, 12}},  // level 10
-    {"", {30, 18}},  // level 11
-    {"", {40, 18}},  // level 12
-    {"", {35, 18}},  // level 13
-    {"", {30, 18}},  // level 14
-    {"", {45, 18}},  // level 15
-    {"", {20, 6}},   // level 16
-    {"", {50, 24}},  // level 17
-    {"", {80, 32}},  // level 18
-    {"", {40, 24}},  // level 19
-    {"", {40, 24}},  // level 20
-    {"", {60, 34}},  // level 21
-    {"", {60, 30}},  // level 22
-    {"", {85, 38}},  // level 23
-    {"", {70, 48}},  // level 24
+    {"a pit", {10, 6}, 100},                                         // level 1
+    {"slab over a pit", {10, 5}, 103},                               // level 2
+    {"crest, slab over a pit, stone slab", {20, 13}, 221},           // level 3
+    {"hanging slabs, steep climb, slab over a pit", {20, 15}, 298},  // level 4
+    {"slab over a pit, slab steps, crest", {25, 10}, 261},           // level 5
+    {"stone slab, crest, hanging slabs", {25, 12}, 244},             // level 6
+    {"stone slab, jump and landing, slab over a pit, steep climb, crest",
+     {30, 26},
+     430},  // level 7
+    {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
+     {35, 20},
+     397},  // level 8
+    {"hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep climb, "
+     "stone slab",
+     {35, 25},
+     561},  // level 9
+    {"stone slab, hanging slabs, drop (balance in the air), slab over a pit",
+     {35, 20},
+     371},                                                                   // level 10
+    {"slab steps, crest, jump and landing, hanging slabs", {45, 23}, 376},   // level 11
+    {"hanging slabs, steep climb, jump and landing, crest", {45, 27}, 518},  // level 12
+    {"slab over a pit, crest, jump and landing, steep climb, hanging slabs, stone slab",
+     {45, 26},
+     558},                                                                           // level 13
+    {"hanging slabs, crest, slab steps, drop (balance in the air)", {45, 15}, 401},  // level 14
+    {"slab over a pit, steep climb, jump and landing, stone slab", {55, 20}, 420},   // level 15
+    {"hanging slabs over a pit", {15, 5}, 140},                                      // level 16
+    {"jump and landing, slab steps, crest", {55, 18}, 366},                          // level 17
+    {"slab over a pit, jump and landing, hanging slabs, crest, drop (balance in the air)",
+     {55, 31},
+     693},  // level 18
+    {"slab steps, jump and landing, stone slab, hanging slabs, drop (balance in the air)",
+     {60, 27},
+     520},                                                                  // level 19
+    {"hanging slabs, jump and landing, slab steps", {65, 23}, 442},         // level 20
+    {"slab steps, jump and landing, loose blocks", {65, 15}, 295},          // level 21
+    {"jump and landing, slab steps, crest, hanging slabs", {65, 25}, 479},  // level 22
+    {"slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab over a pit",
+     {75, 43},
+     831},  // level 23
+    {"crest, stone slab, jump and landing, hanging slabs, slab steps, steep climb",
+     {105, 33},
+     678},  // level 24
 }};
 
 const std::array<LevelDesign, 10> kWorld2 = {{
-    {"", {60, 10}},  // level 1
-    {"", {60, 10}},  // level 2
-    {"", {60, 10}},  // level 3
-    {"", {60, 10}},  // level 4
-    {"", {60, 10}},  // level 5
-    {"", {60, 10}},  // level 6
-    {"", {60, 10}},  // level 7
-    {"", {60, 10}},  // level 8
-    {"", {60, 10}},  // level 9
-    {"", {60, 10}},  // level 10
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 1
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 2
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 3
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 4
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 5
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 6
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 7
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 8
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 9
+    {"parked vehicles and piles of blocks", {60, 10}, 0},  // level 10
 }};
 
 template <size_t N>

@@ -7,10 +7,11 @@
 namespace yokus {
 
 // What a level of worlds 0 to 2 is about: the ideas it asks of the player, in the order the
-// road brings them, and its star targets.
+// road brings them, its star targets and where its hardest point lies.
 struct LevelDesign {
     std::string_view ideas;
     StarTargets stars;
+    float hardest = 0;  // x of the level's hardest point
 };
 
 // Nothing for a level outside worlds 0 to 2 or the catalogue.

@@ -44,7 +44,7 @@ TEST(LevelResult, PanelsSayTheCoinsTheRunAdded) {
     } cases[] = {
         {"Dunya1", 0, 5, true, "LevelBitti", "FinishCoinText"},
         {"Dunya2", 1, 2, true, "LevelBitti", "FinishCoinText"},
-        {"Dunya1", 0, 3, false, "LevelFailed", "FailCoinText"},
+        {"Dunya1", 0, 8, false, "LevelFailed", "FailCoinText"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel + std::string(" ") + std::to_string(c.world) + ":" +

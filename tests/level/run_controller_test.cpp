@@ -112,18 +112,17 @@ TEST(RunController, CoinRowsEveryHundredUnitsSharingTheLevelsReward) {
     }
 }
 
-TEST(RunController, TheFirstMenuRoadGetsNoCoinsAndABridgeSpansLevelTwosPit) {
+// Level 9 of world 0 crosses a pit on a rope bridge from the near edge to the far lip.
+TEST(RunController, TheFirstMenuRoadGetsNoCoinsAndABridgeSpansAPit) {
     LevelScene s;
     EXPECT_EQ(s.placed("Coin").size(), 0u);
-    s.play(0, 2);
+    s.play(0, 9);
     SceneObject* anchor = s.engine().find("SabitParca_-1");
     ASSERT_TRUE(anchor);
-    EXPECT_FLOAT_EQ(anchor->position().x, 79.7f);
-    EXPECT_FLOAT_EQ(anchor->position().y, 62);
     SceneObject* far = anchor->findChild("AltSabit_-1");
     ASSERT_TRUE(far);
-    EXPECT_NEAR(far->position().x, 101, 1e-4);
-    EXPECT_FLOAT_EQ(far->position().y, 62);
+    EXPECT_NEAR(far->position().x - anchor->position().x, 21.3f, 1e-3);
+    EXPECT_FLOAT_EQ(far->position().y, anchor->position().y);
     EXPECT_FALSE(anchor->getComponent<SabitKutulariSil>()) << "a road record cleans up nothing";
 }
 

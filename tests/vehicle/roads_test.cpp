@@ -68,7 +68,7 @@ struct RoadCase {
 
 class LevelRoads : public ::testing::TestWithParam<RoadCase> {};
 
-// Level 1 is flat between walls, level 8 jumps a pit from a ramp, level 12 climbs sine hills.
+// Level 1 is flat between walls, level 5 jumps a pit from a kicker, level 12 climbs sine hills.
 TEST_P(LevelRoads, ReachTheFinishAtFullLevelValues) {
     const RoadCase& c = GetParam();
     DriveScene s;
@@ -86,7 +86,7 @@ TEST_P(LevelRoads, ReachTheFinishAtFullLevelValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelRoads,
-    ::testing::Values(RoadCase{"StarterFlat", 1, 0, 25}, RoadCase{"StarterJump", 8, 0, 25},
+    ::testing::Values(RoadCase{"StarterFlat", 1, 0, 25}, RoadCase{"StarterJump", 5, 0, 25},
                       RoadCase{"StarterHills", 12, 0, 35}, RoadCase{"ClimberHills", 12, 1, 35},
                       RoadCase{"RacerHills", 12, 2, 35}, RoadCase{"JeepHills", 12, 3, 35}),
     [](const auto& info) { return std::string(info.param.name); });
