@@ -1,4 +1,4 @@
-// The roads of the level worlds. Each is a road description as the level editor writes it.
+// The road behind the first menu and the tire-rain world's road, as the level editor writes them.
 #include "level/level_roads.h"
 
 #include <array>
