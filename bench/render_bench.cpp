@@ -89,6 +89,9 @@ void drawFrames(benchmark::State& state, int parts) {
         t.characterSize = 0.6f;
     }
     VideoSystem& video = VideoSystem::of(e);
+    // In a run the camera moves every frame and nothing is drawn as it was: the frame is drawn
+    // whole, as a run pays it, not taken from the last one.
+    video.device().setFrameReuse(false);
     video.drawFrame();
     if (const char* shot = std::getenv("YOKUS_BENCH_SCREENSHOT")) video.saveScreenshot(shot);
     for (auto _ : state) {
@@ -106,8 +109,11 @@ BENCHMARK(BM_SoftwareFrame720p)
     ->ReportAggregatesOnly(true);
 
 // The first menu as the game opens on it: the start scene, then the main scene's first frame
-// (its background set, the road, the vehicle, the menu panels), drawn again and again.
-void BM_MenuFrame(benchmark::State& state) {
+// (its background set, the road, the vehicle, the menu panels), drawn again and again. Played:
+// the game runs a frame (clouds drift, the vehicle settles, panels animate) between two
+// drawings, only the drawing timed. Reuse: drawn again only where the frame changed, as the
+// game draws it; without, drawn whole each time (the baseline).
+void menuFrames(benchmark::State& state, bool played, bool reuse) {
     EngineOptions options;
     options.headless = true;
     options.resourcesDir = YOKUS_BENCH_RESOURCES;
@@ -115,16 +121,46 @@ void BM_MenuFrame(benchmark::State& state) {
     e.log().setEcho(false);
     yokus::registerScenes(e);
     e.loadSceneNow("LoadFirst");
-    e.runFrame(1.0f / 60);
-    e.runFrame(1.0f / 60);
+    for (int i = 0; i < (played ? 30 : 2); ++i)
+        e.runFrame(1.0f / 60);
     VideoSystem& video = VideoSystem::of(e);
+    video.device().setFrameReuse(reuse);
     video.drawFrame();
+    double redrawn = 0;
     for (auto _ : state) {
+        if (played) {
+            state.PauseTiming();
+            e.runFrame(1.0f / 60);
+            state.ResumeTiming();
+        }
         video.drawFrame();
         SDL_RenderFlush(video.device().native());
+        redrawn += video.device().redrawnShare();
     }
+    state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
+}
+void BM_MenuFrame(benchmark::State& state) {
+    menuFrames(state, false, true);
+}
+void BM_WholeMenuFrame(benchmark::State& state) {
+    menuFrames(state, false, false);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PlayedMenuFrame(benchmark::State& state) {
+    menuFrames(state, true, state.range(0) != 0);
+}
+BENCHMARK(BM_PlayedMenuFrame)
+    ->ArgName("reuse")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same frame in parts (1 strips, 2 sprites, 4 texts, 0 only the clear), to see where the
 // time goes.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/frame_reuse.h"
 #include "platform/render/software_raster.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_seams.h"
@@ -89,6 +90,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, bool software, Log& log)
 }
 
 RenderDevice::~RenderDevice() {
+    reuse_.reset();
     text_.reset();
     life_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -96,6 +98,7 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::replaceRenderer(SDL_Renderer* renderer) {
     // Textures uploaded to the old renderer die with it; a new life token tells them so.
+    reuse_.reset();
     text_.reset();
     life_ = std::make_shared<int>(0);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -119,8 +122,34 @@ int RenderDevice::height() const {
     return h;
 }
 
+FrameReuse* RenderDevice::reuse() {
+    if (!reuse_ && reuseOn_ && software_ && softwareTarget())
+        reuse_ = std::make_unique<FrameReuse>(renderer_, softwareTarget());
+    return reuse_.get();
+}
+
+void RenderDevice::setFrameReuse(bool on) {
+    reuseOn_ = on;
+    if (!on && reuse_) {
+        reuse_->settle();
+        reuse_.reset();
+    }
+}
+
+double RenderDevice::redrawnShare() const {
+    return reuse_ ? reuse_->redrawnShare() : 1.0;
+}
+
+void RenderDevice::finishFrame() {
+    if (reuse_) reuse_->settle();
+}
+
 void RenderDevice::clear(Color color) {
     SDL_Color c = toSdlColor(color);
+    if (FrameReuse* r = reuse()) {
+        r->clear(c);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -161,6 +190,10 @@ void RenderDevice::drawTrianglesDirect(const Texture* texture, const Vertex* ver
     bool solid = !texture || texture->opaque();
     for (int i = 0; solid && i < vertexCount; ++i)
         solid = vertices[i].color.a == 255;
+    if (FrameReuse* r = reuse()) {
+        r->draw(texture, clipPixels(), !solid, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     if (SDL_Surface* target = softwareTarget()) {
         // Straight into the image, after whatever SDL still has queued.
         SDL_RenderFlush(renderer_);
@@ -188,6 +221,7 @@ void RenderDevice::drawTriangles(const Texture* texture, const Vertex* vertices,
 }
 
 void RenderDevice::fillRect(const RectF& rect, Color color) {
+    if (reuse_) reuse_->interrupt();
     SDL_Color c = toSdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -213,6 +247,7 @@ void RenderDevice::drawQuad(const Texture* texture, const Vec2 corners[4], Color
 }
 
 void RenderDevice::drawTexture(const Texture& texture, const RectF& dst, const TextureDraw& o) {
+    if (reuse_) reuse_->interrupt();
     SDL_Texture* tex = nativeTexture(texture);
     if (!tex) return;
     SDL_Color c = toSdlColor(o.color);
@@ -313,6 +348,7 @@ void RenderDevice::applyClip() {
 }
 
 SDL_Surface* RenderDevice::readPixels() const {
+    if (reuse_) reuse_->settle();
     int w = width(), h = height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;

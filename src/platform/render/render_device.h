@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class FrameReuse;
 class Log;
 class TextCache;
 
@@ -81,8 +82,15 @@ class RenderDevice {
     bool isSoftware() const { return software_; }
 
     void clear(Color color);
+    // The frame's drawing is complete in the image (the video system calls it after each frame).
+    void finishFrame();
     // Shows the frame (window back end); the software image is simply kept.
     virtual void present() {}
+    // The software image draws again only where a frame differs from the one it shows (on by
+    // default; the pixels are the same either way).
+    void setFrameReuse(bool on);
+    // The share of the image the last software frame drew again (1 for a window).
+    double redrawnShare() const;
 
     // Triangles with per-vertex colours; texture may be null (plain colour). Texture coordinates
     // may lie outside 0..1: the picture repeats, the triangles are split at the seams.
@@ -135,6 +143,7 @@ class RenderDevice {
     virtual SDL_Surface* softwareTarget() const { return nullptr; }
 
   private:
+    FrameReuse* reuse();
     void applyClip();
     SDL_Rect clipPixels() const;
 
@@ -143,6 +152,8 @@ class RenderDevice {
     Log& log_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<FrameReuse> reuse_;
+    bool reuseOn_ = true;
     std::vector<RectF> clips_;
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;

@@ -78,7 +78,12 @@ struct Edge {
 };
 
 struct Polygon;
-using Walk = void (*)(SDL_Surface*, const SDL_Rect&, const TextureView&, const Polygon&, int, int);
+// The columns [left, right) a drawing may write (the scissor's, or the whole image's).
+struct Columns {
+    int left, right;
+};
+using Walk = void (*)(SDL_Surface*, const SDL_Rect&, const Columns&, const TextureView&,
+                      const Polygon&, int, int);
 
 // Rows over which the same two edges bound the polygon.
 struct Section {
@@ -200,6 +205,7 @@ struct RowWalker {
     const Polygon& t;
     uint8_t* base;
     int pitch, left, right;
+    Columns written;
     uint32_t flat;
     int32_t du, dv;
     // The last row drawn, for the copy (valid while `last` is set).
@@ -207,13 +213,15 @@ struct RowWalker {
     int lastX0 = 0, lastX1 = 0;
     int32_t lastU = 0, lastV = 0;
 
-    RowWalker(SDL_Surface* target, const SDL_Rect& clip, const TextureView& view, const Polygon& p)
+    RowWalker(SDL_Surface* target, const SDL_Rect& clip, const Columns& scissor,
+              const TextureView& view, const Polygon& p)
         : tex(view),
           t(p),
           base(static_cast<uint8_t*>(target->pixels)),
           pitch(target->pitch),
           left(clip.x),
           right(clip.x + clip.w),
+          written(scissor),
           flat((uint32_t(p.c.a) << 24) | (uint32_t(p.c.r) << 16) | (uint32_t(p.c.g) << 8) | p.c.b),
           du(Textured ? fixed(p.pu.dx) : 0),
           dv(Textured ? fixed(p.pv.dx) : 0) {}
@@ -255,9 +263,11 @@ struct RowWalker {
         uint32_t* out = reinterpret_cast<uint32_t*>(base + row * pitch);
         int32_t u = 0, v = 0;
         if constexpr (Textured) texelsAt(yc, p, u, v);
+        // Rows with the same columns and texels are the same within the scissor as well.
+        const int w0 = std::max(x0, written.left), w1 = std::min(x1, written.right);
         if constexpr (kRepeats) {
             if (repeatsLast(x0, x1, u, v)) {
-                std::copy(last + x0, last + x1, out + x0);
+                if (w0 < w1) std::copy(last + w0, last + w1, out + w0);
                 last = out;
                 return;
             }
@@ -269,10 +279,30 @@ struct RowWalker {
             b = p.b + t.pb.dy * yc, a = p.a + t.pa.dy * yc;
         }
         Span s{out, x0, x1, u, v, du, dv, r, g, b, a};
-        if (!Textured || inside || tex.holds(u, v, du, dv, x1 - x0))
+        // The whole row's texel positions decide whether it keeps to the picture, as without a
+        // scissor; the part left of the scissor is stepped over as the pixel loop would.
+        const bool holds = !Textured || inside || tex.holds(u, v, du, dv, x1 - x0);
+        if (w0 >= w1) return;
+        if (w0 > x0) skip(s, w0 - x0);
+        s.x1 = w1;
+        if (holds)
             pixels<Textured, Uniform, White, Blend, false>(s, tex, t, flat);
         else
             pixels<Textured, Uniform, White, Blend, true>(s, tex, t, flat);
+    }
+
+    // Moves a span's start n pixels on, its values stepped exactly as the pixel loop steps them.
+    void skip(Span& s, int n) const {
+        s.x0 += n;
+        if constexpr (Textured) {
+            s.u = static_cast<int32_t>(static_cast<uint32_t>(s.u) +
+                                       static_cast<uint32_t>(n) * static_cast<uint32_t>(s.du));
+            s.v = static_cast<int32_t>(static_cast<uint32_t>(s.v) +
+                                       static_cast<uint32_t>(n) * static_cast<uint32_t>(s.dv));
+        }
+        if constexpr (!Uniform)
+            for (int k = 0; k < n; ++k)
+                s.r += t.pr.dx, s.g += t.pg.dx, s.b += t.pb.dx, s.a += t.pa.dx;
     }
 
     // One row between the crossings xl and xr of its bounding edges.
@@ -303,9 +333,9 @@ struct RowWalker {
 // The row walk and pixel loop for each combination, so the inner loop carries no decisions.
 // Within a section the two bounding edges are known; otherwise each row looks for them.
 template <bool Textured, bool Uniform, bool White, bool Blend>
-void walk(SDL_Surface* target, const SDL_Rect& clip, const TextureView& tex, const Polygon& t,
-          int firstRow, int endRow) {
-    RowWalker<Textured, Uniform, White, Blend> w(target, clip, tex, t);
+void walk(SDL_Surface* target, const SDL_Rect& clip, const Columns& scissor, const TextureView& tex,
+          const Polygon& t, int firstRow, int endRow) {
+    RowWalker<Textured, Uniform, White, Blend> w(target, clip, scissor, tex, t);
     auto bounds = [](float xa, float xb, float& xl, float& xr) {
         xl = std::min(std::min(1e30f, xa), xb), xr = std::max(std::max(-1e30f, xa), xb);
     };
@@ -507,9 +537,10 @@ int joinCorner(const int* first, const int* next, int quad[4]) {
 
 void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_Surface* texture,
                         const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                        bool blend) {
-    SDL_Rect bounds{0, 0, target->w, target->h}, clip;
+                        bool blend, const SDL_Rect* scissor) {
+    SDL_Rect bounds{0, 0, target->w, target->h}, clip, written = bounds;
     if (!SDL_IntersectRect(&clipIn, &bounds, &clip)) return;
+    if (scissor && !SDL_IntersectRect(scissor, &bounds, &written)) return;
     auto valid = [&](const int* tri) {
         for (int k = 0; k < 3; ++k)
             if (tri[k] < 0 || tri[k] >= vertexCount) return false;
@@ -551,12 +582,16 @@ void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_S
     if (texture)
         view = {static_cast<const uint8_t*>(texture->pixels), texture->pitch, texture->w - 1,
                 texture->h - 1};
+    // Rows stand alone, so the scissor's rows are simply the only ones walked.
+    top = std::max(top, written.y);
+    bottom = std::min(bottom, written.y + written.h);
+    const Columns columns{written.x, written.x + written.w};
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (int band = top; band < bottom; band += kBand) {
         int bandEnd = std::min(band + kBand, bottom);
         for (const Polygon& p : polygons) {
             int r0 = std::max(p.row0, band), r1 = std::min(p.row1, bandEnd);
-            if (r0 < r1) p.walk(target, clip, view, p, r0, r1);
+            if (r0 < r1) p.walk(target, clip, columns, view, p, r0, r1);
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

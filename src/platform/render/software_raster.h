@@ -11,8 +11,11 @@ namespace engine {
 // with the pixel-centre rule, texture coordinates (0..1) and colours interpolated linearly,
 // nearest texel, the picture multiplied by the colour, alpha blending as SDL blends when
 // `blend` is set. `texture` may be null (colour only); it must be ARGB8888 as well.
+// A `scissor` limits the pixels written without changing any of them: inside it they are
+// exactly those the drawing without it gives (which `clip` does not promise), so a part of the
+// image can be drawn again alone.
 void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* texture,
                         const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                        bool blend);
+                        bool blend, const SDL_Rect* scissor = nullptr);
 
 }  // namespace engine

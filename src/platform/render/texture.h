@@ -17,7 +17,7 @@ class Resources;
 // missing picture logs one error and yields a magenta placeholder whose `missing()` is true. A
 // loaded picture reads only its size at first and decodes its pixels (straight to 32-bit ARGB) the
 // first time they are needed, so pictures nobody draws cost nothing.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     // Takes ownership of the surface (converted to 32-bit ARGB). Null gives an empty texture.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name = {});
@@ -47,6 +47,8 @@ class Texture {
         return surface_;
     }
     void markChanged() { ++version_; }
+    // Grows at every markChanged(): what a copy of the pixels compares against.
+    uint64_t version() const { return version_; }
     // No pixel is translucent (checked once per change).
     bool opaque() const;
     // Reads one pixel as RGBA (0 outside).

@@ -180,8 +180,7 @@ void VideoSystem::drawFrame() {
     device_->present();
 }
 
-void VideoSystem::compose() {
-    RenderDevice& d = *device_;
+void VideoSystem::compose(RenderDevice& d) {
     d.clear(clearColor_);
     renderWorld(engine_, d);
     std::vector<int> ids;
@@ -196,7 +195,7 @@ void VideoSystem::compose() {
         while (d.currentClip())
             d.popClip();  // a drawer may not leak its clipping
     }
-    ++framesDrawn_;
+    d.finishFrame();
 }
 
 void VideoSystem::endFrame() {

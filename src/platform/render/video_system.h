@@ -88,6 +88,8 @@ class VideoSystem : public EngineSystem {
 
     // Draws one frame now: the world, then the interface.
     void drawFrame();
+    // Draws the same frame into another device (a picture of its own size), nothing presented.
+    void drawInto(RenderDevice& device) { compose(device); }
     // Whether render() draws every frame. On with a window; headless it is off (runs of many
     // frames stay fast) and a screenshot draws the frame it shows.
     void setAutoRender(bool on) { autoRender_ = on; }
@@ -107,7 +109,11 @@ class VideoSystem : public EngineSystem {
   private:
     void openWindow();
     void handleOwnEvent(const SDL_Event& e);
-    void compose();
+    void compose() {
+        compose(*device_);
+        ++framesDrawn_;
+    }
+    void compose(RenderDevice& device);
 
     Engine& engine_;
     Config config_;

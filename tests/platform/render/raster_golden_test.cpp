@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/render/software_raster.h"
@@ -20,6 +21,7 @@ constexpr int kW = 640, kH = 360;
 
 struct Surface {
     SDL_Surface* s;
+    const SDL_Rect* scissor = nullptr;  // what every draw into it is limited to
     Surface(int w, int h)
         : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {}
     ~Surface() { SDL_FreeSurface(s); }
@@ -134,7 +136,7 @@ Mesh loose(Rng& rng, int count, bool gradient) {
 void draw(Surface& target, const SDL_Rect& clip, const Surface* tex, const Mesh& m, bool blend) {
     engine::rasterizeTriangles(target.s, clip, tex ? tex->s : nullptr, m.v.data(),
                                static_cast<int>(m.v.size()), m.i.data(),
-                               static_cast<int>(m.i.size()), blend);
+                               static_cast<int>(m.i.size()), blend, target.scissor);
 }
 
 uint64_t hash(Surface& s) {
@@ -201,6 +203,12 @@ const Case kCases[] = {
      }},
 };
 
+void background(Surface& target) {
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            target.at(x, y) = 0xff000000u | static_cast<uint32_t>(x * 7 + y * 131);
+}
+
 TEST(RasterGolden, EveryCaseDrawsTheSamePixelsAsWhenItWasWritten) {
     Surface opaque(256, 128), alpha(64, 64);
     paint(opaque, false);
@@ -208,12 +216,44 @@ TEST(RasterGolden, EveryCaseDrawsTheSamePixelsAsWhenItWasWritten) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Surface target(kW, kH);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                target.at(x, y) = 0xff000000u | static_cast<uint32_t>(x * 7 + y * 131);
+        background(target);
         c.scene(target, opaque, alpha);
         uint64_t h = hash(target);
         EXPECT_EQ(h, c.expected) << std::hex << "0x" << h;
+    }
+}
+
+// A part of the image drawn again alone, with a scissor, gets exactly the pixels of the whole
+// drawing there and leaves the rest untouched: odd places, one pixel, the image's edges, past
+// them, and an empty one.
+TEST(RasterGolden, AScissoredDrawingMatchesTheWholeDrawingInsideAndWritesNothingOutside) {
+    Surface opaque(256, 128), alpha(64, 64);
+    paint(opaque, false);
+    paint(alpha, true);
+    const SDL_Rect scissors[] = {{37, 21, 211, 97},    {0, 0, kW, 40},      {301, 150, 1, 1},
+                                 {-50, 200, 120, 500}, {kW - 3, 0, 10, kH}, {100, 100, 0, 50}};
+    for (const Case& c : kCases) {
+        Surface whole(kW, kH);
+        background(whole);
+        c.scene(whole, opaque, alpha);
+        for (const SDL_Rect& r : scissors) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(r.x) + "," +
+                         std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+                         std::to_string(r.h));
+            Surface part(kW, kH);
+            background(part);
+            part.scissor = &r;
+            c.scene(part, opaque, alpha);
+            int wrong = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                    uint32_t want = inside ? whole.at(x, y)
+                                           : 0xff000000u | static_cast<uint32_t>(x * 7 + y * 131);
+                    if (part.at(x, y) != want && wrong++ == 0) firstX = x, firstY = y;
+                }
+            EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
+        }
     }
 }
 
