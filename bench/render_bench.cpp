@@ -56,7 +56,7 @@ void strip(Engine& e, const char* name, float z, float base, float height, float
 
 enum Parts { kStrips = 1, kSprites = 2, kTexts = 4, kAll = 7 };
 
-void drawFrames(benchmark::State& state, int parts) {
+void drawFrames(benchmark::State& state, int parts, bool reuse = true) {
     EngineOptions options;
     options.headless = true;
     Engine e(options);
@@ -89,12 +89,13 @@ void drawFrames(benchmark::State& state, int parts) {
         t.characterSize = 0.6f;
     }
     VideoSystem& video = VideoSystem::of(e);
-    // In a run the camera moves every frame and nothing is drawn as it was: the frame is drawn
-    // whole, as a run pays it, not taken from the last one.
-    video.device().setFrameReuse(false);
+    video.device().setFrameReuse(reuse);
     video.drawFrame();
     if (const char* shot = std::getenv("YOKUS_BENCH_SCREENSHOT")) video.saveScreenshot(shot);
+    // In a run the camera follows the vehicle: no frame is the last one again.
+    int frame = 0;
     for (auto _ : state) {
+        cam.setPosition(Vec3{(++frame % 2) * 0.02f, 0, -15});
         video.drawFrame();
         // The frame is done only when the queued drawing has reached the image.
         SDL_RenderFlush(video.device().native());
@@ -104,6 +105,16 @@ void BM_SoftwareFrame720p(benchmark::State& state) {
     drawFrames(state, kAll);
 }
 BENCHMARK(BM_SoftwareFrame720p)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same frame without the image's memory of the last one (the baseline: two clears, the
+// world's and the screen's, each over the whole image).
+void BM_SoftwareFrame720pUnremembered(benchmark::State& state) {
+    drawFrames(state, kAll, false);
+}
+BENCHMARK(BM_SoftwareFrame720pUnremembered)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

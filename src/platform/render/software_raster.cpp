@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -36,17 +40,38 @@ inline uint32_t shade(uint32_t texel, uint32_t r, uint32_t g, uint32_t b, uint32
     return (mul8(ta, a) << 24) | (mul8(tr, r) << 16) | (mul8(tg, g) << 8) | mul8(tb, b);
 }
 
+#if defined(__SSE2__)
+// (x + 127) / 255 for x up to 255 * 255, on eight 16-bit lanes (the same for every such x).
+inline __m128i div255(__m128i x) {
+    __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
 inline uint32_t blendOver(uint32_t src, uint32_t dst) {
     uint32_t sa = src >> 24;
     if (sa == 255) return src;
     if (sa == 0) return dst;
     uint32_t inv = 255 - sa;
+#if defined(__SSE2__)
+    // The four channels at once: the colours weighed by the picture's alpha, its alpha whole.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(src)), zero);
+    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
+    const auto w = static_cast<short>(sa);
+    const __m128i sw = _mm_setr_epi16(w, w, w, 255, 0, 0, 0, 0);
+    const __m128i dw = _mm_set1_epi16(static_cast<short>(inv));
+    __m128i mixed = _mm_add_epi16(div255(_mm_mullo_epi16(s, sw)), div255(_mm_mullo_epi16(d, dw)));
+    mixed = _mm_min_epi16(mixed, _mm_set1_epi16(255));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
     uint32_t r = mul8((src >> 16) & 0xff, sa) + mul8((dst >> 16) & 0xff, inv);
     uint32_t g = mul8((src >> 8) & 0xff, sa) + mul8((dst >> 8) & 0xff, inv);
     uint32_t b = mul8(src & 0xff, sa) + mul8(dst & 0xff, inv);
     uint32_t a = sa + mul8(dst >> 24, inv);
     return (std::min(a, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) |
            std::min(b, 255u);
+#endif
 }
 
 struct TextureView {

@@ -3,6 +3,7 @@
 // case was written. A change that moves a single pixel changes the hash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -221,6 +222,44 @@ TEST(RasterGolden, EveryCaseDrawsTheSamePixelsAsWhenItWasWritten) {
         uint64_t h = hash(target);
         EXPECT_EQ(h, c.expected) << std::hex << "0x" << h;
     }
+}
+
+// A translucent picture drawn one texel to a pixel over the image mixes every alpha with every
+// channel value as the rounded formula says: colour = src * a + dst * (255 - a), alpha =
+// a + dst alpha * (255 - a), each product divided by 255 to the nearest.
+TEST(RasterGolden, TranslucentTexelsMixByTheRoundedFormulaForEveryAlphaAndValue) {
+    Surface picture(256, 256), image(256, 256);
+    auto dst = [](int x, int y) {
+        return (uint32_t((x * 3 + y) & 255) << 24) | (uint32_t(255 - y) << 16) |
+               (uint32_t((x ^ y) & 255) << 8) | uint32_t((x * 7 + y * 5) & 255);
+    };
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            picture.at(x, y) = (uint32_t(x) << 24) | (uint32_t(y) << 16) |
+                               (uint32_t(255 - y) << 8) | uint32_t((y * 3) & 255);
+            image.at(x, y) = dst(x, y);
+        }
+    draw(image, {0, 0, 256, 256}, &picture, upright({{0, 0, 256, 256}}, rgba(255, 255, 255, 255)),
+         true);
+    auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            uint32_t s = picture.at(x, y), d = dst(x, y), a = s >> 24, inv = 255 - a;
+            uint32_t want = d;
+            if (a == 255) want = s;
+            if (a > 0 && a < 255) {
+                want = std::min(a + mul(d >> 24, inv), 255u) << 24;
+                for (int shift : {16, 8, 0})
+                    want |=
+                        std::min(mul((s >> shift) & 255, a) + mul((d >> shift) & 255, inv), 255u)
+                        << shift;
+            }
+            if (image.at(x, y) != want && wrong++ < 3)
+                ADD_FAILURE() << "at " << x << "," << y << std::hex << ": 0x" << image.at(x, y)
+                              << " instead of 0x" << want;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 // A part of the image drawn again alone, with a scissor, gets exactly the pixels of the whole
