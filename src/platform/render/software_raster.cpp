@@ -185,17 +185,20 @@ inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t fl
     uint32_t* out = s.out;
     if constexpr (Textured && !Clamp) {
         const uint8_t* texels = tex.texels;
-        const int pitch = tex.pitch;
-        const int64_t lastV = s.v + int64_t(s.dv) * (s.x1 - s.x0 - 1);
-        if ((s.v >> 16) == (lastV >> 16)) {
-            const uint32_t* line = reinterpret_cast<const uint32_t*>(texels + (s.v >> 16) * pitch);
-            for (int x = s.x0; x < s.x1; ++x, s.u += s.du)
-                put<Blend>(out + x, source<Textured, Uniform, White>(line[s.u >> 16], t, flat, s));
+        // The row keeps to the picture, so its positions never leave 32 bits: they are summed
+        // in 64, which spares widening them at every pixel.
+        const ptrdiff_t pitch = tex.pitch;
+        int64_t u = s.u, v = s.v;
+        const int64_t du = s.du, dv = s.dv;
+        const int64_t lastV = v + dv * (s.x1 - s.x0 - 1);
+        if ((v >> 16) == (lastV >> 16)) {
+            const uint32_t* line = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * pitch);
+            for (int x = s.x0; x < s.x1; ++x, u += du)
+                put<Blend>(out + x, source<Textured, Uniform, White>(line[u >> 16], t, flat, s));
             return;
         }
-        for (int x = s.x0; x < s.x1; ++x, s.u += s.du, s.v += s.dv) {
-            uint32_t texel =
-                reinterpret_cast<const uint32_t*>(texels + (s.v >> 16) * pitch)[s.u >> 16];
+        for (int x = s.x0; x < s.x1; ++x, u += du, v += dv) {
+            uint32_t texel = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * pitch)[u >> 16];
             put<Blend>(out + x, source<Textured, Uniform, White>(texel, t, flat, s));
         }
         return;
