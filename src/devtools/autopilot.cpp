@@ -50,16 +50,24 @@ bool passable(const engine::RaycastHit& h) {
            name.rfind("Malzeme", 0) == 0;
 }
 
-// The first solid thing along a ray, the vehicle's own colliders left out.
+const engine::SceneObject* ownVehicle() {
+    return CarController::instance ? &CarController::instance->vehicleRoot() : nullptr;
+}
+
+// The first solid thing along a ray, the vehicle's own colliders left out; looked at through
+// the shapes taken for this look where there are some.
 engine::RaycastHit solidHit(engine::Engine& engine, engine::Vec2 from, engine::Vec2 direction,
-                            float length) {
+                            float length, const engine::ColumnCaster* sight) {
     auto& physics = engine::PhysicsWorld::of(engine);
-    const engine::SceneObject* own =
-        CarController::instance ? &CarController::instance->vehicleRoot() : nullptr;
-    engine::RaycastHit hit = physics.raycast(from, direction, length, own);
+    const engine::SceneObject* own = ownVehicle();
+    auto cast = [&](engine::Vec2 origin, float distance) {
+        return sight ? sight->raycast(origin, direction, distance)
+                     : physics.raycast(origin, direction, distance, own);
+    };
+    engine::RaycastHit hit = cast(from, length);
     for (int i = 0; i < 8 && hit && passable(hit); ++i) {
         float gone = hit.distance + 0.05f;
-        hit = physics.raycast(from + direction * gone, direction, length - gone, own);
+        hit = cast(from + direction * gone, length - gone);
         if (hit) hit.distance += gone;
     }
     if (hit && passable(hit)) return {};
@@ -69,8 +77,9 @@ engine::RaycastHit solidHit(engine::Engine& engine, engine::Vec2 from, engine::V
 }  // namespace
 
 // Height of the ground below x, looking down from `from`; empty when nothing is there.
-bool groundAt(engine::Engine& engine, float x, float from, float& height) {
-    engine::RaycastHit hit = solidHit(engine, {x, from}, {0, -1}, 400);
+bool groundAt(engine::Engine& engine, float x, float from, float& height,
+              const engine::ColumnCaster* sight) {
+    engine::RaycastHit hit = solidHit(engine, {x, from}, {0, -1}, 400, sight);
     if (!hit) return false;
     height = hit.point.y;
     return true;
@@ -79,18 +88,20 @@ bool groundAt(engine::Engine& engine, float x, float from, float& height) {
 // The ground at x that a vehicle at height `level` drives on: under ground hanging over the road
 // with room for the vehicle (a bowl above the floor) the floor below it, otherwise the ground
 // seen from above.
-bool roadAt(engine::Engine& engine, float x, float level, float from, float& height) {
+bool roadAt(engine::Engine& engine, float x, float level, float from, float& height,
+            const engine::ColumnCaster* sight = nullptr) {
     constexpr float kRoom = 5;  // headroom a vehicle needs under an overhang
     engine::Vec2 start{x, level + 0.5f};
-    engine::RaycastHit over = solidHit(engine, start, {0, 1}, std::max(from - start.y, 0.0f));
+    engine::RaycastHit over =
+        solidHit(engine, start, {0, 1}, std::max(from - start.y, 0.0f), sight);
     if (over && over.distance > kRoom) {
-        engine::RaycastHit floor = solidHit(engine, start, {0, -1}, 400);
+        engine::RaycastHit floor = solidHit(engine, start, {0, -1}, 400, sight);
         if (floor) {
             height = floor.point.y;
             return true;
         }
     }
-    return groundAt(engine, x, from, height);
+    return groundAt(engine, x, from, height, sight);
 }
 
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom) {
@@ -178,7 +189,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
                 if (s.found) h = s.height;
                 return s.found;
             }
-        bool found = roadAt(engine(), x, at.y, look, h);
+        bool found = roadAt(engine(), x, at.y, look, h, sight());
         seen.push_back({key, found, h});
         return found;
     };
@@ -249,7 +260,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
 bool Autopilot::farSideAhead(float x, float takeoff, float look) {
     for (float far = x; far <= x + kFarSide; far += 1.5f) {
         float h = 0;
-        if (groundAt(engine(), far, look, h) && h > takeoff - kLower) return true;
+        if (groundAt(engine(), far, look, h, sight()) && h > takeoff - kLower) return true;
     }
     return false;
 }
@@ -286,12 +297,15 @@ void Autopilot::fixedUpdate() {
     float look = at.y + 60;
     Pedal wanted;
     if (car->isGrounded) {
+        // Every look of this step at the ground ahead (and a little behind) sees these shapes.
+        sight_.take(engine::PhysicsWorld::of(engine()), at.x - 10, at.x + 80, ownVehicle());
         GroundView view = lookAhead(at, v, look);
         seenSlope = view.slope;
         seenBend = view.bend;
         float dt = time().fixedDeltaTime();
         if (!waitsForLift(at, tilt, look, car->speed, dt, wanted))
             wanted = onGround(tilt, view, car->speed);
+        sight_.drop();
     } else {
         heights_.clear();  // what moved is judged from two looks in a row on the ground
         // Where the vehicle will come down: about half a second ahead along its flight.

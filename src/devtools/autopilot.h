@@ -8,6 +8,7 @@
 #include "devtools/autopilot_rain.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "platform/physics/physics_columns.h"
 
 namespace yokus {
 
@@ -71,6 +72,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     Pedal onGround(float tilt, const GroundView& view, float speed);
     Pedal inAir(float tilt, float landingSlope);
     Pedal unstick(Pedal wanted, float speed, float dt);
+    const engine::ColumnCaster* sight() const { return sight_.taken() ? &sight_ : nullptr; }
 
     Pedal pedal_ = Pedal::None;
     float stuckTime_ = 0;
@@ -82,10 +84,14 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     CargoCare cargo_;
     RainDodge rain_;
     bool dodgeRain_ = true;
+    // The shapes around the vehicle, taken at the start of a step's looks on the ground.
+    engine::ColumnCaster sight_;
 };
 
-// Height of the ground below x, looking down from `from`; false when nothing is there.
-bool groundAt(engine::Engine& engine, float x, float from, float& height);
+// Height of the ground below x, looking down from `from`; false when nothing is there. With a
+// sight, looks through the shapes it took.
+bool groundAt(engine::Engine& engine, float x, float from, float& height,
+              const engine::ColumnCaster* sight = nullptr);
 
 // Slope of the ground (degrees, positive uphill) between two x positions seen from above the
 // vehicle; nothing found counts as flat.

@@ -38,7 +38,7 @@ Autopilot::MovingGround Autopilot::watchGround(engine::Vec2 at, float look, floa
     float runRise = 0, runHeight = 0;
     for (int x = first; x <= first + 20; ++x) {
         float h = 0;
-        bool found = groundAt(engine(), static_cast<float>(x), look, h);
+        bool found = groundAt(engine(), static_cast<float>(x), look, h, sight());
         if (found) now[x] = h;
         auto before = heights_.find(x);
         float rise = found && before != heights_.end() && dt > 0 ? (h - before->second) / dt : 0;
@@ -95,8 +95,8 @@ Autopilot::MovingGround Autopilot::watchGround(engine::Vec2 at, float look, floa
 bool Autopilot::barComingLevel(float look, float road) {
     // It turns about the middle of all the ground seen moving.
     float centre = (barFrom_ + barTo_) / 2, near = 0, far = 0;
-    bool both = groundAt(engine(), centre - 1.5f, look, near) &&
-                groundAt(engine(), centre + 1.5f, look, far);
+    bool both = groundAt(engine(), centre - 1.5f, look, near, sight()) &&
+                groundAt(engine(), centre + 1.5f, look, far, sight());
     float angle = both ? std::atan2(far - near, 3.0f) * 57.29578f : 90;
     bool closing = std::fabs(angle) < std::fabs(barAngle_);
     barAngle_ = angle;
@@ -137,7 +137,7 @@ bool Autopilot::waitsForLift(engine::Vec2 at, float tilt, float look, float spee
         return false;
     }
     float road = at.y - 1;
-    groundAt(engine(), at.x, look, road);
+    groundAt(engine(), at.x, look, road, sight());
     bool settled = std::fabs(engine::wrapAngle(tilt)) < 12;
     if (spinner_ && settled && barComingLevel(look, road)) {
         committed_ = 2.0f;

@@ -28,6 +28,10 @@ inline Joint* jointOf(b2Joint* j) {
     return reinterpret_cast<Joint*>(j->GetUserData().pointer);
 }
 
+// A ray against one child shape of a fixture, as the engine's ray casts see it: the segments of
+// one-sided chains are hit from both sides.
+bool rayHitsShape(b2Fixture& f, int child, const b2RayCastInput& input, b2RayCastOutput& out);
+
 // Wakes the bodies touching the given one (after it was moved by code).
 inline void wakeTouching(b2Body& body) {
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)

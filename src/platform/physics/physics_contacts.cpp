@@ -98,6 +98,15 @@ void PhysicsWorld::deliver(Collider& self, Collider& other, const Entry& e, bool
 
 // ---- ray casts --------------------------------------------------------------------------------
 
+bool rayHitsShape(b2Fixture& f, int child, const b2RayCastInput& input, b2RayCastOutput& out) {
+    if (f.GetType() != b2Shape::e_chain) return f.RayCast(&out, input, child);
+    // One-sided chains ignore rays from behind; test the segment as two-sided.
+    b2EdgeShape edge;
+    static_cast<b2ChainShape*>(f.GetShape())->GetChildEdge(&edge, child);
+    edge.m_oneSided = false;
+    return edge.RayCast(&out, input, f.GetBody()->GetTransform(), 0);
+}
+
 namespace {
 
 struct RayQuery {
@@ -114,17 +123,7 @@ struct RayQuery {
         if (skip && (c->object() == skip || c->object()->isChildOf(*skip)))
             return input.maxFraction;
         b2RayCastOutput out;
-        bool hit;
-        if (f->GetType() == b2Shape::e_chain) {
-            // One-sided chains ignore rays from behind; test the segment as two-sided.
-            b2EdgeShape edge;
-            static_cast<b2ChainShape*>(f->GetShape())->GetChildEdge(&edge, proxy->childIndex);
-            edge.m_oneSided = false;
-            hit = edge.RayCast(&out, input, f->GetBody()->GetTransform(), 0);
-        } else {
-            hit = f->RayCast(&out, input, proxy->childIndex);
-        }
-        if (!hit) return input.maxFraction;
+        if (!rayHitsShape(*f, proxy->childIndex, input, out)) return input.maxFraction;
         if (out.fraction < bestFraction) {
             bestFraction = out.fraction;
             best.collider = c;

@@ -1,7 +1,10 @@
 // Ray casts: closest hit, triggers, the vehicle's own colliders skipped, edges from both sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_scene.h"
+#include "platform/physics/physics_columns.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -85,6 +88,63 @@ TEST(Raycast, SkipsNothingButTheGivenTree) {
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit.object()->isChildOf(*other.root));
     EXPECT_EQ(hit.rigidbody(), other.body);
+}
+
+// Column casts answer exactly as the world's ray casts: over a hilly road with a ceiling, a coin,
+// loose and turned boxes, a body out of the physics and the skipped vehicle, straight down and up
+// from many places; off the band or slanted, they are the world's own.
+TEST(ColumnCaster, AnswersAsTheWorldsRayCasts) {
+    testing_support::TestGame game;
+    Engine& e = game.engine();
+    std::vector<Vec2> hills;
+    for (float x = -30; x <= 30; x += 0.7f)
+        hills.push_back({x, 2 * std::sin(x * 0.3f)});
+    e.createObject("MeshPieceFizikyakup").addComponent<EdgeCollider>(hills);
+    e.createObject("UstFizikTekerPatlama")
+        .addComponent<EdgeCollider>(std::vector<Vec2>{{-8, 9}, {0, 8}, {8, 9}},
+                                    EdgeCollider::Side::Below);
+    SceneObject& coin = e.createObject("Coin");
+    coin.setPosition(Vec2{6, 5});
+    coin.addComponent<CircleCollider>(0.5f).setTrigger(true);
+    SceneObject& turned = e.createObject("Turned");
+    turned.setPosition(Vec2{-12, 6});
+    turned.setRotation(30);
+    turned.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
+    turned.addComponent<BoxCollider>(Vec2{3, 1});
+    RigidBody& loose = ball(e, "Loose", {12, 8}, 0.8f);
+    RigidBody& gone = ball(e, "Gone", {-4, 6}, 1.0f);
+    gone.setSimulated(false);
+    Vehicle v = makeVehicle(e, {2, 4});
+    game.runSeconds(0.3);
+    (void)loose;
+
+    PhysicsWorld& world = PhysicsWorld::of(e);
+    ColumnCaster columns(world, -20, 20, v.root);
+    struct Look {
+        float y, dir, length;
+    };
+    const Look looks[] = {{15, -1, 400}, {-10, 1, 30}, {1, -1, 400}, {1, 1, 20}, {7, -1, 3}};
+    int hits = 0;
+    for (float x = -19.9f; x < 20; x += 0.37f)
+        for (const Look& l : looks) {
+            RaycastHit want = world.raycast({x, l.y}, {0, l.dir}, l.length, v.root);
+            RaycastHit got = columns.raycast({x, l.y}, {0, l.dir}, l.length);
+            ASSERT_EQ(got.collider, want.collider) << x << " " << l.y;
+            if (!want) continue;
+            ++hits;
+            EXPECT_EQ(got.point.y, want.point.y) << x << " " << l.y;
+            EXPECT_EQ(got.distance, want.distance);
+            EXPECT_EQ(got.normal.x, want.normal.x);
+            EXPECT_EQ(got.normal.y, want.normal.y);
+        }
+    EXPECT_GT(hits, 300) << "most looks find something";
+    for (auto [origin, direction] :
+         {std::pair{Vec2{40, 15}, Vec2{0, -1}}, std::pair{Vec2{0, 15}, Vec2{0.3f, -1}}}) {
+        RaycastHit want = world.raycast(origin, direction, 100, v.root);
+        RaycastHit got = columns.raycast(origin, direction, 100);
+        EXPECT_EQ(got.collider, want.collider);
+        EXPECT_EQ(got.point.y, want.point.y);
+    }
 }
 
 }  // namespace
