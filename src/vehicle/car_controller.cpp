@@ -209,13 +209,14 @@ void CarController::landingCheck(float dt) {
         rb->moveRotation(rb->rotation() - speedhavada * dt);
 }
 
-// The gas turns the wheels forward with the engine's torque; the brake holds them with the brake
-// torque and then backs the vehicle off at the slower reverse speed.
+// The gas turns the wheels forward with the engine's torque, as far as its power goes; the brake
+// holds them with the brake torque and then backs the vehicle off at the slower reverse speed.
 void CarController::drive(float h) {
     float e = GetEngineValue();
     if (h > 0 || HoriTemp > 0) {
         GravityAyarla(speed < -3 ? 2.0f : 0.98f);
-        motorBack = motorFront = {-e, GetTorqueValue()};
+        motorBack = {-e, pullTorque(0)};
+        motorFront = {-e, pullTorque(1)};
     } else if (h < 0 || HoriTemp < 0) {
         float reverse = vData ? vData->vehicleReverse : 1;
         float hold = vData ? vData->vehicleBrakeTorque : kMotorTorque;

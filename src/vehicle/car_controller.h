@@ -95,6 +95,11 @@ class CarController : public engine::SingleInstance<CarController> {
     }
     // The motors' largest torque per wheel, from the engine level like the engine value.
     float GetTorqueValue() const;
+    // The engine's power per wheel, from the engine level too (0: no limit).
+    float GetPowerValue() const;
+    // The torque the gas gives the wheel of joint `joint` now: the full torque while the wheel
+    // turns slowly, and no more than the power allows once it spins up.
+    float pullTorque(int joint) const;
     void SetVehicleSettings();
 
     // The engine sound's pitch (kept here when the body has no audio source).

@@ -1,4 +1,6 @@
 // The vehicle's tuning: values from the upgrade levels, applied to tires, suspension and fuel.
+#include <cmath>
+
 #include "core/run_events.h"
 #include "platform/core/engine.h"
 #include "platform/core/event_channel.h"
@@ -59,6 +61,24 @@ float CarController::GetTorqueValue() const {
     return attributeValue(vData->vehicleTorqueMin, vData->vehicleTorqueMax,
                           level(engine(), settings::Upgrade::Engine), upgradeSteps(Engine),
                           settings::levelMode(engine()));
+}
+
+float CarController::GetPowerValue() const {
+    if (!vData) return 0;
+    return attributeValue(vData->vehiclePowerMin, vData->vehiclePowerMax,
+                          level(engine(), settings::Upgrade::Engine), upgradeSteps(Engine),
+                          settings::levelMode(engine()));
+}
+
+// A wheel that stands or creeps (a start, a steep grade) gets the engine's full torque; one that
+// spins fast gets what the power leaves, so speed builds over seconds rather than at once.
+float CarController::pullTorque(int joint) const {
+    float full = GetTorqueValue();
+    float power = GetPowerValue();
+    const auto& wheel = motorWheel[static_cast<size_t>(joint)];
+    if (power <= 0 || !wheel) return full;
+    float spin = std::fabs(wheel->jointSpeed()) * engine::kDegToRad;
+    return spin * full > power ? power / spin : full;
 }
 
 // The fuel value follows its level in every game type.

@@ -100,11 +100,13 @@ std::optional<VehicleData> parseVehicleData(std::string_view text, std::string& 
     // The motor fields are optional; one given but unusable refuses the record.
     std::vector<std::string> motorProblems;
     engine::FieldReader motor(where, motorProblems);
-    const engine::Range torque{1e-3, 1e6}, reverse{1e-3, 10};
+    const engine::Range torque{1e-3, 1e6}, reverse{1e-3, 10}, power{0, 1e8};
     d.vehicleTorqueMin = motor.number(j, "vehicleTorqueMin", d.vehicleTorqueMin, torque);
     d.vehicleTorqueMax = motor.number(j, "vehicleTorqueMax", d.vehicleTorqueMax, torque);
     d.vehicleBrakeTorque = motor.number(j, "vehicleBrakeTorque", d.vehicleBrakeTorque, torque);
     d.vehicleReverse = motor.number(j, "vehicleReverse", d.vehicleReverse, reverse);
+    d.vehiclePowerMin = motor.number(j, "vehiclePowerMin", d.vehiclePowerMin, power);
+    d.vehiclePowerMax = motor.number(j, "vehiclePowerMax", d.vehiclePowerMax, power);
     if (motor.anyWarning()) {
         error = motor.lastWarning();
         return std::nullopt;

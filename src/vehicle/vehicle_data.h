@@ -24,8 +24,11 @@ struct VehicleData {
     // How the motors pull, optional (a record without them drives with the plain torque): the
     // largest motor torque per wheel, raised with the engine like the motor speed; the torque
     // that holds the wheels while braking and reversing; reverse motor speed as a fraction of
-    // the engine value.
+    // the engine value; the engine's power per wheel (torque times the wheel's spin in radians
+    // per second), raised with the engine, above which a turning wheel gets less than the full
+    // torque (0: no such limit).
     float vehicleTorqueMin = 750, vehicleTorqueMax = 750;
+    float vehiclePowerMin = 0, vehiclePowerMax = 0;
     float vehicleBrakeTorque = 750;
     float vehicleReverse = 1;
 };

@@ -14,6 +14,23 @@ namespace {
 Vec3 onScreen(DriveScene& s, Vec3 world) {
     return s.parts.camera->getComponent<Camera>()->worldToViewportPoint(world);
 }
+
+// At speed the camera has drawn back with it: toward speed + 15 below 30 units/s; from 30 on, once
+// it is past 35 it holds where it is.
+void expectSpeedZoom(DriveScene& s, float tolerance) {
+    auto* follow = s.parts.camera->getComponent<SmoothFollow2D>();
+    float v = std::clamp(s.controller().speed, 0.0f, 35.0f);
+    if (v < 30) {
+        EXPECT_NEAR(follow->position.z, v + 15, tolerance) << "zoomed out with the speed";
+        return;
+    }
+    float z = follow->position.z;
+    EXPECT_GE(z, 35) << "zoomed out with the speed";
+    EXPECT_LT(z, v + 15);
+    s.game.runSeconds(1);
+    ASSERT_GE(s.controller().speed, 30);
+    EXPECT_FLOAT_EQ(follow->position.z, z) << "held while the speed stays at 30 or more";
+}
 }  // namespace
 
 TEST(Camera, FollowsTheVehicleAndZoomsOutWithSpeed) {
@@ -29,8 +46,7 @@ TEST(Camera, FollowsTheVehicleAndZoomsOutWithSpeed) {
     EXPECT_LT(follow->position.y, 0.5f) << "a little low: the ground is about a third";
     s.input().Gas();
     s.game.runSeconds(8);
-    float v = s.controller().speed;
-    EXPECT_NEAR(follow->position.z, v + 15, 1.0f) << "zoomed out with the speed";
+    expectSpeedZoom(s, 1.0f);
     EXPECT_NEAR(onScreen(s, s.body().gameObject().position()).z, follow->position.z, 0.05f);
 }
 
@@ -157,7 +173,7 @@ TEST_P(Zoom, FollowOffsetsByWorld) {
         EXPECT_NEAR(p.z, v + 15, 0.3f);
     } else {
         EXPECT_FLOAT_EQ(p.x, 0.21f);
-        EXPECT_NEAR(p.z, v + 15, 0.6f);
+        expectSpeedZoom(s, 0.6f);
     }
 }
 

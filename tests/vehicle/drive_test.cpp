@@ -1,6 +1,9 @@
 // Driving the vehicles: the pedals' commands, the motors, gravity and the air rotation.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "drive_scene.h"
 #include "platform/ui/ui_system.h"
 #include "support/events.h"
@@ -39,6 +42,28 @@ TEST(Drive, GasAndBrakeTogetherBrakeAndTheHeldPedalTakesOver) {
     EXPECT_EQ(s.controller().HoriTemp, 1);
     EXPECT_FLOAT_EQ(s.joint(0).motor().motorSpeed, -e);
     EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, s.controller().GetTorqueValue());
+}
+
+// A wheel that turns slowly gets the engine's full torque; one spinning fast only what the
+// engine's power leaves (power / spin), so the pull fades as the speed builds.
+TEST(Drive, TheEnginesPowerLimitsTheTorqueOfAFastWheel) {
+    DriveScene s;
+    flatGround(s.e(), -50, 600, 0);
+    s.place({0, 10});
+    auto tuned = std::make_shared<VehicleData>(*s.controller().vData);
+    tuned->vehiclePowerMax = tuned->vehicleTorqueMax * 10;  // full torque up to 10 radians/s
+    s.controller().vData = tuned;
+    const VehicleData& data = *tuned;
+    s.input().Gas();
+    s.step();
+    EXPECT_FLOAT_EQ(s.joint(0).motor().maxMotorTorque, data.vehicleTorqueMax) << "from a stand";
+    s.game.runSeconds(4);
+    for (int i : {0, 1}) {
+        float spin = std::fabs(s.joint(i).jointSpeed()) * engine::kDegToRad;
+        ASSERT_GT(spin * data.vehicleTorqueMax, data.vehiclePowerMax) << "spinning fast";
+        EXPECT_NEAR(s.joint(i).motor().maxMotorTorque, data.vehiclePowerMax / spin,
+                    0.05f * data.vehiclePowerMax / spin);
+    }
 }
 
 TEST(Drive, ReleasingBothPedalsSwitchesTheMotorsOff) {

@@ -59,7 +59,8 @@ TEST(Records, BrokenRecordsAreRefused) {
 }
 
 // The motor fields are optional: without them a vehicle pulls, brakes and reverses with the plain
-// torque at the full engine value; given, they must be positive numbers.
+// torque at the full engine value and no power limit; given, they must be positive numbers (the
+// power may be 0: no limit).
 TEST(Records, MotorFieldsAreOptionalAndMustBePositive) {
     const std::string base =
         R"("vehicleEngineMin": 1, "vehicleEngineMax": 2, "vehicleSuspansionMin": 0.1,
@@ -71,15 +72,18 @@ TEST(Records, MotorFieldsAreOptionalAndMustBePositive) {
     EXPECT_FLOAT_EQ(plain->vehicleTorqueMax, CarController::kMotorTorque);
     EXPECT_FLOAT_EQ(plain->vehicleBrakeTorque, CarController::kMotorTorque);
     EXPECT_FLOAT_EQ(plain->vehicleReverse, 1);
+    EXPECT_FLOAT_EQ(plain->vehiclePowerMax, 0) << "no power limit";
     auto tuned = parseVehicleData("{" + base +
                                       R"(, "vehicleTorqueMin": 200, "vehicleTorqueMax": 300,
-                                         "vehicleBrakeTorque": 400, "vehicleReverse": 0.4})",
+                                         "vehicleBrakeTorque": 400, "vehicleReverse": 0.4,
+                                         "vehiclePowerMin": 900, "vehiclePowerMax": 1800})",
                                   error);
     ASSERT_TRUE(tuned) << error;
     EXPECT_FLOAT_EQ(tuned->vehicleTorqueMin, 200);
     EXPECT_FLOAT_EQ(tuned->vehicleReverse, 0.4f);
+    EXPECT_FLOAT_EQ(tuned->vehiclePowerMax, 1800);
     for (const char* bad : {R"("vehicleTorqueMax": "strong")", R"("vehicleReverse": 0)",
-                            R"("vehicleBrakeTorque": -5)"}) {
+                            R"("vehicleBrakeTorque": -5)", R"("vehiclePowerMax": -1)"}) {
         error.clear();
         EXPECT_FALSE(parseVehicleData("{" + base + ", " + bad + "}", error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

@@ -1,8 +1,9 @@
 // vehicle_report [VEHICLE]: drives every vehicle (or one) in level tuning and in base and full
 // distance tuning over test tracks built by the road builder, and prints one table: time from
 // 0 to 10 units/s, top speed, braking distance from top speed, reverse speed, steepest grade
-// climbed, the 2-unit step, the largest tilt with the gas held from a standstill, the jump and
-// its landing, and the coins swept per pair.
+// climbed (ramps up to 60 degrees), the 2-unit step, the largest tilt with the gas held from a
+// standstill, the jump and its landing, a hard landing with the gas held, and the coins swept per
+// pair.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -112,6 +113,35 @@ std::string jump(int v, const vr::Tuning& t) {
     return text;
 }
 
+// The careless driver: the gas held all the way off a 12-unit ledge at full speed and on after
+// the landing (the gas in the air turns the nose up). Whether the vehicle lands on its wheels.
+std::string hardLanding(int v, const vr::Tuning& t) {
+    float edge = 0;
+    vr::Trial trial(YOKUS_BUILD_RESOURCES, v, t, vr::dropTrack(12, edge));
+    trial.gas(true);
+    bool flew = false, flipped = false;
+    float landing = 0;
+    double landedAt = -1;
+    while (trial.time() < 40 && !trial.over() && trial.position().x < edge + 160) {
+        trial.frame();
+        flipped = flipped || std::fabs(trial.tilt()) > 90;
+        if (!flew && trial.position().x > edge && !trial.grounded()) flew = true;
+        if (flew && landedAt < 0 && trial.grounded()) {
+            landedAt = trial.time();
+            landing = trial.tilt();
+        }
+        if (landedAt >= 0 && trial.time() - landedAt > 3) break;
+    }
+    flipped = flipped || trial.over();
+    char text[64];
+    if (landedAt < 0 && !trial.over())
+        std::snprintf(text, sizeof text, "never lands");
+    else
+        std::snprintf(text, sizeof text, "lands at %.0f°, %s", landing,
+                      flipped ? "flipped" : "upright");
+    return text;
+}
+
 std::string seconds(float s) {
     char text[32];
     if (s < 0) return "never";
@@ -122,20 +152,21 @@ std::string seconds(float s) {
 void row(int v, const vr::Tuning& t) {
     Flat f = flat(v, t);
     int steepest = 0;
-    for (int g : {15, 30, 45, 60})
+    for (int g : {15, 30, 45, 50, 55, 60})
         if (climbs(v, t, static_cast<float>(g))) steepest = g;
     bool step = stepsUp(v, t);
     std::string j = jump(v, t);
+    std::string hard = hardLanding(v, t);
     char braking[32], coins[32], tilt[32];
     std::snprintf(braking, sizeof braking, f.braking < 0 ? "-" : "%.1f", f.braking);
     std::snprintf(coins, sizeof coins, "%.2f (%d/%d)",
                   f.coinsPlaced ? 2.0f * f.coinsPicked / f.coinsPlaced : 0.0f, f.coinsPicked,
                   f.coinsPlaced);
     std::snprintf(tilt, sizeof tilt, "%.0f°, %s", f.tilt, f.flipped ? "flipped" : "upright");
-    std::printf("| %s | %s | %s | %.1f | %s | %.1f | %s | %s | %s | %s | %s |\n", kNames[v], t.name,
-                seconds(f.toTen).c_str(), f.top, braking, f.reverse,
+    std::printf("| %s | %s | %s | %.1f | %s | %.1f | %s | %s | %s | %s | %s | %s |\n", kNames[v],
+                t.name, seconds(f.toTen).c_str(), f.top, braking, f.reverse,
                 steepest ? (std::to_string(steepest) + "°").c_str() : "< 15°", step ? "yes" : "no",
-                tilt, j.c_str(), coins);
+                tilt, j.c_str(), hard.c_str(), coins);
     std::fflush(stdout);
 }
 
@@ -145,8 +176,10 @@ int main(int argc, char** argv) {
     int only = argc > 1 ? std::atoi(argv[1]) : -1;
     std::printf(
         "| vehicle | tuning | 0 to 10 u/s | top speed u/s | braking from top | reverse u/s | "
-        "steepest climb | 2-unit step | tilt, gas from standstill | jump | coins per pair |\n"
-        "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
+        "steepest climb | 2-unit step | tilt, gas from standstill | jump | hard landing, gas held "
+        "| "
+        "coins per pair |\n"
+        "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
     for (int v = 0; v < kVehicles; ++v) {
         if (only >= 0 && v != only) continue;
         for (const vr::Tuning& t : kTunings)

@@ -59,4 +59,11 @@ std::string jumpTrack(float& lipX) {
                 level(lipX + 1, lipX + 200, kRoadY - 12));
 }
 
+std::string dropTrack(float height, float& edgeX) {
+    edgeX = kPlaceX + 120;
+    return road(level(kStartX - 10, edgeX, kRoadY) +
+                line(edgeX + 0.2f, kRoadY - height, edgeX + 0.5f, kRoadY - height) +
+                level(edgeX + 1, edgeX + 200, kRoadY - height));
+}
+
 }  // namespace vehicle_report

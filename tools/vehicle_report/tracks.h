@@ -21,5 +21,7 @@ std::string stepTrack(float height);
 // A long flat run-up, a kicker of 15 degrees rising 3 units, then a drop to 12 units below the
 // run-up and a flat landing. Returns the kicker's lip x.
 std::string jumpTrack(float& lipX);
+// A long flat run-up ending at a ledge `height` units over a flat landing. Returns the ledge's x.
+std::string dropTrack(float height, float& edgeX);
 
 }  // namespace vehicle_report
