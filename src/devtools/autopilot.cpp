@@ -85,6 +85,16 @@ bool groundAt(engine::Engine& engine, float x, float from, float& height,
     return true;
 }
 
+bool fixedGroundAt(engine::Engine& engine, float x, float from, float& height,
+                   const engine::ColumnCaster* sight) {
+    engine::RaycastHit hit = solidHit(engine, {x, from}, {0, -1}, 400, sight);
+    if (!hit) return false;
+    const engine::RigidBody* body = hit.rigidbody();
+    if (body && body->bodyType() == engine::BodyType::Dynamic) return false;
+    height = hit.point.y;
+    return true;
+}
+
 // The ground at x that a vehicle at height `level` drives on: under ground hanging over the road
 // with room for the vehicle (a bowl above the floor) the floor below it, otherwise the ground
 // seen from above.

@@ -93,6 +93,11 @@ class Autopilot : public engine::Behaviour<Autopilot> {
 bool groundAt(engine::Engine& engine, float x, float from, float& height,
               const engine::ColumnCaster* sight = nullptr);
 
+// As groundAt, but false where the first thing below is loose (a crate, a parked van, a slab on
+// chains): pushed about by the vehicle, never ground that moves on its own.
+bool fixedGroundAt(engine::Engine& engine, float x, float from, float& height,
+                   const engine::ColumnCaster* sight = nullptr);
+
 // Slope of the ground (degrees, positive uphill) between two x positions seen from above the
 // vehicle; nothing found counts as flat.
 float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings_keys.h"
+#include "core/world.h"
 #include "devtools/autopilot.h"
 #include "platform/core/math.h"
 
@@ -32,13 +34,16 @@ constexpr float kLeadHigh = 0.8f;    // ...until it is this far below
 Autopilot::MovingGround Autopilot::watchGround(engine::Vec2 at, float look, float dt) {
     MovingGround seen;
     std::map<int, float> now;
+    // World 2's crates and parked vans are shoved aside or driven over, never waited for.
+    const bool pushedAbout = keys::hangidunya().read(engine()) == world::Unselected;
     const int first = static_cast<int>(std::floor(at.x)) - 2;
     int runStart = 0, runLength = 0, turnStart = 0, turnLength = 0;
     bool turnUp = false, turnDown = false;
     float runRise = 0, runHeight = 0;
     for (int x = first; x <= first + 20; ++x) {
         float h = 0;
-        bool found = groundAt(engine(), static_cast<float>(x), look, h, sight());
+        bool found = pushedAbout ? fixedGroundAt(engine(), static_cast<float>(x), look, h, sight())
+                                 : groundAt(engine(), static_cast<float>(x), look, h, sight());
         if (found) now[x] = h;
         auto before = heights_.find(x);
         float rise = found && before != heights_.end() && dt > 0 ? (h - before->second) / dt : 0;

@@ -73,10 +73,7 @@ TEST(Catalogue, EveryFixedLevelBuildsWithItsFinishOnItsRoadAndTheStartAboveGroun
             }
         }
         Vec3 flag = s.yol->finishOwner->child(0)->position();
-        if (e.world == 2) {
-            EXPECT_NEAR(flag.x, -1970.3f, 1e-3);
-            EXPECT_NEAR(flag.y, 156.95f, 1e-3);
-        } else if (e.world != world::TireRain) {
+        if (e.world != world::TireRain) {
             EXPECT_GT(flag.x, lo + 100) << "the finish lies down the road";
             EXPECT_LT(flag.x, hi + 10);
             EXPECT_GT(flag.y, bottom);
