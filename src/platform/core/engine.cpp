@@ -17,8 +17,13 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    // Every object goes: the name and tag lists go at once after them rather than one entry at a
+    // time (lookups skip what is being destroyed in the meantime).
+    tearingDown_ = true;
     while (!roots_.empty())
         destroyImmediate(*roots_.back());
+    byName_.clear();
+    byTag_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     templates_.clear();
@@ -176,6 +181,7 @@ void Engine::unregisterObject(SceneObject& o) {
         --liveObjects_;
     }
     o.slot_ = -1;
+    if (tearingDown_) return;
     unindexName(o);
     unindexTag(o);
 }

@@ -226,6 +226,7 @@ class Engine {
     std::string activeScene_;
     std::string pendingScene_;
     bool compactNeeded_ = false;
+    bool tearingDown_ = false;  // the engine is being destroyed
 };
 
 }  // namespace engine

@@ -32,9 +32,15 @@ bool onSomeDisplay(int x, int y) {
 
 VideoSystem::VideoSystem(Engine& engine, Config config) : engine_(engine), config_(config) {
     if (!config_.headless) openWindow();
-    if (!device_)
-        device_ = RenderDevice::createSoftware(config_.width, config_.height, engine.log());
     autoRender_ = window_ != nullptr;
+}
+
+// Off screen the image is made when something first draws or measures: a headless run that
+// never does so spares its memory.
+RenderDevice& VideoSystem::device() {
+    if (!device_)
+        device_ = RenderDevice::createSoftware(config_.width, config_.height, engine_.log());
+    return *device_;
 }
 
 void VideoSystem::openWindow() {
@@ -76,6 +82,9 @@ VideoSystem& VideoSystem::of(Engine& engine) {
 }
 
 Vec2 VideoSystem::drawableSize() const {
+    if (!device_)
+        return {static_cast<float>(std::max(config_.width, 1)),
+                static_cast<float>(std::max(config_.height, 1))};
     return device_->size();
 }
 
@@ -87,7 +96,13 @@ Vec2 VideoSystem::windowSize() const {
 }
 
 void VideoSystem::setHeadlessSize(int width, int height) {
-    if (!window_) device_->resize(width, height);
+    if (window_) return;
+    if (device_) {
+        device_->resize(width, height);
+    } else if (width > 0 && height > 0) {
+        config_.width = width;
+        config_.height = height;
+    }
 }
 
 void VideoSystem::setFullscreen(bool on) {
@@ -100,7 +115,7 @@ void VideoSystem::setWindowMode(const WindowMode& mode) {
     if (requestedMode_ == mode) return;
     requestedMode_ = mode;
     if (!window_) {
-        if (!mode.fullscreen) device_->resize(mode.width, mode.height);
+        if (!mode.fullscreen) setHeadlessSize(mode.width, mode.height);
         return;
     }
     if (!mode.fullscreen) {
@@ -177,7 +192,7 @@ void VideoSystem::render() {
 
 void VideoSystem::drawFrame() {
     compose();
-    device_->present();
+    device().present();
 }
 
 void VideoSystem::compose(RenderDevice& d) {
@@ -199,13 +214,13 @@ void VideoSystem::compose(RenderDevice& d) {
 }
 
 void VideoSystem::endFrame() {
-    device_->endFrame();
+    if (device_) device_->endFrame();
 }
 
 bool VideoSystem::saveScreenshot(const std::filesystem::path& file) {
     // Drawn again without presenting: a window's frame cannot be read back once shown.
     compose();
-    return device_->savePng(file);
+    return device().savePng(file);
 }
 
 }  // namespace engine

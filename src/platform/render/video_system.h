@@ -45,7 +45,7 @@ class VideoSystem : public EngineSystem {
 
     bool hasWindow() const { return window_ != nullptr; }
     SDL_Window* window() const { return window_; }
-    RenderDevice& device() { return *device_; }
+    RenderDevice& device();
     // The drawing surface in pixels (HiDPI: larger than the window's size in points).
     Vec2 drawableSize() const;
     // The window in SDL's window coordinates (mouse events use these); headless = drawableSize.
@@ -110,7 +110,7 @@ class VideoSystem : public EngineSystem {
     void openWindow();
     void handleOwnEvent(const SDL_Event& e);
     void compose() {
-        compose(*device_);
+        compose(device());
         ++framesDrawn_;
     }
     void compose(RenderDevice& device);
