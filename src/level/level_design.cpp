@@ -17,86 +17,86 @@ const std::array<LevelDesign, 24> kWorld0 = {{
     {"rolling hills", {15, 10}, 0},                                                 // level 2
     {"rolling hills, crest", {15, 7}, 182},                                         // level 3
     {"rolling hills, crest", {15, 12}, 138},                                        // level 4
-    {"crest, jump and landing", {15, 10}, 160},                                     // level 5
-    {"rolling hills, jump and landing, drop (balance in the air)", {15, 14}, 214},  // level 6
-    {"crest, bowl, jump and landing", {20, 10}, 209},                               // level 7
+    {"crest, jump and landing", {15, 8}, 160},                                      // level 5
+    {"rolling hills, jump and landing, drop (balance in the air)", {20, 13}, 214},  // level 6
+    {"crest, bowl, jump and landing", {20, 8}, 209},                                // level 7
     {"drop (balance in the air), steep climb, crest", {25, 14}, 257},               // level 8
     {"rope bridge, crest, steep climb, jump and landing", {30, 15}, 314},           // level 9
-    {"jump and landing, bowl, crest", {30, 16}, 311},                               // level 10
-    {"crest, jump and landing, drop (balance in the air), bowl", {30, 29}, 381},    // level 11
+    {"jump and landing, bowl, crest", {30, 26}, 311},                               // level 10
+    {"crest, jump and landing, drop (balance in the air), bowl", {35, 23}, 381},    // level 11
     {"downhill waves, a last drop", {30, 10}, 200},                                 // level 12
     {"drop (balance in the air), jump and landing, crest, rope bridge, steep climb",
-     {35, 20},
+     {35, 23},
      421},                                                                         // level 13
-    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 26}, 475},  // level 14
+    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 25}, 475},  // level 14
     {"stone slab, crest, drop (balance in the air), jump and landing, steep climb",
-     {40, 20},
+     {35, 20},
      411},  // level 15
     {"crest, jump and landing, bowl, steep climb, drop (balance in the air)",
-     {40, 31},
+     {40, 27},
      513},                                                                        // level 16
-    {"steep climb, crest, jump and landing, stone slab", {40, 28}, 520},          // level 17
-    {"bowl, crest, jump and landing, drop (balance in the air)", {40, 20}, 353},  // level 18
-    {"rolling hills, jump and landing, steep climb, crest", {45, 31}, 533},       // level 19
+    {"steep climb, crest, jump and landing, stone slab", {40, 22}, 520},          // level 17
+    {"bowl, crest, jump and landing, drop (balance in the air)", {45, 30}, 353},  // level 18
+    {"rolling hills, jump and landing, steep climb, crest", {40, 40}, 533},       // level 19
     {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
-     {45, 28},
+     {50, 26},
      499},  // level 20
     {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
-     {50, 40},
+     {45, 36},
      644},                                        // level 21
     {"long jump, bowl and loop", {35, 26}, 300},  // level 22
     {"jump and landing, crest, bowl, drop (balance in the air), steep climb",
-     {55, 31},
+     {60, 35},
      638},  // level 23
     {"rolling hills, crest, jump and landing, rope bridge, steep climb, drop (balance in the air), "
      "bowl",
-     {55, 40},
+     {55, 51},
      705},  // level 24
 }};
 
 const std::array<LevelDesign, 24> kWorld1 = {{
     {"a pit", {10, 6}, 100},                                         // level 1
     {"slab over a pit", {10, 5}, 103},                               // level 2
-    {"crest, slab over a pit, stone slab", {20, 13}, 221},           // level 3
+    {"crest, slab over a pit, stone slab", {20, 12}, 221},           // level 3
     {"hanging slabs, steep climb, slab over a pit", {20, 15}, 298},  // level 4
     {"slab over a pit, slab steps, crest", {25, 10}, 261},           // level 5
     {"stone slab, crest, hanging slabs", {25, 12}, 244},             // level 6
     {"stone slab, jump and landing, slab over a pit, steep climb, crest",
-     {30, 26},
+     {35, 26},
      430},  // level 7
     {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
-     {35, 20},
+     {35, 18},
      397},  // level 8
     {"hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep climb, "
      "stone slab",
-     {35, 25},
+     {40, 25},
      561},  // level 9
     {"stone slab, hanging slabs, drop (balance in the air), slab over a pit",
-     {35, 20},
+     {35, 21},
      371},                                                                   // level 10
     {"slab steps, crest, jump and landing, hanging slabs", {45, 23}, 376},   // level 11
-    {"hanging slabs, steep climb, jump and landing, crest", {45, 27}, 518},  // level 12
+    {"hanging slabs, steep climb, jump and landing, crest", {40, 28}, 518},  // level 12
     {"slab over a pit, crest, jump and landing, steep climb, hanging slabs, stone slab",
-     {45, 26},
+     {40, 22},
      558},                                                                           // level 13
-    {"hanging slabs, crest, slab steps, drop (balance in the air)", {45, 15}, 401},  // level 14
-    {"slab over a pit, steep climb, jump and landing, stone slab", {55, 20}, 420},   // level 15
+    {"hanging slabs, crest, slab steps, drop (balance in the air)", {65, 15}, 401},  // level 14
+    {"slab over a pit, steep climb, jump and landing, stone slab", {30, 20}, 420},   // level 15
     {"hanging slabs over a pit", {15, 5}, 140},                                      // level 16
-    {"jump and landing, slab steps, crest", {55, 18}, 366},                          // level 17
+    {"jump and landing, slab steps, crest", {45, 17}, 366},                          // level 17
     {"slab over a pit, jump and landing, hanging slabs, crest, drop (balance in the air)",
-     {55, 31},
+     {50, 31},
      693},  // level 18
     {"slab steps, jump and landing, stone slab, hanging slabs, drop (balance in the air)",
-     {60, 27},
+     {60, 23},
      520},                                                                  // level 19
-    {"hanging slabs, jump and landing, slab steps", {65, 23}, 442},         // level 20
-    {"slab steps, jump and landing, loose blocks", {65, 15}, 295},          // level 21
-    {"jump and landing, slab steps, crest, hanging slabs", {65, 25}, 479},  // level 22
+    {"hanging slabs, jump and landing, slab steps", {45, 22}, 442},         // level 20
+    {"slab steps, jump and landing, loose blocks", {35, 15}, 295},          // level 21
+    {"jump and landing, slab steps, crest, hanging slabs", {55, 34}, 479},  // level 22
     {"slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab over a pit",
-     {75, 43},
+     {75, 39},
      831},  // level 23
     {"crest, stone slab, jump and landing, hanging slabs, slab steps, steep climb",
-     {105, 33},
+     {65, 38},
      678},  // level 24
 }};
 
