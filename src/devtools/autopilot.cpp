@@ -19,6 +19,7 @@
 #include "objects/score_item.h"
 #include "platform/core/names.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/ui_button.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 
@@ -289,6 +290,12 @@ void Autopilot::fixedUpdate() {
         press(move == RainDodge::Move::Right  ? Pedal::Gas
               : move == RainDodge::Move::Left ? Pedal::Brake
                                               : Pedal::None);
+        return;
+    }
+    // World 2 opens with the pedals hidden: the start control brings them out, as for a player.
+    if (engine::SceneObject* go = find("YolCizButon")) {
+        if (auto* button = go->getComponent<engine::UiButton>()) button->tap();
+        press(Pedal::None);
         return;
     }
     const bool cargo = keys::hangidunya().read(engine()) == 3;

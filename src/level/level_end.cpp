@@ -5,6 +5,7 @@
 #include "core/settings_keys.h"
 #include "economy/coin_controller.h"
 #include "level/custom_run.h"
+#include "level/level_catalogue.h"
 #include "level/level_end_ui.h"
 #include "level/level_stars.h"
 #include "level/road_distance.h"
@@ -163,8 +164,9 @@ engine::Routine LevelEnd::completionRoutine(int world, int level) {
     if (SceneObject* time = panel ? panel->findDescendant("OzelSureText") : nullptr)
         time->setActive(world == world::Custom);
     offerOnCompletion();
-    // The player's own levels stand alone: none follows.
-    if (NextLevelButton) NextLevelButton->setActive(level + 1 < 25 && world != world::Custom);
+    // The player's own levels stand alone: none follows; world 2 ends at its tenth level.
+    const int last = world == world::Unselected ? kWorld2Levels : kLevelsPerWorld;
+    if (NextLevelButton) NextLevelButton->setActive(level < last && world != world::Custom);
     if (levelfailed) levelfailed->setActive(false);
     host().startRoutine(BirazBekleZamaniDurdur());
     co_await engine::WaitSeconds{1.5f};

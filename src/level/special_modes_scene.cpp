@@ -72,6 +72,28 @@ void buildFillControl(engine::Engine& e, YolCiz& yol) {
     yol.kargodoldur = fill.gameObject().handle();
 }
 
+// World 2 opens with the pedals hidden, so the player looks the road over first: this control
+// over the pedals' place brings them out.
+void buildStartControl(engine::Engine& e, YolCiz& yol) {
+    SceneObject& canvas = engine::createCanvas(e, "YolCiz", 15);
+    engine::UiButton& go = engine::createButton(canvas, "YolCizButon", "", {0.5f, 0}, {0, 130},
+                                                {420, 110}, "YolCizText");
+    if (auto* image = go.gameObject().getComponent<engine::UiImage>())
+        image->setPicture("Ui/button_orange");
+    if (SceneObject* label = go.gameObject().findChild("YolCizText"))
+        if (auto* text = label->getComponent<engine::UiText>()) {
+            text->setFontSize(34);
+            text->setBold(true);
+            text->setColor(kValue);
+        }
+    auto road = yol.handle<YolCiz>();
+    go.onClick.add([road] {
+        if (road) road->YolCizimBitir();
+    });
+    go.gameObject().setActive(false);
+    yol.yolcizbuton = go.gameObject().handle();
+}
+
 // The loading chute over the trailer's start place, and the tire world's sign.
 void buildScenery(engine::Engine& e, YolCiz& yol) {
     SceneObject& chute = e.createObject("MalzemeBorusu");
@@ -112,6 +134,7 @@ void buildSpecialModeObjects(engine::Engine& e, YolCiz& yol) {
     registerModeTemplates(e);
     buildSpawners(e, yol);
     buildFillControl(e, yol);
+    buildStartControl(e, yol);
     buildScenery(e, yol);
 }
 

@@ -82,10 +82,13 @@ void YolCiz::startStep() {
     LevelSec(level, world);
     hangiarabahizguc = 1;
     if (playing) {
+        show(yolcizbuton, false);
         if (world == world::Cargo) {
             show(kargodoldur, true);
         } else if (world == world::Unselected) {
             show(gazfiren, false);
+            show(yolcizbuton, true);
+            SetTranslatedLabel(e, "YolCizText", "oyun_yolacik");
         } else {
             show(gazfiren, true);
             show(kargodoldur, false);

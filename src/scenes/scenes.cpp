@@ -34,6 +34,7 @@
 #include "ui/ses_yoneticisi.h"
 #include "ui/settings_loader.h"
 #include "ui/settings_panel.h"
+#include "vehicle/pedals.h"
 #include "vehicle/vehicle_scene.h"
 
 namespace yokus {
@@ -103,6 +104,7 @@ UiYonetimi& buildMainScene(engine::Engine& e) {
     YolCiz& road = buildLevelRuntime(e);
     WayCreator& distance = buildDistanceMode(e, road);
     InLevelDisplay display = buildInLevelDisplay(e);
+    road.gazfiren = named(e, kPedalButtons);
     road._LevelIcon = display.level->handle();
     road._SkorIcon = display.score->handle();
     road._CanIcon = display.lives->handle();

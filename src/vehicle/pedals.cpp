@@ -45,8 +45,11 @@ engine::UiButton& pedal(engine::SceneObject& parent, const char* name, const cha
 }  // namespace
 
 CarInput& buildPedals(engine::SceneObject& canvas) {
-    engine::SceneObject& pedals = engine::createStretched(canvas, "_GazFiren");
-    auto& input = pedals.addComponent<CarInput>();
+    engine::SceneObject& holder = engine::createStretched(canvas, "_GazFiren");
+    auto& input = holder.addComponent<CarInput>();
+    // The two buttons in a group of their own, which the level runtime hides and shows; the
+    // input keeps running whether they show or not.
+    engine::SceneObject& pedals = engine::createStretched(holder, kPedalButtons);
     engine::UiButton& brake =
         pedal(pedals, "BrakeButton", "BrakeText", "Ui/brake", {0, 0}, {130, 130});
     engine::UiButton& gas = pedal(pedals, "GasButton", "GazText", "Ui/gas", {1, 0}, {-130, 130});

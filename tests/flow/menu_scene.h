@@ -39,6 +39,7 @@ struct MenuScene {
     }
     // The pedals show and take a press only during a run.
     bool pedalsTakePresses() {
+        if (!game.object("GasButton")) return false;  // hidden with their group
         bool held = game.press("GasButton");
         game.release("GasButton");
         return held;

@@ -125,6 +125,7 @@ const std::vector<std::string>& languageKeys() {
                                       "oyun_firen",
                                       "oyun_aracidurdur",
                                       "oyun_konteyniridoldur",
+                                      "oyun_yolacik",
                                       "oyun_hedef",
                                       "oyun_skor",
                                       "oyun_skorbest",
