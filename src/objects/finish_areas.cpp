@@ -10,6 +10,7 @@
 #include "platform/core/event_channel.h"
 #include "platform/core/names.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_collider.h"
 
 namespace yokus {
 
@@ -20,6 +21,19 @@ void updateUnlockedLevel(engine::Engine& engine) {
     if (key && level > key->read(engine)) key->write(engine, level + 1);
 }
 
+namespace {
+
+// Only the vehicle finishes a level: a crate shoved ahead, a parked van rolling downhill or a
+// spilled load that drops into the area does not.
+bool vehicleEntered(const engine::Contact& contact) {
+    if (!contact.other) return false;
+    for (const engine::SceneObject* o = &contact.other->gameObject(); o; o = o->parent())
+        if (o->tag() == "TempVehicle") return true;
+    return false;
+}
+
+}  // namespace
+
 void BitisAlani::start() {
     source = addPickupSound(*this, sound);
 }
@@ -28,7 +42,8 @@ void BitisAlani::visitReferences(engine::CloneMap& map) {
     map(source);
 }
 
-void BitisAlani::onTriggerEnter(const engine::Contact&) {
+void BitisAlani::onTriggerEnter(const engine::Contact& contact) {
+    if (!vehicleEntered(contact)) return;
     std::string_view name = engine::trim(engine::baseName(gameObject().name()));
     engine::Engine& e = engine();
     if (name == "bitisalani")
@@ -60,8 +75,8 @@ void BitisAlani::update() {
     if (counter && soundEffectsOn(e) && source && !source->isPlaying()) source->play();
 }
 
-void BitisAlaniTekBayrak::onTriggerEnter(const engine::Contact&) {
-    if (!birkez) return;
+void BitisAlaniTekBayrak::onTriggerEnter(const engine::Contact& contact) {
+    if (!birkez || !vehicleEntered(contact)) return;
     engine::Engine& e = engine();
     engine::SceneObject* trailer = e.find("FillTrailer");
     if (trailer && trailer->activeInHierarchy()) {

@@ -12,9 +12,11 @@ using engine::Vec2;
 
 namespace {
 
-// A dynamic box named like a vehicle part, dropped from `at`.
-engine::SceneObject& dropPart(engine::Engine& e, const char* name, Vec2 at, float size = 1) {
+// A dynamic box named like a vehicle part (of a vehicle, unless `loose`), dropped from `at`.
+engine::SceneObject& dropPart(engine::Engine& e, const char* name, Vec2 at, float size = 1,
+                              bool loose = false) {
     auto& o = e.createObject(name);
+    if (!loose) o.setTag("TempVehicle");
     o.setPosition(at);
     o.addComponent<engine::RigidBody>();
     o.addComponent<engine::BoxCollider>(Vec2{size, size});
@@ -51,6 +53,22 @@ TEST(FinishArea, EnteredAreaCompletesOnTheNextFrame) {
     EXPECT_EQ(keys::bitisdurum().read(s.e()), values::aracdisarda);
     EXPECT_EQ(s.runtime->endReason, "completed");
     EXPECT_GT(other.timeLeft, 3.9f);  // the other area had barely started counting
+}
+
+// A crate or a parked van that drops into the area finishes nothing; the vehicle after it does.
+TEST(FinishArea, OnlyTheVehicleFinishes) {
+    RunScene s(2, 1);
+    keys::bitisdurum().write(s.e(), values::aracdisarda);
+    area(s.e(), "bitisalani", {0, 0}).addComponent<BitisAlani>();
+    dropPart(s.e(), "TestKutu_-1", {0, 2}, 1, true);
+    dropPart(s.e(), "Car1(Clone)", {0, 4}, 1, true);
+    s.game.runSeconds(1);
+    EXPECT_EQ(s.state(), GameState::Play);
+    EXPECT_EQ(keys::bitisdurum().read(s.e()), values::aracdisarda);
+    dropPart(s.e(), "Collider", {0, 8});
+    s.game.runSeconds(2);
+    EXPECT_EQ(s.state(), GameState::Over);
+    EXPECT_EQ(s.runtime->endReason, "completed");
 }
 
 TEST(FinishArea, CountdownOnlyWhilePlaying) {
