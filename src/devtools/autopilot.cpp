@@ -320,7 +320,10 @@ void Autopilot::fixedUpdate() {
         seenSlope = view.slope;
         seenBend = view.bend;
         float dt = time().fixedDeltaTime();
-        if (!waitsForLift(at, tilt, look, car->speed, dt, wanted))
+        // The endless fuel road has no lifts: what moves on it is what falls on it, and the
+        // vehicle keeps going.
+        const bool lifts = keys::hangidunya().read(engine()) != world::Fuel;
+        if (!lifts || !waitsForLift(at, tilt, look, car->speed, dt, wanted))
             wanted = onGround(tilt, view, car->speed);
         sight_.drop();
     } else {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run_state.h"
 #include "distance/distance_scene.h"
 #include "distance/way_creator.h"
 #include "support/bot_run.h"
@@ -31,14 +32,6 @@ int distanceOf(const std::string& line) {
     auto at = line.find("distance=");
     if (at != std::string::npos) std::sscanf(line.c_str() + at, "distance=%d", &metres);
     return metres;
-}
-
-// A figure of the run's line ("fuel=" and so on), -1 when the line has none.
-int figureOf(const std::string& line, const std::string& name) {
-    int value = -1;
-    auto at = line.find(" " + name + "=");
-    if (at != std::string::npos) std::sscanf(line.c_str() + at + name.size() + 2, "%d", &value);
-    return value;
 }
 
 class RoadBot : public testing::TestWithParam<int> {};
@@ -74,16 +67,19 @@ TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
 }
 
 // The endless fuel world from its button with the starter as bought: the bot picks up the cans
-// on its way, so the run lasts well past the first tank and ends when one runs dry.
+// on its way, so the run lasts well past the first tank (a careful driver may go on for good).
 TEST(DistanceBot, PicksUpFuelCansOnTheFuelWorld) {
     BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 5, 1); }, 0,
                [](engine::Engine& e) {
                    yokus::keys::Single_Player2().write(e, 1);
                    yokus::keys::Single_Player2_DunyaActive(5).write(e, 1);
                });
-    run.drive(1500);
-    std::printf("fuel world: %s\n", run.result.c_str());
-    EXPECT_EQ(run.result.rfind("run: failed world=5", 0), 0u) << run.result;
-    EXPECT_GE(figureOf(run.result, "fuel"), 3) << run.result;
-    EXPECT_GT(run.seconds, 2.5 * yokus::CarController::kFullTank) << "well past the first tank";
+    const int cansBefore = yokus::FuelGauge::of(run.e()).cansPicked;
+    const double lastsFor = 3.0 * yokus::CarController::kFullTank;
+    run.drive(lastsFor);
+    const int cans = yokus::FuelGauge::of(run.e()).cansPicked - cansBefore;
+    std::printf("fuel world: %d cans in %.0f s, at %s %s\n", cans, run.seconds, run.where().c_str(),
+                run.result.c_str());
+    EXPECT_GE(cans, 3) << run.result;
+    EXPECT_GE(run.seconds, lastsFor) << "well past the first tank: " << run.result;
 }

@@ -12,6 +12,7 @@
 #include "platform/services/local_review.h"
 #include "support/bot_run.h"
 #include "ui/ayarlar.h"
+#include "vehicle/car_input.h"
 
 using namespace runflow_test;
 
@@ -144,6 +145,17 @@ TEST(DistanceResult, EachWorldsPanelShowsTheEndedRun) {
         for (const char* button : {"PlayButton", "SinglePlayer2Panel", c.button})
             ASSERT_TRUE(run.game.click(button)) << button;
         run.drive(1500);
+        // A careful driver may go on for good on the fuel road: there the run ends the way a
+        // player who stops driving ends it, with the tank running dry.
+        if (run.result.empty()) {
+            if (auto* bot = run.e().findComponent<yokus::Autopilot>())
+                run.e().destroy(bot->gameObject());
+            if (auto* pedals = yokus::CarInput::instance) {
+                pedals->GasUp();
+                pedals->BrakeUp();
+            }
+            run.drive(run.seconds + 300);
+        }
         ASSERT_EQ(run.result.rfind("run: failed world=" + std::to_string(c.world), 0), 0u)
             << run.result;
         auto figureNow = [&] {
