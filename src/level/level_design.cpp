@@ -15,9 +15,9 @@ namespace {
 const std::array<LevelDesign, 24> kWorld0 = {{
     {"flat road", {15, 10}, 150},                                                   // level 1
     {"rolling hills", {15, 10}, 0},                                                 // level 2
-    {"rolling hills, crest", {15, 7}, 182},                                         // level 3
-    {"rolling hills, crest", {15, 12}, 138},                                        // level 4
-    {"crest, jump and landing", {15, 8}, 160},                                      // level 5
+    {"crest, jump and landing", {15, 8}, 160},                                      // level 3
+    {"rolling hills, crest", {15, 7}, 182},                                         // level 4
+    {"rolling hills, crest", {15, 12}, 138},                                        // level 5
     {"rolling hills, jump and landing, drop (balance in the air)", {20, 13}, 214},  // level 6
     {"crest, bowl, jump and landing", {20, 8}, 209},                                // level 7
     {"drop (balance in the air), steep climb, crest", {25, 14}, 257},               // level 8
@@ -36,68 +36,68 @@ const std::array<LevelDesign, 24> kWorld0 = {{
      {40, 27},
      513},                                                                        // level 16
     {"steep climb, crest, jump and landing, stone slab", {40, 22}, 520},          // level 17
-    {"bowl, crest, jump and landing, drop (balance in the air)", {45, 30}, 353},  // level 18
-    {"rolling hills, jump and landing, steep climb, crest", {40, 40}, 533},       // level 19
-    {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
-     {50, 26},
-     499},  // level 20
+    {"rolling hills, jump and landing, steep climb, crest", {40, 40}, 533},       // level 18
+    {"bowl, crest, jump and landing, drop (balance in the air)", {45, 30}, 353},  // level 19
     {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
      {45, 36},
-     644},                                        // level 21
+     644},  // level 20
+    {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
+     {50, 26},
+     499},                                        // level 21
     {"long jump, bowl and loop", {35, 26}, 300},  // level 22
-    {"jump and landing, crest, bowl, drop (balance in the air), steep climb",
-     {60, 35},
-     638},  // level 23
     {"rolling hills, crest, jump and landing, rope bridge, steep climb, drop (balance in the air), "
      "bowl",
      {55, 51},
-     705},  // level 24
+     705},  // level 23
+    {"jump and landing, crest, bowl, drop (balance in the air), steep climb",
+     {60, 35},
+     638},  // level 24
 }};
 
 const std::array<LevelDesign, 24> kWorld1 = {{
-    {"a pit", {10, 6}, 100},                                         // level 1
-    {"slab over a pit", {10, 5}, 103},                               // level 2
-    {"crest, slab over a pit, stone slab", {20, 12}, 221},           // level 3
-    {"hanging slabs, steep climb, slab over a pit", {20, 15}, 298},  // level 4
-    {"slab over a pit, slab steps, crest", {25, 10}, 261},           // level 5
-    {"stone slab, crest, hanging slabs", {25, 12}, 244},             // level 6
+    {"a pit", {10, 6}, 100},                                                        // level 1
+    {"slab over a pit", {10, 5}, 103},                                              // level 2
+    {"crest, slab over a pit, stone slab", {20, 12}, 221},                          // level 3
+    {"hanging slabs, steep climb, slab over a pit", {20, 15}, 298},                 // level 4
+    {"stone slab, crest, hanging slabs", {25, 12}, 244},                            // level 5
+    {"slab over a pit, slab steps, crest", {25, 10}, 261},                          // level 6
+    {"jump and landing, slab steps, crest", {30, 17}, 366},                         // level 7
+    {"slab over a pit, steep climb, jump and landing, stone slab", {30, 20}, 420},  // level 8
+    {"slab steps, jump and landing, loose blocks", {35, 15}, 295},                  // level 9
     {"stone slab, jump and landing, slab over a pit, steep climb, crest",
      {35, 26},
-     430},  // level 7
+     430},  // level 10
     {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
      {35, 18},
-     397},  // level 8
+     397},                                                           // level 11
+    {"hanging slabs, jump and landing, slab steps", {35, 22}, 442},  // level 12
+    {"stone slab, hanging slabs, drop (balance in the air), slab over a pit",
+     {35, 21},
+     371},                                                                   // level 13
+    {"hanging slabs, steep climb, jump and landing, crest", {40, 28}, 518},  // level 14
     {"hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep climb, "
      "stone slab",
      {40, 25},
-     561},  // level 9
-    {"stone slab, hanging slabs, drop (balance in the air), slab over a pit",
-     {35, 21},
-     371},                                                                   // level 10
-    {"slab steps, crest, jump and landing, hanging slabs", {45, 23}, 376},   // level 11
-    {"hanging slabs, steep climb, jump and landing, crest", {40, 28}, 518},  // level 12
+     561},                                                                           // level 15
+    {"hanging slabs over a pit", {15, 5}, 140},                                      // level 16
+    {"hanging slabs, crest, slab steps, drop (balance in the air)", {40, 15}, 401},  // level 17
     {"slab over a pit, crest, jump and landing, steep climb, hanging slabs, stone slab",
      {40, 22},
-     558},                                                                           // level 13
-    {"hanging slabs, crest, slab steps, drop (balance in the air)", {65, 15}, 401},  // level 14
-    {"slab over a pit, steep climb, jump and landing, stone slab", {30, 20}, 420},   // level 15
-    {"hanging slabs over a pit", {15, 5}, 140},                                      // level 16
-    {"jump and landing, slab steps, crest", {45, 17}, 366},                          // level 17
+     558},                                                                  // level 18
+    {"slab steps, crest, jump and landing, hanging slabs", {45, 23}, 376},  // level 19
+    {"jump and landing, slab steps, crest, hanging slabs", {45, 34}, 479},  // level 20
     {"slab over a pit, jump and landing, hanging slabs, crest, drop (balance in the air)",
      {50, 31},
-     693},  // level 18
+     693},  // level 21
     {"slab steps, jump and landing, stone slab, hanging slabs, drop (balance in the air)",
      {60, 23},
-     520},                                                                  // level 19
-    {"hanging slabs, jump and landing, slab steps", {45, 22}, 442},         // level 20
-    {"slab steps, jump and landing, loose blocks", {35, 15}, 295},          // level 21
-    {"jump and landing, slab steps, crest, hanging slabs", {55, 34}, 479},  // level 22
-    {"slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab over a pit",
-     {75, 39},
-     831},  // level 23
+     520},  // level 22
     {"crest, stone slab, jump and landing, hanging slabs, slab steps, steep climb",
      {65, 38},
-     678},  // level 24
+     678},  // level 23
+    {"slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab over a pit",
+     {75, 39},
+     831},  // level 24
 }};
 
 const std::array<LevelDesign, 10> kWorld2 = {{
