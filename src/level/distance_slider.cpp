@@ -17,7 +17,7 @@ namespace {
 
 // The worlds whose levels end at a finish flag.
 bool flagWorld(int world) {
-    return world == world::Level1 || world == world::Level2;
+    return world == world::Level1 || world == world::Level2 || world == world::Unselected;
 }
 
 }  // namespace

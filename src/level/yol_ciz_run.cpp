@@ -117,6 +117,7 @@ void YolCiz::showDisplayGroups(int world) {
     switch (world) {
         case world::Level1:
         case world::Level2:
+        case world::Unselected:
         case world::Custom:
             set({&_LevelIcon}, {&_MalzemeIcon, &_MesafeIcon, &_HedefIcon, &_SkorIcon, &_CanIcon,
                                 &_MalzemeBorusu, &_TekerOlustur, &_TekerOlusturSabit});

@@ -23,6 +23,7 @@ TEST(World2, TheStartControlBringsOutThePedalsAndTheGasDrives) {
     yokus::playLevelAtFirstFrame(game.engine(), 2, 1);
     game.runSeconds(1);
     EXPECT_FALSE(shown(game, "GasButton")) << "the pedals are hidden at the start";
+    EXPECT_TRUE(shown(game, "LevelTXT")) << "the level's number shows as in the other worlds";
     ASSERT_TRUE(shown(game, "YolCizButon"));
     EXPECT_EQ(game.text("YolCizText"), "LET'S GO!");
     ASSERT_TRUE(game.click("YolCizButon"));

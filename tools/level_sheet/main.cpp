@@ -1,4 +1,4 @@
-// level_sheet [FILE]: plays every level of worlds 0 and 1 headless with the game next to this
+// level_sheet [FILE]: plays every level of worlds 0, 1 and 2 headless with the game next to this
 // program and the driving bot, takes a picture a moment after the start and one as the vehicle
 // reaches the level's hardest point, and lays them out on one sheet (default: level_sheet.png
 // next to the program): a row holds four levels, each as its start and its hardest point side by
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     std::string game = (here / "yokus").string();
     fs::path out = argc > 1 ? fs::path(argv[1]) : here / "level_sheet.png";
     std::vector<Shot> shots;
-    for (int w : {0, 1})
+    for (int w : {0, 1, 2})
         for (int l = 1; yokus::levelDesign(w, l); ++l) {
             Shot s;
             s.world = w;
