@@ -13,6 +13,7 @@
 #include "objects/ground_builder.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/random.h"
 #include "platform/core/single_instance.h"
 
 namespace engine {
@@ -61,6 +62,10 @@ class YolCiz : public engine::SingleInstance<YolCiz>,
     bool birkezbirlestir = false;                    // joining the height to the pattern
     int level6parcasayisi = 0, level6Coinparcasayisi = 0;
     uint8_t oncekikututipi = 0;
+    // The block path's own draws, seeded from the game's random source when a path starts: what
+    // else draws from that source while the run goes on (menus, services) leaves the blocks as
+    // they were, so a replayed run meets the same path.
+    engine::Random blockRandom;
     engine::Vec2 lastFuelPosition{0, 0};
     float fuelSpacing = 500;  // of the endless world being driven
     std::shared_ptr<engine::AudioClip> levelbitticlip, levelfailclip, artibirclip;

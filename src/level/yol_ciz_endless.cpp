@@ -55,7 +55,8 @@ void YolCiz::Level6SonsuzYol() {
     endless::BlockPath path{sonlevel6x,        sonlevel6y,
                             level6parcasayisi, level6Coinparcasayisi,
                             oncekikututipi,    lastFuelPosition};
-    endless::BlockBatch batch = endless::nextBlocks(path, random(), coinsUsable);
+    if (level6parcasayisi == 0) blockRandom.seed(static_cast<uint64_t>(random().range(0, 1 << 30)));
+    endless::BlockBatch batch = endless::nextBlocks(path, blockRandom, coinsUsable);
     sonlevel6x = path.sonlevel6x;
     sonlevel6y = path.sonlevel6y;
     level6parcasayisi = path.level6parcasayisi;
