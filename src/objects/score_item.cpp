@@ -44,7 +44,8 @@ bool RiseAndFade::step(engine::Component& self) {
 bool isVehiclePart(const engine::Collider* collider) {
     if (!collider || !collider->object()) return false;
     std::string_view name = engine::baseName(collider->gameObject().name());
-    for (std::string_view part : {"Vucut", "Kafa", "Collider", "Drive_Wheel", "Wheel_1"})
+    for (std::string_view part :
+         {"Vucut", "Kafa", "Collider", "Drive_Wheel", "Wheel_1", kShellName})
         if (name == part) return true;
     return false;
 }

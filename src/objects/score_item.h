@@ -77,8 +77,10 @@ class ArtiBirSil : public engine::Behaviour<ArtiBirSil>, public RiseAndFade {
     void update() override { step(*this); }
 };
 
-// Whether a collider is one of the vehicle's five: "Vucut", "Kafa", "Collider", "Drive_Wheel",
-// "Wheel_1".
+// The trigger around the vehicle body's whole picture, with which the vehicle sweeps pickups.
+inline constexpr const char* kShellName = "Kasa";
+// Whether a collider is a part of the vehicle: one of "Vucut", "Kafa", "Collider", "Drive_Wheel",
+// "Wheel_1", or the body's shell.
 bool isVehiclePart(const engine::Collider* collider);
 // A fuel can picked up: counted, and the current vehicle's tank is full again.
 void refillFuel(engine::Engine& engine);

@@ -4,6 +4,7 @@
 
 #include "objects/cargo.h"
 #include "objects/hazards.h"
+#include "objects/score_item.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
@@ -93,6 +94,11 @@ SceneObject& buildVehicleTemplate(engine::Engine& e, const VehicleBuild& b, bool
     child(e, body, "Collider", {})
         .addComponent<engine::BoxCollider>(b.colliderSize, b.colliderOffset)
         .setSharedMaterial(std::make_shared<engine::PhysicsMaterial>(b.chassisFriction));
+    // The whole picture of the body sweeps the coins it passes through, not only the chassis
+    // and the driver: a trigger the ground and the other objects do not feel.
+    child(e, body, kShellName, {})
+        .addComponent<engine::BoxCollider>(b.bodyPictureSize)
+        .setTrigger(true);
     SceneObject& com = child(e, body, "CenterOfMass", b.centerOfMass);
     SceneObject& smoke = child(e, body, "Duman", {0, 0.3f});
     addSmokeEmitter(smoke);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drive_scene.h"
+#include "objects/score_item.h"
 #include "platform/ui/ui_system.h"
 #include "support/events.h"
 
@@ -297,4 +298,27 @@ TEST(Pedals, LabelsDrawOverThePicturesAndAHeldPedalLooksPressed) {
     s.game.runFrames(2);
     EXPECT_FLOAT_EQ(gas->localScale().x, 1.0f);
     EXPECT_GT(drawIndex(gas->findChild("GazText")), drawIndex(gas));
+}
+
+// A coin inside the body's picture is swept, however far it is from the chassis, the wheels and
+// the driver; one just above the picture is not.
+TEST(Pickups, TheWholeBodyPictureSweepsACoin) {
+    DriveScene s;
+    flatGround(s.e(), -50, 100, 0);
+    s.place({0, 10}, 2);
+    const Vec2 at = s.body().position();
+    auto coin = [&](Vec2 offset) -> ScoreItem& {
+        auto& o = s.e().createObject("Coin");
+        o.setPosition(at + offset);
+        o.addComponent<CircleCollider>(0.4f).setTrigger(true);
+        auto& item = o.addComponent<ScoreItem>();
+        item.type = ScoreType::Coin;
+        return item;
+    };
+    // Ahead of the driver, above the chassis and the front wheel, under the picture's top.
+    ScoreItem& inside = coin({2.2f, 0.9f});
+    ScoreItem& above = coin({2.2f, 2.2f});
+    s.game.runSeconds(0.2);
+    EXPECT_TRUE(inside.Fade) << "swept by the body's picture";
+    EXPECT_FALSE(above.Fade);
 }
