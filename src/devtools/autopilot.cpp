@@ -284,7 +284,7 @@ void Autopilot::fixedUpdate() {
         return;
     }
     // On the tire rain's short stretch the vehicle stands braked unless a tire is coming at it.
-    if (keys::hangidunya().read(engine()) == 4) {
+    if (keys::hangidunya().read(engine()) == world::TireRain) {
         RainDodge::Move move =
             dodgeRain_ ? rain_.choose(engine(), time().fixedDeltaTime()) : RainDodge::Move::Stay;
         press(move == RainDodge::Move::Right  ? Pedal::Gas
@@ -298,7 +298,7 @@ void Autopilot::fixedUpdate() {
         press(Pedal::None);
         return;
     }
-    const bool cargo = keys::hangidunya().read(engine()) == 3;
+    const bool cargo = keys::hangidunya().read(engine()) == world::Cargo;
     if (cargo && !cargo_.readyToDrive(engine(), time().fixedDeltaTime())) {
         press(Pedal::None);
         return;
@@ -346,10 +346,40 @@ void RunReport::endFrame() {
         if (!playing_) fuelCansAtStart_ = FuelGauge::of(engine_).cansPicked;
         playing_ = true;
         playSeconds_ += engine_.time().deltaTime();
+        if (exitOnEnd && line.empty() && stalled()) {
+            int world = keys::hangidunya().read(engine_);
+            const CoinTally& tally = CoinTally::of(engine_);
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "run: failed world=%d level=%d reason=stalled seconds=%.2f pickups=%d/%d",
+                          world, keys::hangilevel(world).read(engine_), playSeconds_, tally.picked,
+                          tally.placed);
+            print(text);
+        }
         return;
     }
     if (!playing_ || state != GameState::Over || !line.empty()) return;
-    line = runResultLine(engine_, playSeconds_, fuelCansAtStart_);
+    print(runResultLine(engine_, playSeconds_, fuelCansAtStart_));
+}
+
+// Only the worlds that end at a finish flag: in the others standing still can be the play.
+bool RunReport::stalled() {
+    int world = keys::hangidunya().read(engine_);
+    bool flagWorld = world == world::Level1 || world == world::Level2 ||
+                     world == world::Unselected || world == world::Custom;
+    CarController* car = CarController::instance;
+    engine::RigidBody* body = car ? car->body() : nullptr;
+    if (!flagWorld || !body) return false;
+    float x = body->position().x;
+    if (x > farthest_ + 1) {
+        farthest_ = x;
+        farthestAt_ = playSeconds_;
+    }
+    return playSeconds_ - farthestAt_ > kStallSeconds;
+}
+
+void RunReport::print(const std::string& text) {
+    line = text;
     (out ? *out : std::cout) << line << "\n" << std::flush;
     if (exitOnEnd) engine_.application().quit();
 }

@@ -105,7 +105,10 @@ float groundSlope(engine::Engine& engine, float x0, float x1, float lookFrom);
 // Watches the run: when it ends, prints one line ("run: completed world=W level=L seconds=S
 // coins=C" or "run: failed world=W level=L reason=R seconds=S"; a distance world's line goes on
 // with its figures, see distanceRunFigures; every line ends with " pickups=N/M", N the coins
-// picked up of the M put out on the road) and, if asked, ends the program.
+// picked up of the M put out on the road) and, if asked, ends the program. A level run whose
+// vehicle has gained no ground for kStallSeconds of play (stuck against a wall with the gas held,
+// say) ends there with "run: failed ... reason=stalled", so a headless run that ends on its own
+// always ends.
 class RunReport : public engine::EngineSystem {
   public:
     static RunReport& of(engine::Engine& engine);
@@ -115,11 +118,18 @@ class RunReport : public engine::EngineSystem {
     std::ostream* out = nullptr;  // standard output unless set
     std::string line;             // the line printed, once the run has ended
 
+    static constexpr double kStallSeconds = 120;
+
     void endFrame() override;
 
   private:
+    void print(const std::string& text);
+    bool stalled();
+
     engine::Engine& engine_;
     double playSeconds_ = 0;
+    double farthestAt_ = 0;  // play seconds when the vehicle last went farther forward
+    float farthest_ = -1e30f;
     bool playing_ = false;
     int fuelCansAtStart_ = 0;
 };
