@@ -123,6 +123,8 @@ bool WayCreator::unlocked(int value) {
         return false;
     }
     if (!coins->CanBuy(unlock.price)) {
+        log().info("distance road " + std::to_string(value) + " is locked: it costs " +
+                   std::to_string(unlock.price) + " coins and the balance cannot pay");
         if (menuCalls.notEnoughMoney) menuCalls.notEnoughMoney(coins->NeedMoney(unlock.price));
         return false;
     }
