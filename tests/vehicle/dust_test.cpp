@@ -61,12 +61,9 @@ TEST(Dust, BrakingWhileRollingForwardSkids) {
     s.game.runSeconds(2);
     s.input().GasUp();
     s.input().Brake();
-    // The brake turns the wheel round: the dust starts once it spins backwards fast enough,
-    // while the vehicle still rolls on.
-    const DustSettings& d = rear(s).dust;
-    for (double t = 0; t < 0.3 && !d.playing; t += 0.02)
-        s.game.runSeconds(0.02);
+    s.game.runSeconds(0.1);
     ASSERT_GT(s.controller().speed, 0);
+    const DustSettings& d = rear(s).dust;
     EXPECT_TRUE(d.playing);
     EXPECT_EQ(d.shapeAngles, Vec3(60, 90, 0));
     EXPECT_EQ(d.startSpeed, 4);
