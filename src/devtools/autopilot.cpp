@@ -343,19 +343,14 @@ RunReport& RunReport::of(engine::Engine& engine) {
 void RunReport::endFrame() {
     GameState state = GameMManager::state();
     if (state == GameState::Play) {
-        if (!playing_) fuelCansAtStart_ = FuelGauge::of(engine_).cansPicked;
+        if (!playing_) {
+            fuelCansAtStart_ = FuelGauge::of(engine_).cansPicked;
+            world_ = keys::hangidunya().read(engine_);
+        }
         playing_ = true;
         playSeconds_ += engine_.time().deltaTime();
-        if (exitOnEnd && line.empty() && stalled()) {
-            int world = keys::hangidunya().read(engine_);
-            const CoinTally& tally = CoinTally::of(engine_);
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "run: failed world=%d level=%d reason=stalled seconds=%.2f pickups=%d/%d",
-                          world, keys::hangilevel(world).read(engine_), playSeconds_, tally.picked,
-                          tally.placed);
-            print(text);
-        }
+        if (exitOnEnd && line.empty() && stalled())
+            print(runResultLine(engine_, playSeconds_, fuelCansAtStart_, "stalled"));
         return;
     }
     if (!playing_ || state != GameState::Over || !line.empty()) return;
@@ -364,9 +359,8 @@ void RunReport::endFrame() {
 
 // Only the worlds that end at a finish flag: in the others standing still can be the play.
 bool RunReport::stalled() {
-    int world = keys::hangidunya().read(engine_);
-    bool flagWorld = world == world::Level1 || world == world::Level2 ||
-                     world == world::Unselected || world == world::Custom;
+    bool flagWorld = world_ == world::Level1 || world_ == world::Level2 ||
+                     world_ == world::Unselected || world_ == world::Custom;
     CarController* car = CarController::instance;
     engine::RigidBody* body = car ? car->body() : nullptr;
     if (!flagWorld || !body) return false;

@@ -132,6 +132,7 @@ class RunReport : public engine::EngineSystem {
     float farthest_ = -1e30f;
     bool playing_ = false;
     int fuelCansAtStart_ = 0;
+    int world_ = 0;  // the world of the run, read when it starts
 };
 
 // The driving bot on an object that outlives scene loads, and the run report; as asked.

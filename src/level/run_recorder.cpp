@@ -92,17 +92,20 @@ uint64_t tuningFingerprint(engine::Engine& e, const RunRecording& r) {
     return h;
 }
 
-std::string runResultLine(engine::Engine& e, double seconds, int fuelCansAtStart) {
+std::string runResultLine(engine::Engine& e, double seconds, int fuelCansAtStart,
+                          const std::string& failReason) {
     LevelEnd* end = LevelEnd::of(e);
     int world = keys::hangidunya().read(e);
     int level = keys::hangilevel(world).read(e);
     char text[200];
-    if (end && end->endReason == "completed") {
+    if (failReason.empty() && end && end->endReason == "completed") {
         int coins = CoinController::instace ? CoinController::instace->tempCoin : 0;
         std::snprintf(text, sizeof text, "run: completed world=%d level=%d seconds=%.2f coins=%d",
                       world, level, seconds, coins);
     } else {
-        std::string reason = end && !end->endReason.empty() ? end->endReason : "none";
+        std::string reason = !failReason.empty()              ? failReason
+                             : end && !end->endReason.empty() ? end->endReason
+                                                              : "none";
         std::snprintf(text, sizeof text, "run: failed world=%d level=%d reason=%s seconds=%.2f",
                       world, level, reason.c_str(), seconds);
     }

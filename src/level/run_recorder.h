@@ -98,7 +98,9 @@ std::optional<RunRecording::Pose> vehiclePose(engine::Engine& engine);
 // the upgrades and tire chosen for it, and the physics step.
 uint64_t tuningFingerprint(engine::Engine& engine, const RunRecording& choices);
 // The run's result line as the run report prints it (with the figures of a distance run, counted
-// from the fuel cans picked before it).
-std::string runResultLine(engine::Engine& engine, double seconds, int fuelCansAtStart);
+// from the fuel cans picked before it). A fail reason given makes it a failed run's line with that
+// reason, whatever the run's end says.
+std::string runResultLine(engine::Engine& engine, double seconds, int fuelCansAtStart,
+                          const std::string& failReason = {});
 
 }  // namespace yokus
