@@ -7,7 +7,8 @@
 namespace yokus::catalogue {
 
 // World 2: parked vans and piles of crates and blocks, from a gentle first road to a long last
-// test.
+// test. From level 4 on a sharp crest throws a vehicle driven flat out onto its roof, so the gas
+// alone no longer finishes.
 const std::array<std::string_view, 10> kWorld2 = {
     // level 1: crates to push aside
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
@@ -36,46 +37,66 @@ const std::array<std::string_view, 10> kWorld2 = {
     "205.8|206.2|0.2|sabityukseklik|61.96,206.2|250|0.2|yukseklikbos,"
     "252|64.97|11|sabityataykutu,250|320|0.2|yukseklikbos,"
     "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis309,73.01,0Bitis",
-    // level 4: a slab bridge, standing blocks to topple
+    // level 4: a slab bridge, a sharp crest, standing blocks to topple
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
-    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|90|0.2|yukseklikbos,"
-    "90|64.01|12|sabityataykutu,91.72|64.01|12|sabityataykutu,93.44|64.01|12|sabityataykutu,"
-    "90|120|0.2|yukseklikbos,120|132|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
+    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|120|0.2|yukseklikbos,120|132|0.2|"
+    "yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "125|49.08|9|sabityataykutu,125|61|10|sabityataykutuYol#"
     "Yol119|120|0.1|sabityukseklik|-24.01,"
-    "120|131|0.2|asagicukur|bitisyuksekliksabitdegil|-500,132.5|180|0.2|yukseklikbos,"
-    "180|66.2|7|sabityataykutu,186|66.2|7|sabityataykutu,192|66.2|7|sabityataykutu,"
-    "180|240|0.2|yukseklikbos,240|252|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
+    "120|131|0.2|asagicukur|bitisyuksekliksabitdegil|-500,132.5|140|0.2|yukseklikbos,"
+    "140|142|0.5|sinformul2|0|0.101638|0|0|1.570796,142|144|0.5|sinformul2|0|0.27768|0|0|1.570796,"
+    "144|146|0.5|sinformul2|0|0.379318|0|0|1.570796,146|148|0.5|sinformul2|0|0.379318|0|0|1.570796,"
+    "148|150|0.5|sinformul2|0|0.27768|0|0|1.570796,150|152|0.5|sinformul2|0|0.101638|0|0|1.570796,"
+    "152|154|0.2|yukseklikbos,154|158|0.5|sinformul2|0|-0.050819|0|0|1.570796,158|162|0.5|"
+    "sinformul2|0|-0.13884|0|0|1.570796,162|166|0.5|sinformul2|0|-0.189659|0|0|1.570796,166|170|0."
+    "5|sinformul2|0|-0.189659|0|0|1.570796,170|174|0.5|sinformul2|0|-0.13884|0|0|1.570796,174|178|"
+    "0.5|sinformul2|0|-0.050819|0|0|1.570796,"
+    "178|186|0.2|yukseklikbos,"
+    "186|66.2|7|sabityataykutu,192|66.2|7|sabityataykutu,198|66.2|7|sabityataykutu,"
+    "186|240|0.2|yukseklikbos,240|252|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "245.2|61.6|2|arabaolusturYol#Yol239.2|240.2|0.1|sabityukseklik|-24.01,"
     "240.2|251.2|0.2|asagicukur|bitisyuksekliksabitdegil|-500,253|320|0.2|yukseklikbos,"
     "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis309,73.01,0Bitis",
-    // level 5: a hanging slab over a pit
+    // level 5: a hanging slab over a pit, a sharp crest before the crates
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
     "100|112|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "112.9|62.69|4|sabityataykutuYol#Yol113.6|114.6|0.1|sabityukseklik|-27.01,"
-    "114.6|125.6|0.2|asagicukur|bitisyuksekliksabitdegil|-500,125.6|170|0.2|yukseklikbos,"
-    "170|61.01|12|sabityataykutu,171.72|61.01|12|sabityataykutu,170|200|0.2|yukseklikbos,"
+    "114.6|125.6|0.2|asagicukur|bitisyuksekliksabitdegil|-500,125.6|132|0.2|yukseklikbos,"
+    "132|134|0.5|sinformul2|0|0.101638|0|0|1.570796,134|136|0.5|sinformul2|0|0.27768|0|0|1.570796,"
+    "136|138|0.5|sinformul2|0|0.379318|0|0|1.570796,138|140|0.5|sinformul2|0|0.379318|0|0|1.570796,"
+    "140|142|0.5|sinformul2|0|0.27768|0|0|1.570796,142|144|0.5|sinformul2|0|0.101638|0|0|1.570796,"
+    "144|146|0.2|yukseklikbos,146|150|0.5|sinformul2|0|-0.050819|0|0|1.570796,150|154|0.5|"
+    "sinformul2|0|-0.13884|0|0|1.570796,154|158|0.5|sinformul2|0|-0.189659|0|0|1.570796,158|162|0."
+    "5|sinformul2|0|-0.189659|0|0|1.570796,162|166|0.5|sinformul2|0|-0.13884|0|0|1.570796,166|170|"
+    "0.5|sinformul2|0|-0.050819|0|0|1.570796,"
+    "170|176|0.2|yukseklikbos,176|61.01|12|sabityataykutu,177.72|61.01|12|sabityataykutu,176|200|0."
+    "2|yukseklikbos,"
     "200|205.8|0.2|sabityukseklik|56.36,202.9|59|1|arabaolustur,"
     "205.8|206.2|0.2|sabityukseklik|58.96,206.2|250|0.2|yukseklikbos,"
     "250|63.2|7|sabityataykutu,255|63.2|7|sabityataykutu,260|63.2|7|sabityataykutu,"
     "265|63.2|7|sabityataykutu,250|340|0.2|yukseklikbos,"
     "340|352|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis329,70.01,0Bitis",
-    // level 6: a turning block over a notch
+    // level 6: a turning block over a notch, a sharp crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
     "100|112|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "103.5|62.2|arabaolustur|sabityataykutuYol#Yol96|97|0.1|sabityukseklik|-24.01,"
-    "97|108|0.2|asagicukur|bitisyuksekliksabitdegil|-500,112.5|150|0.2|yukseklikbos,"
-    "150|64.01|12|sabityataykutu,151.72|64.01|12|sabityataykutu,"
-    "153.44|64.01|12|sabityataykutu,150|180|0.2|yukseklikbos,"
-    "180.8|220|0.8|asagicukur|bitisyuksekliksabitdegil|-7154,"
-    "220|260|0.8|yukaricukur|bitisyuksekliksabitdegil|-6737.5,260|270|0.2|yukseklikbos,"
-    "270|275.8|0.2|sabityukseklik|59.36,272.9|62|1|arabaolustur,"
+    "97|108|0.2|asagicukur|bitisyuksekliksabitdegil|-500,112.5|125|0.2|yukseklikbos,"
+    "125|127|0.5|sinformul2|0|0.101638|0|0|1.570796,127|129|0.5|sinformul2|0|0.27768|0|0|1.570796,"
+    "129|131|0.5|sinformul2|0|0.379318|0|0|1.570796,131|133|0.5|sinformul2|0|0.379318|0|0|1.570796,"
+    "133|135|0.5|sinformul2|0|0.27768|0|0|1.570796,135|137|0.5|sinformul2|0|0.101638|0|0|1.570796,"
+    "137|139|0.2|yukseklikbos,139|141|0.5|sinformul2|0|-0.101638|0|0|1.570796,141|143|0.5|"
+    "sinformul2|0|-0.27768|0|0|1.570796,143|145|0.5|sinformul2|0|-0.379318|0|0|1.570796,145|147|0."
+    "5|sinformul2|0|-0.379318|0|0|1.570796,147|149|0.5|sinformul2|0|-0.27768|0|0|1.570796,149|151|"
+    "0.5|sinformul2|0|-0.101638|0|0|1.570796,"
+    "151|160|0.2|yukseklikbos,160|64.01|12|sabityataykutu,161.72|64.01|12|sabityataykutu,"
+    "163.44|64.01|12|sabityataykutu,160|270|0.2|yukseklikbos,270|275.8|0.2|sabityukseklik|59.36,"
+    "272.9|62|1|arabaolustur,"
     "275.8|276.2|0.2|sabityukseklik|61.96,276.2|310|0.2|yukseklikbos,"
     "312|64.97|11|sabityataykutu,310|380|0.2|yukseklikbos,"
     "380|392|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis369,73.01,0Bitis",
-    // level 7: two hanging slabs stepping down
+    // level 7: two hanging slabs stepping down, a sharp crest before standing blocks
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
     "100|112|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
@@ -85,7 +106,15 @@ const std::array<std::string_view, 10> kWorld2 = {
     "163.44|61.01|12|sabityataykutu,160|190|0.2|yukseklikbos,"
     "190|202|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "202.9|59.69|4|sabityataykutuYol#Yol203.6|204.6|0.1|sabityukseklik|-30.01,"
-    "204.6|215.6|0.2|asagicukur|bitisyuksekliksabitdegil|-500,215.6|250|0.2|yukseklikbos,"
+    "204.6|215.6|0.2|asagicukur|bitisyuksekliksabitdegil|-500,215.6|218|0.2|yukseklikbos,"
+    "218|220|0.5|sinformul2|0|0.101638|0|0|1.570796,220|222|0.5|sinformul2|0|0.27768|0|0|1.570796,"
+    "222|224|0.5|sinformul2|0|0.379318|0|0|1.570796,224|226|0.5|sinformul2|0|0.379318|0|0|1.570796,"
+    "226|228|0.5|sinformul2|0|0.27768|0|0|1.570796,228|230|0.5|sinformul2|0|0.101638|0|0|1.570796,"
+    "230|232|0.2|yukseklikbos,232|234|0.5|sinformul2|0|-0.101638|0|0|1.570796,234|236|0.5|"
+    "sinformul2|0|-0.27768|0|0|1.570796,236|238|0.5|sinformul2|0|-0.379318|0|0|1.570796,238|240|0."
+    "5|sinformul2|0|-0.379318|0|0|1.570796,240|242|0.5|sinformul2|0|-0.27768|0|0|1.570796,242|244|"
+    "0.5|sinformul2|0|-0.101638|0|0|1.570796,"
+    "244|250|0.2|yukseklikbos,"
     "250|60.2|7|sabityataykutu,255|60.2|7|sabityataykutu,260|60.2|7|sabityataykutu,"
     "250|290|0.2|yukseklikbos,290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "295.2|55.6|2|arabaolusturYol#Yol289.2|290.2|0.1|sabityukseklik|-30.01,"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "level/level_catalogue.h"
 #include "support/bot_run.h"
 #include "vehicle/driving_flags.h"
 
@@ -16,19 +17,36 @@ bool handedDown(int world, int level) {
     return (world == 0 && level == 22) || (world == 1 && level == 16);
 }
 
+// Holds the gas from the start of a level's run (after the start button, where the world has
+// one); true when that alone finishes the level.
+bool gasAloneWins(int world, int level, int vehicle, std::string& result) {
+    BotRun run(world, level, vehicle);
+    // The bot leaves the pedals; the gas is held from here on.
+    if (auto* bot = run.e().findComponent<yokus::Autopilot>())
+        run.e().destroyImmediate(bot->gameObject());
+    yokus::DrivingFlags::of(run.e()).holdGas = true;
+    const bool won = run.drive(180);
+    result = run.result;
+    return won;
+}
+
 }  // namespace
 
 TEST(Levels, FromTheFourthLevelOnTheGasAloneLoses) {
-    for (int world : {0, 1}) {
-        for (int level = 4; level <= 24; ++level) {
-            if (handedDown(world, level)) continue;
-            BotRun run(world, level);
-            // The bot leaves the pedals; the gas is held from here on.
-            if (auto* bot = run.e().findComponent<yokus::Autopilot>())
-                run.e().destroyImmediate(bot->gameObject());
-            yokus::DrivingFlags::of(run.e()).holdGas = true;
-            EXPECT_FALSE(run.drive(180))
-                << "world " << world << " level " << level << ": " << run.result;
+    struct World {
+        int world, levels, vehicles;
+    };
+    // World 2 is played with every vehicle of the garage: none of them carries a player through
+    // its later levels on the gas alone.
+    for (World w : {World{0, 24, 1}, World{1, 24, 1}, World{2, yokus::kWorld2Levels, 4}}) {
+        for (int level = 4; level <= w.levels; ++level) {
+            if (handedDown(w.world, level)) continue;
+            for (int vehicle = 0; vehicle < w.vehicles; ++vehicle) {
+                std::string result;
+                EXPECT_FALSE(gasAloneWins(w.world, level, vehicle, result))
+                    << "world " << w.world << " level " << level << " vehicle " << vehicle << ": "
+                    << result;
+            }
         }
     }
 }
