@@ -5,7 +5,8 @@
 //   pairs' time ratios, so that a machine getting busier or quieter meets both runs of a pair;
 // - the recorder's own work in a recorded run (its hooks in every physics step, its frame end
 //   with the writing of the files when the run ends, the tuning fingerprint at the start) timed
-//   where it happens, against the whole run's time in the same run.
+//   where it happens, against the whole run's time in the same run; the files are encoded and
+//   written on a thread of their own, whose time is printed beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,6 +68,7 @@ struct RunTimes {
     double run = 0;       // the frames of the run, from its start to one frame after its end
     double recorder = 0;  // the recorder's own work among them
     double hooks = 0, frameEnds = 0;  // of which in the steps, and at the frames' ends
+    double files = 0;                 // the writing of the files, on their own thread
     int steps = 0, frames = 0, timedPieces = 0;
 };
 
@@ -118,6 +120,8 @@ RunTimes levelRun(bool recording, bool timeRecorder) {
     times.run = since(t0);
     times.frames += 2;
     times.recorder += times.hooks + times.frameEnds;
+    recorder.waitForFiles();
+    times.files = recorder.fileSeconds();
     return times;
 }
 
@@ -148,7 +152,7 @@ void BM_RecordingCost(benchmark::State& state) {
     const double high = sorted[std::min(pairs - 1, (pairs - 1) / 2 + half)] - 1;
 
     const double clock = clockPairCost();
-    std::vector<double> shares, perStep, stepCost, hookPerStep, frameEndPerStep;
+    std::vector<double> shares, perStep, stepCost, hookPerStep, frameEndPerStep, files;
     for (int i = 0; i < 5; ++i) {
         RunTimes t = levelRun(true, true);
         // Every timed piece and every frame's stopwatch pair holds one reading of the clock.
@@ -158,6 +162,7 @@ void BM_RecordingCost(benchmark::State& state) {
         hookPerStep.push_back(t.hooks / std::max(t.steps, 1));
         frameEndPerStep.push_back(t.frameEnds / std::max(t.steps, 1));
         stepCost.push_back(t.run / std::max(t.steps, 1));
+        files.push_back(t.files);
     }
     const double share = median(shares);
 
@@ -173,8 +178,10 @@ void BM_RecordingCost(benchmark::State& state) {
                 1e9 * median(perStep));
     std::printf("%-62s %-8s %.0f ns\n", "  of it in the step (the command, the pose)", "-",
                 1e9 * median(hookPerStep));
-    std::printf("%-62s %-8s %.0f ns\n", "  of it at the frames' ends (the files at the run's end)",
-                "-", 1e9 * median(frameEndPerStep));
+    std::printf("%-62s %-8s %.0f ns\n", "  of it at the frames' ends (the run's end)", "-",
+                1e9 * median(frameEndPerStep));
+    std::printf("%-62s %-8s %.0f us\n", "the files' encoding and writing a run, on their thread",
+                "-", 1e6 * median(files));
     std::printf("%-62s %-8s %.1f us\n", "the run's time per physics step", "-",
                 1e6 * median(stepCost));
     std::printf("%-62s %-8s %.3f%%\n", "recording's cost of a run: the recorder's own work", "< 1%",

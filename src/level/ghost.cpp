@@ -50,6 +50,7 @@ void GhostCar::startRun() {
     bool on = keys::GhostShown().read(engine()) != values::kapali || forceNext;
     forceNext = false;
     if (!now || !on) return;
+    rec.waitForFiles();  // a best just set may still be on its way to the disk
     RecordingRead best = readRecording(rec.bestFile(now->world, now->level, now->road));
     if (!best.recording || best.recording->version != kGameVersion || best.recording->poses.empty())
         return;

@@ -48,24 +48,52 @@ RunRecorder::RunRecorder(engine::Engine& engine) : engine_(engine) {
         [this](const TrailerFillStarted&) { noteFill(); });
 }
 
+RunRecorder::~RunRecorder() {
+    waitForFiles();
+}
+
+void RunRecorder::waitForFiles() {
+    files_.wait();
+    logFileErrors();
+}
+
+void RunRecorder::logFileErrors() {
+    for (const std::string& error : files_.takeErrors())
+        engine_.log().error("replay: " + error);
+}
+
 RunRecorder& RunRecorder::of(engine::Engine& engine) {
     if (auto* r = engine.system<RunRecorder>()) return *r;
     return engine.addSystem<RunRecorder>(engine);
 }
 
-std::optional<RunRecording::Pose> vehiclePose(engine::Engine&) {
+namespace {
+
+engine::Handle<engine::RigidBody> wheelBody(engine::SceneObject& root, const char* name) {
+    engine::SceneObject* w = root.findDescendant(name);
+    auto* rb = w ? w->getComponent<engine::RigidBody>() : nullptr;
+    return rb ? rb->handle<engine::RigidBody>() : nullptr;
+}
+
+}  // namespace
+
+std::optional<RunRecording::Pose> VehicleBodies::pose() {
     CarController* car = CarController::instance;
-    engine::RigidBody* body = car ? car->body() : nullptr;
-    if (!body) return std::nullopt;
+    engine::RigidBody* now = car ? car->body() : nullptr;
+    if (!now) return std::nullopt;
+    if (body.get() != now) {
+        body = now->handle<engine::RigidBody>();
+        rear = front = nullptr;
+    }
+    // A wheel gone (torn off) is looked for again, in case another took its place.
+    if (!rear) rear = wheelBody(car->vehicleRoot(), "Drive_Wheel");
+    if (!front) front = wheelBody(car->vehicleRoot(), "Wheel_1");
     RunRecording::Pose p;
-    engine::Vec2 at = body->position();
+    engine::Vec2 at = now->position();
     p.x = at.x;
     p.y = at.y;
-    p.angle = body->rotation();
-    engine::SceneObject& root = car->vehicleRoot();
-    auto wheel = [&](const char* name, float& x, float& y, float& angle) {
-        engine::SceneObject* w = root.findDescendant(name);
-        auto* rb = w ? w->getComponent<engine::RigidBody>() : nullptr;
+    p.angle = now->rotation();
+    auto wheel = [&](engine::RigidBody* rb, float& x, float& y, float& angle) {
         if (!rb) {
             x = p.x, y = p.y, angle = 0;
             return;
@@ -73,9 +101,13 @@ std::optional<RunRecording::Pose> vehiclePose(engine::Engine&) {
         engine::Vec2 wp = rb->position();
         x = wp.x, y = wp.y, angle = rb->rotation();
     };
-    wheel("Drive_Wheel", p.rearX, p.rearY, p.rearAngle);
-    wheel("Wheel_1", p.frontX, p.frontY, p.frontAngle);
+    wheel(rear.get(), p.rearX, p.rearY, p.rearAngle);
+    wheel(front.get(), p.frontX, p.frontY, p.frontAngle);
     return p;
+}
+
+std::optional<RunRecording::Pose> vehiclePose(engine::Engine&) {
+    return VehicleBodies{}.pose();
 }
 
 uint64_t tuningFingerprint(engine::Engine& e, const RunRecording& r) {
@@ -163,6 +195,7 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     r.phase = engine_.time().pastPhysics() ? RunRecording::StartPhase::Update
                                            : RunRecording::StartPhase::Input;
     active_ = std::move(r);
+    bodies_ = {};
     ++runsBegun_;
     step_ = 0;
     playSeconds_ = 0;
@@ -205,12 +238,13 @@ void RunRecorder::noteFill() {
 void RunRecorder::onStep(const DriveInput& in) {
     if (!active_) return;
     if (step_ % RunRecording::kPoseEvery == 0)
-        active_->poses.push_back(vehiclePose(engine_).value_or(RunRecording::Pose{}));
+        active_->poses.push_back(bodies_.pose().value_or(RunRecording::Pose{}));
     active_->steps.push_back({in});
     ++step_;
 }
 
 void RunRecorder::endFrame() {
+    logFileErrors();
     if (!active_) return;
     // The start frame counts all its steps: a run started before them drove in them, and a
     // replay of a run started after them runs them before starting, as the run did.
@@ -230,19 +264,30 @@ void RunRecorder::endFrame() {
 }
 
 // A kept best that cannot be read is moved aside (never deleted) and counts as none.
-bool RunRecorder::beats(const RunRecording& r) const {
-    std::filesystem::path file = bestFile(r.world, r.level, r.road);
+const std::optional<RunRecorder::KeptBest>& RunRecorder::keptBest(
+    const std::filesystem::path& file) {
+    auto known = bests_.find(file);
+    if (known != bests_.end()) return known->second;
+    std::optional<KeptBest>& best = bests_[file];
     RecordingRead kept = readRecording(file);
     std::error_code ec;
-    if (!kept.recording && std::filesystem::exists(file, ec)) {
+    if (kept.recording) {
+        best =
+            KeptBest{kept.recording->completed, kept.recording->seconds, kept.recording->distance};
+    } else if (std::filesystem::exists(file, ec)) {
         std::filesystem::path aside = file;
         aside += ".damaged";
         std::filesystem::rename(file, aside, ec);
         engine_.log().warning("replay: " + kept.error + "; kept as " + aside.filename().string());
     }
-    if (!kept.recording) return distanceWorld(r.world) ? r.distance > 0 : r.completed;
-    if (distanceWorld(r.world)) return r.distance > kept.recording->distance;
-    return r.completed && (!kept.recording->completed || r.seconds < kept.recording->seconds);
+    return best;
+}
+
+bool RunRecorder::beats(const RunRecording& r) {
+    const std::optional<KeptBest>& kept = keptBest(bestFile(r.world, r.level, r.road));
+    if (!kept) return distanceWorld(r.world) ? r.distance > 0 : r.completed;
+    if (distanceWorld(r.world)) return r.distance > kept->distance;
+    return r.completed && (!kept->completed || r.seconds < kept->seconds);
 }
 
 void RunRecorder::finish() {
@@ -250,7 +295,7 @@ void RunRecorder::finish() {
     abandon();
     r.seconds = static_cast<float>(playSeconds_);
     r.result = runResultLine(engine_, playSeconds_, std::max(cansAtStart_, 0));
-    r.end = vehiclePose(engine_).value_or(RunRecording::Pose{});
+    r.end = bodies_.pose().value_or(RunRecording::Pose{});
     LevelEnd* end = LevelEnd::of(engine_);
     r.completed = end && end->endReason == "completed";
     if (r.world == world::DistanceRoad)
@@ -258,18 +303,20 @@ void RunRecorder::finish() {
     else if (distanceWorld(r.world))
         r.distance = YolCiz::instance ? YolCiz::instance->skor : 0;
     lastWasBest_ = false;
+    auto kept = std::make_shared<const RunRecording>(std::move(r));
     if (!replaying_ && enabled) {
-        std::string error;
-        if (!writeRecording(lastFile(), r, &error)) engine_.log().error("replay: " + error);
-        if (beats(r)) {
-            lastWasBest_ = true;
-            if (!writeRecording(bestFile(r.world, r.level, r.road), r, &error))
-                engine_.log().error("replay: " + error);
+        lastWasBest_ = beats(*kept);
+        std::vector<std::filesystem::path> files{lastFile()};
+        if (lastWasBest_) {
+            files.push_back(bestFile(kept->world, kept->level, kept->road));
+            bests_[files.back()] = KeptBest{kept->completed, kept->seconds, kept->distance};
         }
+        // Encoded on the writing thread too: nothing changes a kept recording.
+        files_.write(std::move(files), [kept] { return kept->encode(); });
     }
-    if (!replaying_) keepTimes(r);
+    if (!replaying_) keepTimes(*kept);
     replaying_ = false;
-    last_ = std::move(r);
+    last_ = std::move(kept);
     ++runsEnded_;
 }
 

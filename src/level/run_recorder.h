@@ -1,21 +1,36 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "level/run_recording.h"
 #include "platform/core/engine.h"
 #include "platform/core/event_channel.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+namespace engine {
+class RigidBody;
+}
+
 namespace yokus {
+
+// The vehicle's body and wheels, looked up once and then read at every pose.
+struct VehicleBodies {
+    engine::Handle<engine::RigidBody> body, rear, front;
+    std::optional<RunRecording::Pose> pose();
+};
 
 // Records every run: from the run's start (the level start step) it keeps each frame's time and
 // physics steps, each step's command and the vehicle's pose, and when the run ends it adds the
 // result and keeps the recording: always as the last run, and as the best run of its level (the
 // fastest completion) or of its distance world or road (the farthest) when it beats the one kept.
-// Recordings live in "replays/" in the data folder.
+// Recordings live in "replays/" in the data folder; they are written on a thread of their own, so
+// the run's last frame never waits for the disk.
 //
 // The random source's state at the start of a run goes into the recording, so that a replay
 // draws the same numbers.
@@ -23,6 +38,7 @@ class RunRecorder : public engine::EngineSystem {
   public:
     static RunRecorder& of(engine::Engine& engine);
     explicit RunRecorder(engine::Engine& engine);
+    ~RunRecorder() override;
 
     // Off: runs are timed and enter the boards, but their steps are neither recorded nor kept
     // (the benchmark's comparison).
@@ -38,7 +54,7 @@ class RunRecorder : public engine::EngineSystem {
     bool recording() const { return active_.has_value(); }
     const RunRecording* current() const { return active_ ? &*active_ : nullptr; }
     // The recording of the run that ended last (in this game), if any.
-    const RunRecording* last() const { return last_ ? &*last_ : nullptr; }
+    const RunRecording* last() const { return last_.get(); }
     // Whether the run that ended last set a new best for its level or world.
     bool lastWasBest() const { return lastWasBest_; }
     // Runs begun so far in this game (a ghost tells a new run by it).
@@ -64,6 +80,11 @@ class RunRecorder : public engine::EngineSystem {
 
     void endFrame() override;
 
+    // Returns once the recordings handed to the disk are written: call it before reading one.
+    void waitForFiles();
+    // Seconds the writing of the recordings took so far, on its own thread.
+    double fileSeconds() { return files_.busySeconds(); }
+
     // Where a level's or world's best run, and the last run, are kept.
     std::filesystem::path folder() const;
     std::filesystem::path bestFile(int world, int level, int road) const;
@@ -75,12 +96,22 @@ class RunRecorder : public engine::EngineSystem {
     void noteFill();
     void finish();
     void keepTimes(const RunRecording& r);
-    bool beats(const RunRecording& r) const;
+    bool beats(const RunRecording& r);
+    void logFileErrors();
+
+    // What decides whether a run beats the best kept of its level or world.
+    struct KeptBest {
+        bool completed = false;
+        float seconds = 0;
+        int distance = 0;
+    };
+    // The best kept in a file (nothing: none, or it could not be read), read once a game.
+    const std::optional<KeptBest>& keptBest(const std::filesystem::path& file);
 
     engine::Engine& engine_;
     engine::Subscription fillStarted_;
     std::optional<RunRecording> active_;
-    std::optional<RunRecording> last_;
+    std::shared_ptr<const RunRecording> last_;  // shared with its writing
     std::optional<std::string> replaySeed_;
     std::optional<bool> replayFresh_;
     bool keepPhysics_ = false;
@@ -90,6 +121,9 @@ class RunRecorder : public engine::EngineSystem {
     int step_ = 0;
     double playSeconds_ = 0;
     int cansAtStart_ = -1;
+    std::map<std::filesystem::path, std::optional<KeptBest>> bests_;
+    VehicleBodies bodies_;
+    engine::FileWriter files_;
 };
 
 // The pose of the vehicle now (body and wheels), or nothing without a vehicle.

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <system_error>
 
 #include "platform/core/checked_numbers.h"
+#include "platform/core/file_writer.h"
 #include "platform/core/printable.h"
 
 namespace yokus {
@@ -226,8 +226,12 @@ uint32_t crc32(const uint8_t* data, size_t size) {
 
 std::vector<uint8_t> RunRecording::encode() const {
     Writer body;
+    // about the size it comes to: a frame takes 5 bytes, a step 1 or more, a pose 36
+    body.bytes.reserve(256 + result.size() + 5 * frames.size() + 2 * steps.size() +
+                       5 * fills.size() + sizeof(Pose) * poses.size());
     writeBody(body, *this);
     Writer out;
+    out.bytes.reserve(kHeader + body.bytes.size());
     out.bytes.assign(kMagic, kMagic + sizeof kMagic);
     out.put(kFormat);
     out.put(static_cast<uint32_t>(body.bytes.size()));
@@ -272,30 +276,7 @@ RecordingRead readRecording(const std::filesystem::path& file) {
 
 bool writeRecording(const std::filesystem::path& file, const RunRecording& recording,
                     std::string* error) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    std::vector<uint8_t> bytes = recording.encode();
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + engine::printable(temp.string());
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        if (error)
-            *error = "cannot replace " + engine::printable(file.string()) + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::writeFileWhole(file, recording.encode(), error);
 }
 
 }  // namespace yokus

@@ -26,6 +26,7 @@ constexpr engine::Vec2 kSmall{180, 50};
 void replayLast(engine::Engine& e) {
     RunRecorder& rec = RunRecorder::of(e);
     if (!rec.last()) return;
+    rec.waitForFiles();
     std::vector<std::string> args{"--replay", rec.lastFile().string()};
     if (!e.options().resourcesDir.empty())
         args.insert(args.end(), {"--resources", e.options().resourcesDir.string()});

@@ -97,6 +97,7 @@ TEST(ReplayFiles, AreRefusedWithTheirMessageAndNothingStoredIsLost) {
     ASSERT_NE(recorder.last(), nullptr);
     const RunRecording recorded = *recorder.last();
     const auto best = recorder.bestFile(0, 1, -1);
+    recorder.waitForFiles();
     const auto kept = bytesOf(best);
     ASSERT_FALSE(kept.empty()) << "the completed run is kept as the level's best";
     const int coins = yokus::keys::Coin_Coin().read(run.e());
@@ -129,6 +130,7 @@ TEST(ReplayFiles, ADamagedBestIsKeptAsideAndReplaced) {
     auto aside = best;
     aside += ".damaged";
     EXPECT_EQ(bytesOf(aside).size(), 10u);
+    recorder.waitForFiles();
     auto read = yokus::readRecording(best);
     ASSERT_TRUE(read.recording) << read.error;
     EXPECT_EQ(read.recording->result, run.result);
