@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -137,6 +138,13 @@ inline int ceilInt(float a) {
 inline int32_t fixed(float f) {
     return static_cast<int32_t>(std::clamp(f, -2e9f, 2e9f));
 }
+
+#if defined(__SSE2__)
+// fixed() on four lanes, not-a-number included.
+inline __m128i fixed4(__m128 f) {
+    return _mm_cvttps_epi32(_mm_min_ps(_mm_set1_ps(2e9f), _mm_max_ps(_mm_set1_ps(-2e9f), f)));
+}
+#endif
 
 struct Span {
     uint32_t* out;
@@ -353,8 +361,61 @@ struct RowWalker {
             texelsAt((row1 - 1) + 0.5f, p, u1, v1);
             inside = tex.holds(u0, v0, du, dv, x1 - x0) && tex.holds(u1, v1, du, dv, x1 - x0);
         }
-        for (int row = row0; row < row1; ++row)
+        int row = row0;
+        if constexpr (kRepeats)
+            if (inside && dv != 0 && written.left <= x0 && x1 <= written.right)
+                row = rowsInFours(row0, row1, x0, x1, p);
+        for (; row < row1; ++row)
             span(row, row + 0.5f, x0, x1, p, inside);
+    }
+
+    // Rows that keep to the picture and run across its lines of texels (a row then seldom
+    // repeats the one above), four at once: one row in each lane, their texel positions found
+    // together, their pixels written column by column. Returns the first row left to draw.
+    int rowsInFours(int row0, int row1, int x0, int x1, const RowStart& p) {
+#if defined(__SSE2__)
+        if (tex.pitch >= 32768 || tex.maxY >= 32768) return row0;
+        const __m128 pu = _mm_set1_ps(p.u), pv = _mm_set1_ps(p.v);
+        const __m128 udy = _mm_set1_ps(t.pu.dy), vdy = _mm_set1_ps(t.pv.dy);
+        const __m128i stepU = _mm_set1_epi32(du), stepV = _mm_set1_epi32(dv);
+        const __m128i pitch4 = _mm_set1_epi32(tex.pitch);
+        const int n = x1 - x0;
+        int row = row0;
+        for (; row + 4 <= row1; row += 4) {
+            const __m128 yc = _mm_add_ps(
+                _mm_cvtepi32_ps(_mm_setr_epi32(row, row + 1, row + 2, row + 3)), _mm_set1_ps(0.5f));
+            __m128i u = fixed4(_mm_add_ps(pu, _mm_mul_ps(udy, yc)));
+            __m128i v = fixed4(_mm_add_ps(pv, _mm_mul_ps(vdy, yc)));
+            uint32_t* o0 = reinterpret_cast<uint32_t*>(base + row * pitch) + x0;
+            uint32_t* o1 = reinterpret_cast<uint32_t*>(base + (row + 1) * pitch) + x0;
+            uint32_t* o2 = reinterpret_cast<uint32_t*>(base + (row + 2) * pitch) + x0;
+            uint32_t* o3 = reinterpret_cast<uint32_t*>(base + (row + 3) * pitch) + x0;
+            for (int k = 0; k < n; ++k) {
+                // Byte offsets of the four texels: line * pitch + column * 4 (both fit 16 bits).
+                const __m128i off = _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(v, 16), pitch4),
+                                                  _mm_slli_epi32(_mm_srai_epi32(u, 16), 2));
+                alignas(16) int32_t at[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(at), off);
+                o0[k] = texelColour(at[0]), o1[k] = texelColour(at[1]), o2[k] = texelColour(at[2]),
+                o3[k] = texelColour(at[3]);
+                u = _mm_add_epi32(u, stepU), v = _mm_add_epi32(v, stepV);
+            }
+        }
+        last = nullptr;
+        return row;
+#else
+        return row0;
+#endif
+    }
+
+    // The pixel of the texel `at` bytes into the picture.
+    uint32_t texelColour(int32_t at) const {
+        uint32_t texel;
+        std::memcpy(&texel, tex.texels + at, 4);
+        if constexpr (White)
+            return texel;
+        else
+            return shade(texel, t.c.r, t.c.g, t.c.b, t.c.a);
     }
 };
 
