@@ -101,14 +101,14 @@ const std::array<LevelDesign, 24> kWorld1 = {{
 }};
 
 const std::array<LevelDesign, 10> kWorld2 = {{
-    {"crates", {20, 14}, 170},                                         // level 1
-    {"crest, held van over a notch", {20, 14}, 220},                   // level 2
-    {"hills, loose van in a ditch", {30, 26}, 200},                    // level 3
-    {"slab bridge, crest, standing blocks, held van", {25, 31}, 150},  // level 4
+    {"crates", {20, 14}, 170},                                                 // level 1
+    {"crest, held van over a notch", {20, 14}, 220},                           // level 2
+    {"hills, loose van in a ditch", {30, 26}, 200},                            // level 3
+    {"slab bridge, crest, standing blocks, held van, crates", {30, 31}, 150},  // level 4
     {"hanging slab over a pit, crest, crates, loose van, standing blocks",
-     {30, 22},
+     {35, 22},
      140},                                                                             // level 5
-    {"turning block, crest, crates, loose van, big crate", {30, 21}, 135},             // level 6
+    {"turning block, crest, crates, loose van, big crate, held van", {40, 24}, 135},   // level 6
     {"two hanging slabs, crates, crest, standing blocks, held van", {40, 25}, 225},    // level 7
     {"hills, slab bridge, turning block, both vans, standing blocks", {45, 40}, 252},  // level 8
     {"high crest, held van, hanging slab, turning block, standing blocks, loose van",

@@ -37,7 +37,7 @@ const std::array<std::string_view, 10> kWorld2 = {
     "205.8|206.2|0.2|sabityukseklik|61.96,206.2|250|0.2|yukseklikbos,"
     "252|64.97|11|sabityataykutu,250|320|0.2|yukseklikbos,"
     "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis309,73.01,0Bitis",
-    // level 4: a slab bridge, a sharp crest, standing blocks to topple
+    // level 4: a slab bridge, a sharp crest, standing blocks to topple, crates at the end
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|120|0.2|yukseklikbos,120|132|0.2|"
     "yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
@@ -55,8 +55,10 @@ const std::array<std::string_view, 10> kWorld2 = {
     "186|66.2|7|sabityataykutu,192|66.2|7|sabityataykutu,198|66.2|7|sabityataykutu,"
     "186|240|0.2|yukseklikbos,240|252|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "245.2|61.6|2|arabaolusturYol#Yol239.2|240.2|0.1|sabityukseklik|-24.01,"
-    "240.2|251.2|0.2|asagicukur|bitisyuksekliksabitdegil|-500,253|320|0.2|yukseklikbos,"
-    "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis309,73.01,0Bitis",
+    "240.2|251.2|0.2|asagicukur|bitisyuksekliksabitdegil|-500,253|280|0.2|yukseklikbos,"
+    "280|64.01|12|sabityataykutu,281.72|64.01|12|sabityataykutu,283.44|64.01|12|sabityataykutu,"
+    "280|360|0.2|yukseklikbos,360|372|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-"
+    "500YolBitis349,73.01,0Bitis",
     // level 5: a hanging slab over a pit, a sharp crest before the crates
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
@@ -75,9 +77,9 @@ const std::array<std::string_view, 10> kWorld2 = {
     "200|205.8|0.2|sabityukseklik|56.36,202.9|59|1|arabaolustur,"
     "205.8|206.2|0.2|sabityukseklik|58.96,206.2|250|0.2|yukseklikbos,"
     "250|63.2|7|sabityataykutu,255|63.2|7|sabityataykutu,260|63.2|7|sabityataykutu,"
-    "265|63.2|7|sabityataykutu,250|340|0.2|yukseklikbos,"
-    "340|352|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis329,70.01,0Bitis",
-    // level 6: a turning block over a notch, a sharp crest
+    "265|63.2|7|sabityataykutu,250|370|0.2|yukseklikbos,"
+    "370|382|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis359,70.01,0Bitis",
+    // level 6: a turning block over a notch, a sharp crest, a held van before the end
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
     "100|112|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
@@ -94,8 +96,12 @@ const std::array<std::string_view, 10> kWorld2 = {
     "163.44|64.01|12|sabityataykutu,160|270|0.2|yukseklikbos,270|275.8|0.2|sabityukseklik|59.36,"
     "272.9|62|1|arabaolustur,"
     "275.8|276.2|0.2|sabityukseklik|61.96,276.2|310|0.2|yukseklikbos,"
-    "312|64.97|11|sabityataykutu,310|380|0.2|yukseklikbos,"
-    "380|392|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis369,73.01,0Bitis",
+    "312|64.97|11|sabityataykutu,310|350|0.2|yukseklikbos,"
+    "350|362|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,355.2|61.6|2|arabaolusturYol#"
+    "Yol349.2|350.2|0.1|sabityukseklik|-24.01,350.2|361.2|0.2|asagicukur|bitisyuksekliksabitdegil|-"
+    "500,"
+    "363|420|0.2|yukseklikbos,420|432|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-"
+    "500YolBitis409,73.01,0Bitis",
     // level 7: two hanging slabs stepping down, a sharp crest before standing blocks
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|100|0.2|yukseklikbos,"
