@@ -5,8 +5,10 @@
 //   pairs' time ratios, so that a machine getting busier or quieter meets both runs of a pair;
 // - the recorder's own work in a recorded run (its hooks in every physics step, its frame end
 //   with the writing of the files when the run ends, the tuning fingerprint at the start) timed
-//   where it happens, against the whole run's time in the same run; the files are encoded and
-//   written on a thread of their own, whose time is printed beside it.
+//   where it happens, against the whole run's time in the same run, less the work it does at the
+//   frames' ends of a run it does not record (the run's time and line, the best time and the
+//   boards are kept all the same); the files are encoded and written on a thread of their own,
+//   whose time is printed beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -152,12 +154,15 @@ void BM_RecordingCost(benchmark::State& state) {
     const double high = sorted[std::min(pairs - 1, (pairs - 1) / 2 + half)] - 1;
 
     const double clock = clockPairCost();
-    std::vector<double> shares, perStep, stepCost, hookPerStep, frameEndPerStep, files;
+    std::vector<double> shares, perStep, stepCost, hookPerStep, frameEndPerStep, files, unrecorded;
     for (int i = 0; i < 5; ++i) {
         RunTimes t = levelRun(true, true);
+        RunTimes plain = levelRun(false, true);
         // Every timed piece and every frame's stopwatch pair holds one reading of the clock.
         const double own = std::max(0.0, t.recorder - clock * (t.timedPieces + t.frames));
-        shares.push_back(own / t.run);
+        const double kept = std::max(0.0, plain.frameEnds - clock * plain.frames);
+        shares.push_back(std::max(0.0, own - kept) / t.run);
+        unrecorded.push_back(kept / std::max(t.steps, 1));
         perStep.push_back(own / std::max(t.steps, 1));
         hookPerStep.push_back(t.hooks / std::max(t.steps, 1));
         frameEndPerStep.push_back(t.frameEnds / std::max(t.steps, 1));
@@ -180,11 +185,15 @@ void BM_RecordingCost(benchmark::State& state) {
                 1e9 * median(hookPerStep));
     std::printf("%-62s %-8s %.0f ns\n", "  of it at the frames' ends (the run's end)", "-",
                 1e9 * median(frameEndPerStep));
+    std::printf("%-62s %-8s %.0f ns\n",
+                "  the same in a run not recorded (times, boards, run's line)", "-",
+                1e9 * median(unrecorded));
     std::printf("%-62s %-8s %.0f us\n", "the files' encoding and writing a run, on their thread",
                 "-", 1e6 * median(files));
     std::printf("%-62s %-8s %.1f us\n", "the run's time per physics step", "-",
                 1e6 * median(stepCost));
-    std::printf("%-62s %-8s %.3f%%\n", "recording's cost of a run: the recorder's own work", "< 1%",
+    std::printf("%-62s %-8s %.3f%%\n",
+                "recording's cost of a run: what it adds to the recorder's work", "< 1%",
                 100 * share);
 }
 BENCHMARK(BM_RecordingCost)->Arg(25)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -194,6 +194,11 @@ void RunRecorder::beginRun(int world, int level, const std::optional<engine::Vec
     r.entry = byWorldButton ? RunRecording::Entry::WorldButton : RunRecording::Entry::Level;
     r.phase = engine_.time().pastPhysics() ? RunRecording::StartPhase::Update
                                            : RunRecording::StartPhase::Input;
+    if (enabled) {  // a minute of play without growing
+        r.frames.reserve(3600);
+        r.steps.reserve(3000);
+        r.poses.reserve(3000 / RunRecording::kPoseEvery);
+    }
     active_ = std::move(r);
     bodies_ = {};
     ++runsBegun_;

@@ -1,6 +1,5 @@
 #include "platform/core/file_writer.h"
 
-#include <chrono>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -49,16 +48,20 @@ void FileWriter::write(std::vector<std::filesystem::path> files,
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(files), std::move(make)});
     }
-    wake_.notify_one();
+    // No wake-up: waking a thread costs the frame a system call, and often the core for a
+    // while; the thread looks for work every kLookEvery.
 }
 
 void FileWriter::wait() {
     std::unique_lock lock(mutex_);
+    if (!jobs_.empty()) wake_.notify_one();
     idle_.wait(lock, [this] { return jobs_.empty() && !writing_; });
 }
 
 std::vector<std::string> FileWriter::takeErrors() {
+    if (!failed_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(mutex_);
+    failed_.store(false, std::memory_order_relaxed);
     return std::exchange(errors_, {});
 }
 
@@ -70,7 +73,8 @@ double FileWriter::busySeconds() {
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait_for(lock, kLookEvery, [this] { return stopping_ || !jobs_.empty(); });
+        if (!stopping_ && jobs_.empty()) continue;
         if (jobs_.empty()) return;  // stopping, and everything is written
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -88,6 +92,7 @@ void FileWriter::run() {
         lock.lock();
         busy_ += took;
         errors_.insert(errors_.end(), failed.begin(), failed.end());
+        if (!errors_.empty()) failed_.store(true, std::memory_order_release);
         writing_ = false;
         if (jobs_.empty()) idle_.notify_all();
     }

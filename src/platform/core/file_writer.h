@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -19,9 +21,12 @@ bool writeFileWhole(const std::filesystem::path& file, const std::vector<uint8_t
                     std::string* error = nullptr);
 
 // Writes whole files on a thread of its own, so that a frame never waits for the disk. Files are
-// written in the order they are handed over. Whoever reads one of them waits for the writes first.
+// written in the order they are handed over, at most kLookEvery after. Whoever reads one of them
+// waits for the writes first.
 class FileWriter {
   public:
+    static constexpr std::chrono::milliseconds kLookEvery{25};
+
     FileWriter();
     ~FileWriter();  // writes everything handed over, then stops
     FileWriter(const FileWriter&) = delete;
@@ -33,7 +38,7 @@ class FileWriter {
                std::function<std::vector<uint8_t>()> make);
     // Returns when every file handed over so far is written (or failed).
     void wait();
-    // The reasons of the writes that failed since the last call.
+    // The reasons of the writes that failed since the last call (cheap to ask every frame).
     std::vector<std::string> takeErrors();
     // Seconds of the writing thread's work so far.
     double busySeconds();
@@ -50,6 +55,7 @@ class FileWriter {
     std::deque<Job> jobs_;
     std::vector<std::string> errors_;
     bool writing_ = false, stopping_ = false;
+    std::atomic<bool> failed_{false};  // errors_ holds something
     double busy_ = 0;
     std::thread thread_;  // last: it starts once everything above is made
 };
