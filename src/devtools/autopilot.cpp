@@ -298,7 +298,17 @@ void Autopilot::fixedUpdate() {
         press(Pedal::None);
         return;
     }
-    const bool cargo = keys::hangidunya().read(engine()) == world::Cargo;
+    const int world = keys::hangidunya().read(engine());
+    if (world == world::BlockPath && car->isGrounded) {
+        DistanceDrive::Take take = distance_.blockPath(engine(), time().fixedDeltaTime());
+        if (take != DistanceDrive::Take::Free) {
+            press(take == DistanceDrive::Take::Gas     ? Pedal::Gas
+                  : take == DistanceDrive::Take::Brake ? Pedal::Brake
+                                                       : Pedal::None);
+            return;
+        }
+    }
+    const bool cargo = world == world::Cargo;
     if (cargo && !cargo_.readyToDrive(engine(), time().fixedDeltaTime())) {
         press(Pedal::None);
         return;
@@ -321,8 +331,8 @@ void Autopilot::fixedUpdate() {
         seenBend = view.bend;
         float dt = time().fixedDeltaTime();
         // The endless fuel road has no lifts: what moves on it is what falls on it, and the
-        // vehicle keeps going.
-        const bool lifts = keys::hangidunya().read(engine()) != world::Fuel;
+        // vehicle keeps going; the block path's turning blocks are watched by the distance drive.
+        const bool lifts = world != world::Fuel && world != world::BlockPath;
         if (!lifts || !waitsForLift(at, tilt, look, car->speed, dt, wanted))
             wanted = onGround(tilt, view, car->speed);
         sight_.drop();

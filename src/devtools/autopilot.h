@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/autopilot_cargo.h"
+#include "devtools/autopilot_distance.h"
 #include "devtools/autopilot_rain.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -83,6 +84,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     bool spinner_ = false;
     CargoCare cargo_;
     RainDodge rain_;
+    DistanceDrive distance_;
     bool dodgeRain_ = true;
     // The shapes around the vehicle, taken at the start of a step's looks on the ground.
     engine::ColumnCaster sight_;

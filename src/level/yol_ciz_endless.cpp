@@ -2,10 +2,13 @@
 // ahead of the vehicle, and the floating block path of world 6.
 #include "core/settings_keys.h"
 #include "level/endless_road.h"
+#include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
 #include "objects/score_item.h"
 #include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite.h"
 
 namespace yokus {
 
@@ -49,6 +52,31 @@ void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
     if (keys::hangidunya().read(engine(), 0) == world::Cargo) CheckPointOlustur(points);
 }
 
+namespace {
+
+// The block turning in its slot of the block path spans the slot the still blocks beside it
+// leave (19 units where they stand 20 apart), with room to turn: lying flat it closes the slot,
+// and a vehicle that waits for that drives across. (At its picture's length it left gaps on both
+// sides too wide to jump at a starter's speed.)
+constexpr float kTurningLength = 18;
+
+// The block keeps its even scale (a collider stretched by its object's scale would have to be
+// built anew at every turn); its box and a picture on a child of its own are made longer.
+void spanSlot(engine::Engine& e, SceneObject& block) {
+    const engine::Vec2 picture = levelPictureSize("beton");
+    const float stretch = kTurningLength / (picture.x * block.localScale().x);
+    if (auto* box = block.getComponent<engine::BoxCollider>())
+        box->setSize({picture.x * stretch, picture.y});
+    auto* drawn = block.getComponent<engine::SpriteRenderer>();
+    if (!drawn) return;
+    SceneObject& stretched = e.createObject("Resim", &block);
+    stretched.setLocalScale(Vec3(stretch, 1, 1));
+    attachPicture(stretched, "beton", drawn->sortingOrder);
+    drawn->setEnabled(false);
+}
+
+}  // namespace
+
 void YolCiz::Level6SonsuzYol() {
     SceneObject* coin = coins.empty() ? nullptr : coins.front().get();
     bool coinsUsable = coin && coin->childCount() > 0 && hasWorldText(*coin->child(0));
@@ -64,8 +92,10 @@ void YolCiz::Level6SonsuzYol() {
     oncekikututipi = static_cast<uint8_t>(path.oncekikututipi);
     lastFuelPosition = path.lastFuelPosition;
     engine::Engine& e = engine();
-    for (const auto& b : batch.blocks)
-        KutuOlustur(b.type, b.position, b.index);
+    for (const auto& b : batch.blocks) {
+        SceneObject& block = buildLevelObject(e, levelParent.get(), b.type, b.position, b.index);
+        if (b.type == 2) spanSlot(e, block);
+    }
     if (SceneObject* can = fuel.get())
         for (const auto& f : batch.fuel) {
             SceneObject& copy = e.instantiate(*can, f.position, 0, levelParent.get());

@@ -55,15 +55,27 @@ TEST_P(RoadBot, DrivesTheStoredRoadToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(FirstThree, RoadBot, testing::Range(0, 3));
 
-// The block path, started from its button with fuel burning: the bot drives the fixed blocks at
-// full speed, waits for a spinning block to come round flat before it crosses, and picks up the
-// cans on the way, far past the first stretch of fixed blocks (some hundred metres).
+// The block path, started from its button with fuel burning: the bot drives the still blocks at
+// speed, stands back from a block turning in its slot until it will lie flat as the vehicle
+// reaches it, and picks up the cans on the way. With every upgrade it goes far past the first
+// stretch of blocks; a new player's starter gets past the first turning blocks too.
 TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
     BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0, fullUpgrades);
     run.drive(900);
     const int metres = distanceOf(run.result);
     std::printf("block path: %s\n", run.result.c_str());
     EXPECT_GE(metres, 1000) << run.result << " at " << run.where();
+}
+
+TEST(DistanceBot, CrossesTurningBlocksWithTheStarterAsBought) {
+    BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0,
+               [](engine::Engine& e) {
+                   yokus::keys::Single_Player2().write(e, 1);
+                   yokus::keys::Single_Player2_DunyaActive(6).write(e, 1);
+               });
+    run.drive(900);
+    std::printf("block path, starter: %s\n", run.result.c_str());
+    EXPECT_GE(distanceOf(run.result), 400) << run.result << " at " << run.where();
 }
 
 // The endless fuel world from its button with the starter as bought: the bot picks up the cans
