@@ -14,14 +14,20 @@ namespace yokus {
 namespace {
 
 constexpr float kDegrees = 57.29578f;
-constexpr float kLevel = 0.06f;   // two columns a unit apart this close stand level
-constexpr float kOnBlock = 0.3f;  // the block under the vehicle goes on while this close
-constexpr float kBelow = 25;      // a block this far below the road is still one to land on
-constexpr float kAbove = 1.5f;    // higher than this above the road is in the way
-constexpr float kWideGap = 12;    // a still gap this wide is a slot whose block stands upright
-constexpr int kRun = 4;           // level columns that make the next still block
-constexpr float kStill = 0.002f;  // a column that moved more since the last look is not still
-constexpr float kStepUp = 0.4f;   // the most a turning block's end may stand up in the way
+constexpr float kLevel = 0.06f;        // two columns a unit apart this close stand level
+constexpr float kOnBlock = 0.3f;       // the block under the vehicle goes on while this close
+constexpr float kBelow = 25;           // a block this far below the road is still one to land on
+constexpr float kAbove = 1.5f;         // higher than this above the road is in the way
+constexpr float kWideGap = 12;         // a still gap this wide is a slot whose block stands upright
+constexpr int kRun = 4;                // level columns that make the next still block
+constexpr float kStill = 0.002f;       // a column that moved more since the last look is not still
+constexpr float kStepUp = 0.4f;        // the most a turning block's end may stand up in the way
+constexpr float kArriveAt = 4;         // the turning block's slope (degrees) it means to meet it at
+constexpr float kRolling = 4;          // slower than this it waits standing instead
+constexpr float kCommitWithin = 2.5f;  // seconds from the hole it commits to a crossing at most
+constexpr float kTurnJump = 8;  // degrees a second off the turn seen that a look is not believed
+constexpr float kWatchFor =
+    0.4f;  // seconds a turn is watched, its far side in sight, before it is trusted
 
 struct Column {
     bool found = false, moving = false;
@@ -98,6 +104,7 @@ DistanceDrive::Hole DistanceDrive::holeAhead(engine::Engine& e, engine::Vec2 at,
         Hole hole;
         hole.from = base + static_cast<float>(from);
         hole.to = to < 0 ? base + look : base + static_cast<float>(to);
+        hole.closed = to >= 0;
         auto& inside = hole.inside;
         for (int j = from; j < (to < 0 ? count + 1 : to); ++j)
             if (cols[j].found) inside.emplace_back(base + static_cast<float>(j), cols[j].h);
@@ -122,6 +129,7 @@ void DistanceDrive::watchTurn(const Hole& hole, float dt) {
     if (std::fabs(hole.from - holeFrom_) > 3) {
         angleSeen_ = false;
         turn_ = 0;
+        watched_ = 0;
         inside_.clear();
     }
     holeFrom_ = hole.from;
@@ -138,9 +146,13 @@ void DistanceDrive::watchTurn(const Hole& hole, float dt) {
         angleSeen_ = hole.seen >= 3;
         return;
     }
+    watched_ += dt;
     float d = slopeOf(now) - slopeOf(then);
     if (d > 90) d -= 180;
     if (d < -90) d += 180;
+    // A look that jumps far from the turn seen so far (the hole's edge found a column off as the
+    // block comes level with the road) is passed over.
+    if (angleSeen_ && watched_ > kWatchFor && std::fabs(d / dt - turn_) > kTurnJump) return;
     turn_ += (angleSeen_ ? 0.2f : 1.0f) * (d / dt - turn_);
     angleSeen_ = true;
 }
@@ -160,10 +172,12 @@ float DistanceDrive::timeFor(float distance, float speed) const {
 // its far end is still up at the next block (not a face to hit) within a climb. A block lying
 // flat and still is ground.
 bool DistanceDrive::crossNow(const Hole& hole, engine::Vec2 at, float speed, float front) {
-    if (!angleSeen_) return false;
+    if (!angleSeen_ || !hole.closed || watched_ < kWatchFor) return false;
+    const float reach = timeFor(hole.from - (at.x + front), speed);
+    if (reach > kCommitWithin) return false;
     if (std::fabs(turn_) < 0.3f) return std::fabs(angle_) < 3;
     const float half = (hole.to - hole.from) / 2;
-    const float arrive = angle_ + turn_ * timeFor(hole.from - (at.x + front), speed);
+    const float arrive = angle_ + turn_ * reach;
     const float leave = angle_ + turn_ * timeFor(hole.to + 1 - at.x, speed);
     const float nearEnd = -half * std::sin(arrive / kDegrees);
     const float farEnd = half * std::sin(leave / kDegrees);
@@ -171,10 +185,29 @@ bool DistanceDrive::crossNow(const Hole& hole, engine::Vec2 at, float speed, flo
            std::fabs(leave) < crossWithin;
 }
 
+// The speed that brings the front wheel to the hole's near edge as the turning block comes round
+// to lie flat, so that it crosses rolling instead of from a stop; none while its turn is unknown.
+float DistanceDrive::timedSpeed(const Hole& hole, engine::Vec2 at, float front) const {
+    if (!angleSeen_ || !hole.closed || watched_ < kWatchFor || std::fabs(turn_) < 0.3f) return 0;
+    float due = std::fmod((turn_ > 0 ? kArriveAt - angle_ : angle_ + kArriveAt), 180.0f);
+    if (due < 0) due += 180;
+    const float seconds = due / std::fabs(turn_);
+    return (hole.from - (at.x + front)) / std::max(seconds, 0.1f);
+}
+
 // Towards the place to stand, at a speed it can still stop from there; too close, it backs off.
+// When the turn is known it rolls on at the speed that meets the block lying flat, still able to
+// stop short of the edge.
 DistanceDrive::Take DistanceDrive::approach(const Hole& hole, engine::Vec2 at, float speed,
                                             float front) const {
-    const float room = hole.from - standBack - (at.x + front);
+    const float edge = hole.from - (at.x + front);
+    const float timed = std::min(timedSpeed(hole, at, front), crossSpeed);
+    if (timed > kRolling) {
+        const float allowed = std::min(timed, std::sqrt(2 * braking * std::max(edge - 2, 0.0f)));
+        if (speed > allowed + 0.5f) return Take::Brake;
+        return speed < allowed - 0.5f ? Take::Gas : Take::Coast;
+    }
+    const float room = edge - standBack;
     if (room < -1.5f) return speed > -1 ? Take::Brake : Take::Coast;
     const float allowed = std::sqrt(2 * braking * std::max(room, 0.0f));
     if (speed > allowed + 0.5f) return speed > 0.3f ? Take::Brake : Take::Coast;
@@ -210,7 +243,7 @@ DistanceDrive::Take DistanceDrive::blockPath(engine::Engine& e, float dt) {
     watchTurn(hole, dt);
     const float front = frontOf(*car, at);
     if (crossNow(hole, at, speed, front)) {
-        committed_ = 5;
+        committed_ = 10;
         crossTo_ = hole.to + 1;
         return Take::Gas;
     }

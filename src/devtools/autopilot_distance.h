@@ -23,7 +23,7 @@ class DistanceDrive {
   public:
     enum class Take { Free, Gas, Brake, Coast };
 
-    float look = 46;  // how far ahead the block path is watched
+    float look = 80;  // how far ahead the block path is watched
     // From the hole's near edge to the front of the vehicle, standing: room to gather speed, so
     // that it is across before the turning block has turned far.
     float standBack = 12;
@@ -42,6 +42,7 @@ class DistanceDrive {
     struct Hole {
         bool found = false;
         float from = 0, to = 0;  // the near edge and where still ground comes back
+        bool closed = false;     // still ground beyond it is in sight
         int seen = 0;            // columns of the turning block inside it
         float angle = 0;         // the turning block's slope (degrees, up ahead positive)
         std::vector<std::pair<float, float>> inside;  // the columns of it seen: x, height
@@ -51,11 +52,13 @@ class DistanceDrive {
     // Seconds to cover `distance` from `speed`, picking up to the top speed.
     float timeFor(float distance, float speed) const;
     bool crossNow(const Hole& hole, engine::Vec2 at, float speed, float front);
+    float timedSpeed(const Hole& hole, engine::Vec2 at, float front) const;
     Take approach(const Hole& hole, engine::Vec2 at, float speed, float front) const;
 
     float holeFrom_ = 0;  // the hole watched, by its near edge
     float angle_ = 0, turn_ = 0;
     bool angleSeen_ = false;
+    float watched_ = 0;                            // seconds the hole's turn has been measured
     std::vector<std::pair<float, float>> inside_;  // the hole's columns at the last look
     std::map<int, float> seen_;                    // the ground ahead at the last look
     float committed_ = 0, crossTo_ = 0;

@@ -5,6 +5,7 @@
 #include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
+#include "objects/motion_helpers.h"
 #include "objects/score_item.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
@@ -59,10 +60,15 @@ namespace {
 // and a vehicle that waits for that drives across. (At its picture's length it left gaps on both
 // sides too wide to jump at a starter's speed.)
 constexpr float kTurningLength = 18;
+// Its spin speeds up to 0.2 degrees a frame (12 a second at 60 frames) and no further: a block
+// that spun ever faster the longer it stood could no longer be crossed by a driver who waited
+// for it to lie flat.
+constexpr float kTurningMost = 0.2f;
 
 // The block keeps its even scale (a collider stretched by its object's scale would have to be
 // built anew at every turn); its box and a picture on a child of its own are made longer.
 void spanSlot(engine::Engine& e, SceneObject& block) {
+    if (auto* spin = block.getComponent<Dondur>()) spin->most = kTurningMost;
     const engine::Vec2 picture = levelPictureSize("beton");
     const float stretch = kTurningLength / (picture.x * block.localScale().x);
     if (auto* box = block.getComponent<engine::BoxCollider>())

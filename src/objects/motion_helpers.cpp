@@ -1,5 +1,7 @@
 #include "objects/motion_helpers.h"
 
+#include <algorithm>
+
 #include "objects/vehicle_lookup.h"
 #include "platform/core/clone_map.h"
 #include "platform/core/engine.h"
@@ -70,7 +72,7 @@ void YukariAsagiHareket::update() {
 
 void Dondur::update() {
     if (aci < 359)
-        aci += speed * time().deltaTime();
+        aci = std::min(aci + speed * time().deltaTime(), most);
     else
         aci = 0;
     gameObject().setLocalRotation(gameObject().localRotation() + aci);

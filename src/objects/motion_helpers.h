@@ -47,6 +47,9 @@ class Dondur : public engine::Behaviour<Dondur> {
   public:
     float speed = 0.01f;
     float aci = 0;
+    // The most it turns in a frame: it speeds up to this and keeps it (359 and above: it speeds
+    // up to a turn of 359 degrees a frame and starts again from still).
+    float most = 359;
 
     void update() override;
 };

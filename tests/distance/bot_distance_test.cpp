@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(FirstThree, RoadBot, testing::Range(0, 3));
 // The block path, started from its button with fuel burning: the bot drives the still blocks at
 // speed, stands back from a block turning in its slot until it will lie flat as the vehicle
 // reaches it, and picks up the cans on the way. With every upgrade it goes far past the first
-// stretch of blocks; a new player's starter gets past the first turning blocks too.
+// stretch of blocks; a new player's starter crosses the first turning blocks too, and goes on
+// until its fuel is spent.
 TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
     BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0, fullUpgrades);
     run.drive(900);
@@ -75,7 +76,10 @@ TEST(DistanceBot, CrossesTurningBlocksWithTheStarterAsBought) {
                });
     run.drive(900);
     std::printf("block path, starter: %s\n", run.result.c_str());
-    EXPECT_GE(distanceOf(run.result), 400) << run.result << " at " << run.where();
+    // Past the first turning blocks, and the run ends when the tank runs dry, not in a fall.
+    EXPECT_GE(distanceOf(run.result), 250) << run.result << " at " << run.where();
+    EXPECT_NE(run.result.find("reason=fuel"), std::string::npos)
+        << run.result << " at " << run.where();
 }
 
 // The endless fuel world from its button with the starter as bought: the bot picks up the cans

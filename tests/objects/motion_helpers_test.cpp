@@ -64,6 +64,20 @@ TEST(MotionHelpers, SpinnerTurnsFasterAndFaster) {
     EXPECT_GT(turnLate, turnEarly * 4);
 }
 
+// With a top turn set, the spin speeds up to it and stays there: every frame turns it as much.
+TEST(MotionHelpers, SpinnerWithATopTurnKeepsIt) {
+    TestGame game;
+    SceneObject& o = game.engine().createObject("spinner");
+    auto& d = o.addComponent<Dondur>();
+    d.most = 0.2f;
+    game.runSeconds(30);
+    float before = o.localRotation();
+    game.runFrames(1);
+    EXPECT_NEAR(o.localRotation() - before, 0.2f, 1e-4f);
+    game.runSeconds(60);
+    EXPECT_FLOAT_EQ(d.aci, 0.2f);
+}
+
 TEST(MotionHelpers, DriftingSceneryWrapsAtEighty) {
     TestGame game;
     SceneObject& o = game.engine().createObject("cloud");
