@@ -25,7 +25,8 @@ constexpr float kStepUp = 0.4f;        // the most a turning block's end may sta
 constexpr float kArriveAt = 4;         // the turning block's slope (degrees) it means to meet it at
 constexpr float kRolling = 4;          // slower than this it waits standing instead
 constexpr float kCommitWithin = 2.5f;  // seconds from the hole it commits to a crossing at most
-constexpr float kTurnJump = 8;  // degrees a second off the turn seen that a look is not believed
+constexpr float kTurnJump = 8;     // degrees a second off the turn seen that a look is not believed
+constexpr int kShortLanding = 26;  // a block beyond shorter than this is crossed onto with care
 constexpr float kWatchFor =
     0.4f;  // seconds a turn is watched, its far side in sight, before it is trusted
 
@@ -112,6 +113,13 @@ DistanceDrive::Hole DistanceDrive::holeAhead(engine::Engine& e, engine::Vec2 at,
         const bool still = to >= 0 && std::fabs(cols[to].h - level) > kOnBlock;
         if (hole.seen >= 2 || (hole.to - hole.from > kWideGap && !still)) {
             hole.found = true;
+            // The block beyond: where it ends in sight, a vehicle crossing fast has no room to
+            // stop.
+            int end = to < 0 ? count + 1 : to;
+            while (end <= count && cols[end].found && !cols[end].moving &&
+                   std::fabs(cols[end].h - cols[to].h) < kOnBlock)
+                ++end;
+            hole.shortLanding = to >= 0 && end <= count && end - to < kShortLanding;
             hole.angle = hole.seen >= 2 ? slopeOf(inside) : 90;
             return hole;
         }
@@ -160,7 +168,7 @@ void DistanceDrive::watchTurn(const Hole& hole, float dt) {
 float DistanceDrive::timeFor(float distance, float speed) const {
     if (distance <= 0) return 0;
     const float v0 = std::max(speed, 0.0f);
-    const float top = std::max(std::min(topSpeed_, crossSpeed), v0 + 0.1f);
+    const float top = std::max(std::min(topSpeed_, crossTop_), v0 + 0.1f);
     const float a = std::max(pickUp_, 0.5f);
     const float tUp = (top - v0) / a, dUp = (v0 + top) / 2 * tUp;
     if (distance <= dUp) return (-v0 + std::sqrt(v0 * v0 + 2 * a * distance)) / a;
@@ -201,7 +209,7 @@ float DistanceDrive::timedSpeed(const Hole& hole, engine::Vec2 at, float front) 
 DistanceDrive::Take DistanceDrive::approach(const Hole& hole, engine::Vec2 at, float speed,
                                             float front) const {
     const float edge = hole.from - (at.x + front);
-    const float timed = std::min(timedSpeed(hole, at, front), crossSpeed);
+    const float timed = std::min(timedSpeed(hole, at, front), crossTop_);
     if (timed > kRolling) {
         const float allowed = std::min(timed, std::sqrt(2 * braking * std::max(edge - 2, 0.0f)));
         if (speed > allowed + 0.5f) return Take::Brake;
@@ -229,7 +237,7 @@ DistanceDrive::Take DistanceDrive::blockPath(engine::Engine& e, float dt) {
     if (committed_ > 0) {
         committed_ -= dt;
         if (at.x > crossTo_ || at.y < road_ - 4) committed_ = 0;
-        return speed < crossSpeed ? Take::Gas : Take::Coast;
+        return speed < crossTop_ ? Take::Gas : Take::Coast;
     }
     if (!groundAt(e, at.x, at.y + 40, road_)) return Take::Free;
     const Hole hole = holeAhead(e, at, road_);
@@ -241,6 +249,7 @@ DistanceDrive::Take DistanceDrive::blockPath(engine::Engine& e, float dt) {
         return speed > cap ? Take::Coast : Take::Free;
     }
     watchTurn(hole, dt);
+    crossTop_ = hole.shortLanding ? carefulSpeed : crossSpeed;
     const float front = frontOf(*car, at);
     if (crossNow(hole, at, speed, front)) {
         committed_ = 10;

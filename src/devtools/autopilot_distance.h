@@ -33,6 +33,7 @@ class DistanceDrive {
         12;                  // degrees from flat the turning block may be as the vehicle reaches it
     float crossWithin = 34;  // ... and as it leaves it
     float crossSpeed = 12;   // the most it crosses a turning block at, not to be thrown off its end
+    float carefulSpeed = 8;  // ... when the block beyond is short, to stop on it
 
     // On the block path, with the wheels on a block: what to do now, or Free to leave it to the
     // ordinary driver. `dt`: the time since the last look.
@@ -41,10 +42,11 @@ class DistanceDrive {
   private:
     struct Hole {
         bool found = false;
-        float from = 0, to = 0;  // the near edge and where still ground comes back
-        bool closed = false;     // still ground beyond it is in sight
-        int seen = 0;            // columns of the turning block inside it
-        float angle = 0;         // the turning block's slope (degrees, up ahead positive)
+        float from = 0, to = 0;     // the near edge and where still ground comes back
+        bool closed = false;        // still ground beyond it is in sight
+        bool shortLanding = false;  // ... and it ends in sight, too soon to stop on at speed
+        int seen = 0;               // columns of the turning block inside it
+        float angle = 0;            // the turning block's slope (degrees, up ahead positive)
         std::vector<std::pair<float, float>> inside;  // the columns of it seen: x, height
     };
     Hole holeAhead(engine::Engine& engine, engine::Vec2 at, float road);
@@ -64,6 +66,7 @@ class DistanceDrive {
     float committed_ = 0, crossTo_ = 0;
     float topSpeed_ = 5, pickUp_ = 3;  // as learnt while driving
     float lastSpeed_ = 0, road_ = 0;
+    float crossTop_ = 12;  // the most it crosses the hole ahead at
 };
 
 }  // namespace yokus
