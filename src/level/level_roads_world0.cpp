@@ -29,8 +29,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "0796,182.5|188.75|0.480769|sinformul2|0|0.083725|0|0|1.570796,188.75|195|0.480769|sinformul2|0"
     "|0.03468|0|0|1.570796,195|201.25|0.480769|sinformul2|0|-0.03468|0|0|1.570796,201.25|207.5|0.48"
     "0769|sinformul2|0|-0.083725|0|0|1.570796,207.5|213.75|0.480769|sinformul2|0|-0.083725|0|0|1.57"
-    "0796,213.75|220|0.480769|sinformul2|0|-0.03468|0|0|1.570796,220|250|0.2|yukseklikbos,250|262|0"
-    ".2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis238,64.934678,0Bitis",
+    "0796,213.75|220|0.480769|sinformul2|0|-0.03468|0|0|1.570796,220|236|0.2|yukseklikbos,236|236.5"
+    "|0.2|yukseklikbos,236.5|249.55|0.9|sinformul2|3.490659|0.21|0|0|5.410521,250|262|0.2|sinformul"
+    "2|0|1|0|0|1.570796YolBitis238,64.934678,0Bitis",
     // level 3: crest, jump and landing
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|73.2|0.457143|sinformul2|0|0.092926|0|0|1.570796,7"
@@ -47,9 +48,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "sinformul2|0|0.371875|0|0|1.570796,160.24|172.24|0.2|yukariartanyukseklik|bitisyuksekliksabitd"
     "egil|500Yol#Yol162.64|163.64|0.1|sabityukseklik|-28.771116,163.64|174.64|0.2|asagicukur|bitisy"
     "uksekliksabitdegil|-500,174.64|175.14|0.2|yukseklikbos,175.14|210.69|0.9|sinformul2|3.490659|0"
-    ".21|0|0|5.969026,211.14|212.84|0.2|yukseklikbos,212.84|228.59|0.9|sinformul2|3.490659|0.21|0|0"
-    "|0.034907,229.04|229.64|0.2|yukseklikbos,229.64|241.64|0.2|yukariartanyukseklik|bitisyukseklik"
-    "sabitdegil|-500YolBitis217.64,60.128881,0Bitis",
+    ".21|0|0|5.969026,211.14|212.84|0.2|yukseklikbos,212.84|213.44|0.2|yukseklikbos,213.44|229.19|0"
+    ".9|sinformul2|3.490659|0.21|0|0|4.223697,229.64|241.64|0.2|sinformul2|0|1|0|0|1.570796YolBitis"
+    "217.64,60.128881,0Bitis",
     // level 4: rolling hills, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|76.25|0.480769|sinformul2|0|0.04624|0|0|1.570796,7"
@@ -69,8 +70,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "rmul2|0|-0.316667|0|0|1.570796,188|190.4|0.48|sinformul2|0|-0.089441|0|0|1.570796,190.4|192.8|"
     "0.48|sinformul2|0|-0.244359|0|0|1.570796,192.8|195.2|0.48|sinformul2|0|-0.3338|0|0|1.570796,19"
     "5.2|197.6|0.48|sinformul2|0|-0.3338|0|0|1.570796,197.6|200|0.48|sinformul2|0|-0.244359|0|0|1.5"
-    "70796,200|202.4|0.48|sinformul2|0|-0.089441|0|0|1.570796,202.4|232.4|0.2|yukseklikbos,232.4|24"
-    "4.4|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis220.4,61.20413,0Bitis",
+    "70796,200|202.4|0.48|sinformul2|0|-0.089441|0|0|1.570796,202.4|218.4|0.2|yukseklikbos,218.4|21"
+    "8.9|0.2|yukseklikbos,218.9|231.95|0.9|sinformul2|3.490659|0.21|0|0|4.014257,232.4|244.4|0.2|si"
+    "nformul2|0|1|0|0|1.570796YolBitis220.4,61.20413,0Bitis",
     // level 5: rolling hills, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|76.25|0.480769|sinformul2|0|0.04624|0|0|1.570796,7"
@@ -90,9 +92,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "1.570796,178.1|184.35|0.480769|sinformul2|0|0.139541|0|0|1.570796,184.35|190.6|0.480769|sinfor"
     "mul2|0|0.0578|0|0|1.570796,190.6|196.85|0.480769|sinformul2|0|-0.0578|0|0|1.570796,196.85|203."
     "1|0.480769|sinformul2|0|-0.139541|0|0|1.570796,203.1|209.35|0.480769|sinformul2|0|-0.139541|0|"
-    "0|1.570796,209.35|215.6|0.480769|sinformul2|0|-0.0578|0|0|1.570796,215.6|245.6|0.2|yukseklikbo"
-    "s,245.6|257.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis233.6,58.837842,0B"
-    "itis",
+    "0|1.570796,209.35|215.6|0.480769|sinformul2|0|-0.0578|0|0|1.570796,215.6|231.6|0.2|yukseklikbo"
+    "s,231.6|232.1|0.2|yukseklikbos,232.1|245.15|0.9|sinformul2|3.490659|0.21|0|0|1.919862,245.6|25"
+    "7.6|0.2|sinformul2|0|1|0|0|1.570796YolBitis233.6,58.837842,0Bitis",
     // level 6: rolling hills, jump and landing, drop (balance in the air)
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|76.25|0.480769|sinformul2|0|0.04624|0|0|1.570796,7"
@@ -109,8 +111,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "mul2|0|-0.777778|0|0|1.570796,216.666667|219.333333|0.444444|sinformul2|0|-0.555556|0|0|1.5707"
     "96,219.333333|222|0.444444|sinformul2|0|-0.333333|0|0|1.570796,222|242|0.5|sinformul2|0|-0.25|"
     "0|0|1.570796,242|246|0.5|sinformul2|0|-0.208333|0|0|1.570796,246|250|0.5|sinformul2|0|-0.125|0"
-    "|0|1.570796,250|254|0.5|sinformul2|0|-0.041667|0|0|1.570796,254|299|0.2|yukseklikbos,299|311|0"
-    ".2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis287,40.28885,0Bitis",
+    "|0|1.570796,250|254|0.5|sinformul2|0|-0.041667|0|0|1.570796,254|285|0.2|yukseklikbos,285|285.5"
+    "|0.2|yukseklikbos,285.5|298.55|0.9|sinformul2|3.490659|0.21|0|0|4.014257,299|311|0.2|sinformul"
+    "2|0|1|0|0|1.570796YolBitis287,40.28885,0Bitis",
     // level 7: crest, bowl, jump and landing
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|73|0.5|sinformul2|0|0.101638|0|0|1.570796,73|76|0."
@@ -127,9 +130,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "205.6|208.6|0.5|sinformul2|0|0.371875|0|0|1.570796,208.6|220.6|0.2|yukariartanyukseklik|bitisy"
     "uksekliksabitdegil|500Yol#Yol209.6|210.6|0.1|sabityukseklik|-29.962156,210.6|221.6|0.2|asagicu"
     "kur|bitisyuksekliksabitdegil|-500,221.6|222.1|0.2|yukseklikbos,222.1|257.65|0.9|sinformul2|3.4"
-    "90659|0.21|0|0|5.410521,258.1|259.8|0.2|yukseklikbos,259.8|275.55|0.9|sinformul2|3.490659|0.21"
-    "|0|0|5.759587,276|276.6|0.2|yukseklikbos,276.6|288.6|0.2|yukariartanyukseklik|bitisyuksekliksa"
-    "bitdegil|-500YolBitis264.6,58.937841,0Bitis",
+    "90659|0.21|0|0|5.410521,258.1|259.8|0.2|yukseklikbos,259.8|260.4|0.2|yukseklikbos,260.4|276.15"
+    "|0.9|sinformul2|3.490659|0.21|0|0|3.665191,276.6|288.6|0.2|sinformul2|0|1|0|0|1.570796YolBitis"
+    "264.6,58.937841,0Bitis",
     // level 8: drop (balance in the air), steep climb, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|82|0.2|yukseklikbos,82|85|0.5|sinformul2|0|-0.1|0|0|1.570796,85|87.666667"
@@ -149,9 +152,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     ",261|263|0.5|sinformul2|0|-0.608333|0|0|1.570796,263|267.8|0.48|sinformul2|0|-0.089441|0|0|1.5"
     "70796,267.8|272.6|0.48|sinformul2|0|-0.244359|0|0|1.570796,272.6|277.4|0.48|sinformul2|0|-0.33"
     "38|0|0|1.570796,277.4|282.2|0.48|sinformul2|0|-0.3338|0|0|1.570796,282.2|287|0.48|sinformul2|0"
-    "|-0.244359|0|0|1.570796,287|291.8|0.48|sinformul2|0|-0.089441|0|0|1.570796,291.8|321.8|0.2|yuk"
-    "seklikbos,321.8|333.8|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis309.8,51.7"
-    "71333,0Bitis",
+    "|-0.244359|0|0|1.570796,287|291.8|0.48|sinformul2|0|-0.089441|0|0|1.570796,291.8|307.8|0.2|yuk"
+    "seklikbos,307.8|308.3|0.2|yukseklikbos,308.3|321.35|0.9|sinformul2|3.490659|0.21|0|0|6.108652,"
+    "321.8|333.8|0.2|sinformul2|0|1|0|0|1.570796YolBitis309.8,51.771333,0Bitis",
     // level 9: rope bridge, crest, steep climb, jump and landing
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,96.7|62.059995|6|kutuolustur,95|107|0.2|yukariartanyu"
@@ -175,9 +178,10 @@ const std::array<std::string_view, 24> kWorld0 = {
     ".159375|0|0|1.570796,307.666667|310.666667|0.5|sinformul2|0|0.265625|0|0|1.570796,310.666667|3"
     "13.666667|0.5|sinformul2|0|0.371875|0|0|1.570796,313.666667|325.666667|0.2|yukariartanyuksekli"
     "k|bitisyuksekliksabitdegil|500Yol#Yol315.666667|316.666667|0.1|sabityukseklik|-6.892996,316.66"
-    "6667|327.666667|0.2|asagicukur|bitisyuksekliksabitdegil|-500,327.666667|382.666667|0.2|yuksekl"
-    "ikbos,382.666667|394.666667|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis370."
-    "666667,81.956998,0Bitis",
+    "6667|327.666667|0.2|asagicukur|bitisyuksekliksabitdegil|-500,327.666667|368.666667|0.2|yuksekl"
+    "ikbos,368.666667|369.166667|0.2|yukseklikbos,369.166667|382.216667|0.9|sinformul2|3.490659|0.2"
+    "1|0|0|0.989019,382.666667|394.666667|0.2|sinformul2|0|1|0|0|1.570796YolBitis370.666667,81.9569"
+    "98,0Bitis",
     // level 10: jump and landing, bowl, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,100|103|0.5|sinformul2|0|0.053125|0|0|1.570796,103|1"
@@ -201,8 +205,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "7|321.4|0.488889|sinformul2|0|-0.091098|0|0|1.570796,321.4|325.8|0.488889|sinformul2|0|-0.2488"
     "84|0|0|1.570796,325.8|330.2|0.488889|sinformul2|0|-0.339981|0|0|1.570796,330.2|334.6|0.488889|"
     "sinformul2|0|-0.339981|0|0|1.570796,334.6|339|0.488889|sinformul2|0|-0.248884|0|0|1.570796,339"
-    "|343.4|0.488889|sinformul2|0|-0.091098|0|0|1.570796,343.4|373.4|0.2|yukseklikbos,373.4|385.4|0"
-    ".2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis361.4,62.087362,0Bitis",
+    "|343.4|0.488889|sinformul2|0|-0.091098|0|0|1.570796,343.4|359.4|0.2|yukseklikbos,359.4|359.9|0"
+    ".2|yukseklikbos,359.9|372.95|0.9|sinformul2|3.490659|0.21|0|0|1.919862,373.4|385.4|0.2|sinform"
+    "ul2|0|1|0|0|1.570796YolBitis361.4,62.087362,0Bitis",
     // level 11: crest, jump and landing, drop (balance in the air), bowl
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|74|0.5|sinformul2|0|0.101638|0|0|1.570796,74|78|0."
@@ -232,9 +237,8 @@ const std::array<std::string_view, 24> kWorld0 = {
     "33333|0|0|1.570796,294.6|326.6|0.5|sinformul2|0|-0.25|0|0|1.570796,326.6|330.6|0.5|sinformul2|"
     "0|-0.208333|0|0|1.570796,330.6|334.6|0.5|sinformul2|0|-0.125|0|0|1.570796,334.6|338.6|0.5|sinf"
     "ormul2|0|-0.041667|0|0|1.570796,338.6|363.6|0.2|yukseklikbos,380.6|31.432901|400*-17*18|cember"
-    "ustten|bitisyuksekliksabitdegil|1000,397.6|433.15|0.9|sinformul2|3.490659|0.21|0|0|2.268928,43"
-    "3.6|442.6|0.2|yukseklikbos,442.6|454.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500Y"
-    "olBitis430.6,23.837247,0Bitis",
+    "ustten|bitisyuksekliksabitdegil|1000,397.6|442.15|0.9|sinformul2|3.490659|0.21|0|0|2.268928,44"
+    "2.6|454.6|0.2|sinformul2|0|1|0|0|1.570796YolBitis430.6,23.837247,0Bitis",
     // level 12
     "Baslangic30,61.17,0BaslangicYol0|10|10|yukseklikbos,10|20|2|yukaricukur|bitisyuksekliksabitdeg"
     "il|1000,10|200|1|sinformul2|0.15|2|0.009|1|10,211|223|2|yukaricukur|bitisyuksekliksabitdegil|-"
@@ -265,9 +269,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "19|sinformul2|0|0.178571|0|0|1.570796,393.466667|396.8|0.47619|sinformul2|0|0.297619|0|0|1.570"
     "796,396.8|420.8|0.5|sinformul2|0|0.375|0|0|1.570796,420.8|424.133333|0.47619|sinformul2|0|0.29"
     "7619|0|0|1.570796,424.133333|427.466667|0.47619|sinformul2|0|0.178571|0|0|1.570796,427.466667|"
-    "430.8|0.47619|sinformul2|0|0.059524|0|0|1.570796,430.8|458.9|0.2|yukseklikbos,458.9|480.05|0.9"
-    "|sinformul2|3.490659|0.21|0|0|1.919862,480.5|480.8|0.2|yukseklikbos,480.8|492.8|0.2|yukariarta"
-    "nyukseklik|bitisyuksekliksabitdegil|-500YolBitis468.8,54.119527,0Bitis",
+    "430.8|0.47619|sinformul2|0|0.059524|0|0|1.570796,430.8|458.9|0.2|yukseklikbos,458.9|459.2|0.2|"
+    "yukseklikbos,459.2|480.35|0.9|sinformul2|3.490659|0.21|0|0|0.872665,480.8|492.8|0.2|sinformul2"
+    "|0|1|0|0|1.570796YolBitis468.8,54.119527,0Bitis",
     // level 14: rolling hills, crest, jump and landing, bowl, steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|74.5|0.5|sinformul2|0|0.050093|0|0|1.570796,74.5|7"
@@ -303,9 +307,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "6,453.8|475.133333|0.496124|sinformul2|0|0.372093|0|0|1.570796,475.133333|478.466667|0.47619|s"
     "informul2|0|0.297619|0|0|1.570796,478.466667|481.8|0.47619|sinformul2|0|0.178571|0|0|1.570796,"
     "481.8|485.133333|0.47619|sinformul2|0|0.059524|0|0|1.570796,485.133333|487.633333|0.2|yuksekli"
-    "kbos,487.633333|523.183333|0.9|sinformul2|3.490659|0.21|0|0|2.152574,523.633333|535.133333|0.2"
-    "|yukseklikbos,535.133333|547.133333|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolB"
-    "itis523.133333,82.051031,0Bitis",
+    "kbos,487.633333|488.333333|0.2|yukseklikbos,488.333333|534.683333|0.9|sinformul2|3.490659|0.21"
+    "|0|0|5.992298,535.133333|547.133333|0.2|sinformul2|0|1|0|0|1.570796YolBitis523.133333,82.05103"
+    "1,0Bitis",
     // level 15: stone slab, crest, drop (balance in the air), jump and landing, steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.674995|10|kutuolustur,100|140|0.2|yukseklikbo"
@@ -334,9 +338,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "|0.47619|sinformul2|0|0.297619|0|0|1.570796,414.066667|417.4|0.47619|sinformul2|0|0.178571|0|0"
     "|1.570796,417.4|420.733333|0.47619|sinformul2|0|0.059524|0|0|1.570796,420.733333|423.233333|0."
     "2|yukseklikbos,423.233333|444.383333|0.9|sinformul2|3.490659|0.21|0|0|0.756311,444.833333|445."
-    "633333|0.2|yukseklikbos,445.633333|468.583333|0.9|sinformul2|3.490659|0.21|0|0|4.246969,469.03"
-    "3333|470.733333|0.2|yukseklikbos,470.733333|482.733333|0.2|yukariartanyukseklik|bitisyukseklik"
-    "sabitdegil|-500YolBitis458.733333,55.944902,0Bitis",
+    "633333|0.2|yukseklikbos,445.633333|446.433333|0.2|yukseklikbos,446.433333|470.283333|0.9|sinfo"
+    "rmul2|3.490659|0.21|0|0|1.454442,470.733333|482.733333|0.2|sinformul2|0|1|0|0|1.570796YolBitis"
+    "458.733333,55.944902,0Bitis",
     // level 16: crest, jump and landing, bowl, steep climb, drop (balance in the air)
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|74.666667|0.466667|sinformul2|0|0.094862|0|0|1.570"
@@ -371,9 +375,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "65625|0|0|1.570796,510.1|513.1|0.5|sinformul2|0|0.371875|0|0|1.570796,513.1|525.1|0.2|yukariar"
     "tanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol520.1|521.1|0.1|sabityukseklik|-32.990696,521."
     "1|532.1|0.2|asagicukur|bitisyuksekliksabitdegil|-500,532.1|532.8|0.2|yukseklikbos,532.8|568.35"
-    "|0.9|sinformul2|3.490659|0.21|0|0|1.570796,568.8|570.5|0.2|yukseklikbos,570.5|586.25|0.9|sinfo"
-    "rmul2|3.490659|0.21|0|0|1.919862,586.7|587.1|0.2|yukseklikbos,587.1|599.1|0.2|yukariartanyukse"
-    "klik|bitisyuksekliksabitdegil|-500YolBitis575.1,55.859296,0Bitis",
+    "|0.9|sinformul2|3.490659|0.21|0|0|1.570796,568.8|570.5|0.2|yukseklikbos,570.5|570.9|0.2|yuksek"
+    "likbos,570.9|586.65|0.9|sinformul2|3.490659|0.21|0|0|0.523599,587.1|599.1|0.2|sinformul2|0|1|0"
+    "|0|1.570796YolBitis575.1,55.859296,0Bitis",
     // level 17: steep climb, crest, jump and landing, stone slab
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,95|98.333333|0.47619|sinformul2|0|0.059524|0|0|1.5707"
@@ -407,9 +411,8 @@ const std::array<std::string_view, 24> kWorld0 = {
     "619|sinformul2|0|0.297619|0|0|1.570796,496.2|520.2|0.5|sinformul2|0|0.375|0|0|1.570796,520.2|5"
     "23.533333|0.47619|sinformul2|0|0.297619|0|0|1.570796,523.533333|526.866667|0.47619|sinformul2|"
     "0|0.178571|0|0|1.570796,526.866667|530.2|0.47619|sinformul2|0|0.059524|0|0|1.570796,530.2|553."
-    "7|0.2|yukseklikbos,553.7|578.45|0.9|sinformul2|3.490659|0.21|0|0|4.014257,578.9|580.2|0.2|yuks"
-    "eklikbos,580.2|592.2|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis568.2,112.8"
-    "82093,0Bitis",
+    "7|0.2|yukseklikbos,553.7|554.1|0.2|yukseklikbos,554.1|579.75|0.9|sinformul2|3.490659|0.21|0|0|"
+    "2.617994,580.2|592.2|0.2|sinformul2|0|1|0|0|1.570796YolBitis568.2,112.882093,0Bitis",
     // level 18: rolling hills, jump and landing, steep climb, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|74.5|0.5|sinformul2|0|0.050093|0|0|1.570796,74.5|7"
@@ -454,9 +457,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "0|-0.608333|0|0|1.570796,539.5|544.7|0.472727|sinformul2|0|-0.088086|0|0|1.570796,544.7|549.9|"
     "0.472727|sinformul2|0|-0.240656|0|0|1.570796,549.9|555.1|0.472727|sinformul2|0|-0.328742|0|0|1"
     ".570796,555.1|560.3|0.472727|sinformul2|0|-0.328742|0|0|1.570796,560.3|565.5|0.472727|sinformu"
-    "l2|0|-0.240656|0|0|1.570796,565.5|570.7|0.472727|sinformul2|0|-0.088086|0|0|1.570796,570.7|600"
-    ".7|0.2|yukseklikbos,600.7|612.7|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis"
-    "588.7,86.031255,0Bitis",
+    "l2|0|-0.240656|0|0|1.570796,565.5|570.7|0.472727|sinformul2|0|-0.088086|0|0|1.570796,570.7|586"
+    ".7|0.2|yukseklikbos,586.7|587.2|0.2|yukseklikbos,587.2|600.25|0.9|sinformul2|3.490659|0.21|0|0"
+    "|0.174533,600.7|612.7|0.2|sinformul2|0|1|0|0|1.570796YolBitis588.7,86.031255,0Bitis",
     // level 19: bowl, crest, jump and landing, drop (balance in the air)
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|80|0.2|yukseklikbos,97|72.495649|400*-17*18|cemberustten|bitisyuksekliksa"
@@ -482,9 +485,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "4|sinformul2|0|-0.777778|0|0|1.570796,355.866667|358.533333|0.444444|sinformul2|0|-0.555556|0|"
     "0|1.570796,358.533333|361.2|0.444444|sinformul2|0|-0.333333|0|0|1.570796,361.2|397.2|0.5|sinfo"
     "rmul2|0|-0.25|0|0|1.570796,397.2|401.2|0.5|sinformul2|0|-0.208333|0|0|1.570796,401.2|405.2|0.5"
-    "|sinformul2|0|-0.125|0|0|1.570796,405.2|409.2|0.5|sinformul2|0|-0.041667|0|0|1.570796,409.2|45"
-    "4.2|0.2|yukseklikbos,454.2|466.2|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBiti"
-    "s442.2,29.6462,0Bitis",
+    "|sinformul2|0|-0.125|0|0|1.570796,405.2|409.2|0.5|sinformul2|0|-0.041667|0|0|1.570796,409.2|44"
+    "0.2|0.2|yukseklikbos,440.2|440.7|0.2|yukseklikbos,440.7|453.75|0.9|sinformul2|3.490659|0.21|0|"
+    "0|2.617994,454.2|466.2|0.2|sinformul2|0|1|0|0|1.570796YolBitis442.2,29.6462,0Bitis",
     // level 20: rolling hills, crest, jump and landing, drop (balance in the air), steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|74.5|0.5|sinformul2|0|0.050093|0|0|1.570796,74.5|7"
@@ -534,9 +537,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "0.47619|sinformul2|0|0.297619|0|0|1.570796,617.6|644.266667|0.493827|sinformul2|0|0.37037|0|0|"
     "1.570796,644.266667|647.6|0.47619|sinformul2|0|0.297619|0|0|1.570796,647.6|650.933333|0.47619|"
     "sinformul2|0|0.178571|0|0|1.570796,650.933333|654.266667|0.47619|sinformul2|0|0.059524|0|0|1.5"
-    "70796,654.266667|680.766667|0.2|yukseklikbos,680.766667|703.716667|0.9|sinformul2|3.490659|0.2"
-    "1|0|0|0.290887,704.166667|704.266667|0.2|yukseklikbos,704.266667|716.266667|0.2|yukariartanyuk"
-    "seklik|bitisyuksekliksabitdegil|-500YolBitis692.266667,55.012872,0Bitis",
+    "70796,654.266667|680.766667|0.2|yukseklikbos,680.766667|680.866667|0.2|yukseklikbos,680.866667"
+    "|703.816667|0.9|sinformul2|3.490659|0.21|0|0|6.225007,704.266667|716.266667|0.2|sinformul2|0|1"
+    "|0|0|1.570796YolBitis692.266667,55.012872,0Bitis",
     // level 21: drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|82|0.2|yukseklikbos,82|85|0.5|sinformul2|0|-0.1|0|0|1.570796,85|87.666667"
@@ -568,9 +571,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "69.266667|472.6|0.47619|sinformul2|0|0.297619|0|0|1.570796,472.6|499.266667|0.493827|sinformul"
     "2|0|0.37037|0|0|1.570796,499.266667|502.6|0.47619|sinformul2|0|0.297619|0|0|1.570796,502.6|505"
     ".933333|0.47619|sinformul2|0|0.178571|0|0|1.570796,505.933333|509.266667|0.47619|sinformul2|0|"
-    "0.059524|0|0|1.570796,509.266667|532.766667|0.2|yukseklikbos,532.766667|557.516667|0.9|sinform"
-    "ul2|3.490659|0.21|0|0|1.687150,557.966667|559.266667|0.2|yukseklikbos,559.266667|571.266667|0."
-    "2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis547.266667,55.246297,0Bitis",
+    "0.059524|0|0|1.570796,509.266667|532.766667|0.2|yukseklikbos,532.766667|533.166667|0.2|yuksekl"
+    "ikbos,533.166667|558.816667|0.9|sinformul2|3.490659|0.21|0|0|0.290887,559.266667|571.266667|0."
+    "2|sinformul2|0|1|0|0|1.570796YolBitis547.266667,55.246297,0Bitis",
     // level 22
     "Baslangic30,61.17,0BaslangicYol0|1|0.5|yukseklikbos,1|101|2|yukaricukur|bitisyuksekliksabitdeg"
     "il|-1000,101|102|0.5|sabityukseklik|-30,102|202|2|yukseklikbos,202|302|2|yukaricukur|bitisyuks"
@@ -640,9 +643,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "33|0|0|1.570796,711.35|714.87|0.44|sinformul2|0|-0.081988|0|0|1.570796,714.87|718.39|0.44|sinf"
     "ormul2|0|-0.223995|0|0|1.570796,718.39|721.91|0.44|sinformul2|0|-0.305983|0|0|1.570796,721.91|"
     "725.43|0.44|sinformul2|0|-0.305983|0|0|1.570796,725.43|728.95|0.44|sinformul2|0|-0.223995|0|0|"
-    "1.570796,728.95|732.47|0.44|sinformul2|0|-0.081988|0|0|1.570796,732.47|762.47|0.2|yukseklikbos"
-    ",762.47|774.47|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis750.47,51.11712,0"
-    "Bitis",
+    "1.570796,728.95|732.47|0.44|sinformul2|0|-0.081988|0|0|1.570796,732.47|748.47|0.2|yukseklikbos"
+    ",748.47|748.97|0.2|yukseklikbos,748.97|762.02|0.9|sinformul2|3.490659|0.21|0|0|0.977384,762.47"
+    "|774.47|0.2|sinformul2|0|1|0|0|1.570796YolBitis750.47,51.11712,0Bitis",
     // level 24: jump and landing, crest, bowl, drop (balance in the air), steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,100|103|0.5|sinformul2|0|0.053125|0|0|1.570796,103|1"
@@ -684,9 +687,9 @@ const std::array<std::string_view, 24> kWorld0 = {
     "5|sinformul2|0|-0.608333|0|0|1.570796,643.5|649.5|0.5|sinformul2|0|-0.093168|0|0|1.570796,649."
     "5|655.5|0.5|sinformul2|0|-0.25454|0|0|1.570796,655.5|661.5|0.5|sinformul2|0|-0.347708|0|0|1.57"
     "0796,661.5|667.5|0.5|sinformul2|0|-0.347708|0|0|1.570796,667.5|673.5|0.5|sinformul2|0|-0.25454"
-    "|0|0|1.570796,673.5|679.5|0.5|sinformul2|0|-0.093168|0|0|1.570796,679.5|709.5|0.2|yukseklikbos"
-    ",709.5|721.5|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis697.5,48.665513,0Bi"
-    "tis",
+    "|0|0|1.570796,673.5|679.5|0.5|sinformul2|0|-0.093168|0|0|1.570796,679.5|695.5|0.2|yukseklikbos"
+    ",695.5|696|0.2|yukseklikbos,696|709.05|0.9|sinformul2|3.490659|0.21|0|0|3.665191,709.5|721.5|0"
+    ".2|sinformul2|0|1|0|0|1.570796YolBitis697.5,48.665513,0Bitis",
 };
 
 const std::string_view kWorld0Level22Bowl =

@@ -19,8 +19,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,111.5|61.759995|0|sabityataykutu,95|107|0.2|yukariart"
     "anyukseklik|bitisyuksekliksabitdegil|500Yol#Yol112|113|0.1|sabityukseklik|-24.000002,113|124|0"
-    ".2|asagicukur|bitisyuksekliksabitdegil|-500,124|174|0.2|yukseklikbos,174|186|0.2|yukariartanyu"
-    "kseklik|bitisyuksekliksabitdegil|-500YolBitis162,64.809995,0Bitis",
+    ".2|asagicukur|bitisyuksekliksabitdegil|-500,124|160|0.2|yukseklikbos,160|160.5|0.2|yukseklikbo"
+    "s,160.5|173.55|0.9|sinformul2|3.490659|0.21|0|0|0.523599,174|186|0.2|sinformul2|0|1|0|0|1.5707"
+    "96YolBitis162,64.809995,0Bitis",
     // level 3: crest, slab over a pit, stone slab
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|72.55|0.425|sinformul2|0|0.086392|0|0|1.570796,72."
@@ -35,8 +36,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "66|134.66|0.2|yukseklikbos,146.16|55.870183|0|sabityataykutu,134.66|146.66|0.2|yukariartanyuks"
     "eklik|bitisyuksekliksabitdegil|500Yol#Yol148.51|149.51|0.1|sabityukseklik|-29.889814,149.51|16"
     "0.51|0.2|asagicukur|bitisyuksekliksabitdegil|-500,160.51|210.51|0.2|yukseklikbos,220.51|56.575"
-    "183|10|kutuolustur,210.51|280.51|0.2|yukseklikbos,280.51|292.51|0.2|yukariartanyukseklik|bitis"
-    "yuksekliksabitdegil|-500YolBitis268.51,58.920183,0Bitis",
+    "183|10|kutuolustur,210.51|266.51|0.2|yukseklikbos,266.51|267.01|0.2|yukseklikbos,267.01|280.06"
+    "|0.9|sinformul2|3.490659|0.21|0|0|5.724680,280.51|292.51|0.2|sinformul2|0|1|0|0|1.570796YolBit"
+    "is268.51,58.920183,0Bitis",
     // level 4: hanging slabs, steep climb, slab over a pit
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|95|0.2|yukseklikbos,95|107|0.2|yukariartanyuksekli"
@@ -50,8 +52,8 @@ const std::array<std::string_view, 24> kWorld1 = {
     "0|1.570796,245|265|0.2|yukseklikbos,265|290|0.2|yukseklikbos,306.5|71.360028|0|sabityataykutu,"
     "290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol307|308|0.1|sabityukseklik"
     "|-14.349974,308|319|0.2|asagicukur|bitisyuksekliksabitdegil|-500,319|339|0.2|yukseklikbos,339|"
-    "369|0.2|yukseklikbos,369|381|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis357"
-    ",74.410028,0Bitis",
+    "355|0.2|yukseklikbos,355|355.5|0.2|yukseklikbos,355.5|368.55|0.9|sinformul2|3.490659|0.21|0|0|"
+    "4.712389,369|381|0.2|sinformul2|0|1|0|0|1.570796YolBitis357,74.410028,0Bitis",
     // level 5: stone slab, crest, hanging slabs
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.744995|10|kutuolustur,100|140|0.2|yukseklikbo"
@@ -65,8 +67,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "0.244359|0|0|1.570796,194|198.8|0.48|sinformul2|0|-0.089441|0|0|1.570796,198.8|223.8|0.2|yukse"
     "klikbos,223.8|235.8|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,229.8|54.5|4|sabitya"
     "taykutu,252.8|51.3|4|sabityataykutuYol#Yol252.8|253.8|0.1|sabityukseklik|-37.098991,253.8|264."
-    "8|0.2|asagicukur|bitisyuksekliksabitdegil|-500,264.8|319.8|0.2|yukseklikbos,319.8|331.8|0.2|yu"
-    "kariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis307.8,51.661005,0Bitis",
+    "8|0.2|asagicukur|bitisyuksekliksabitdegil|-500,264.8|305.8|0.2|yukseklikbos,305.8|306.3|0.2|yu"
+    "kseklikbos,306.3|319.35|0.9|sinformul2|3.490659|0.21|0|0|0.523599,319.8|331.8|0.2|sinformul2|0"
+    "|1|0|0|1.570796YolBitis307.8,51.661005,0Bitis",
     // level 6: slab over a pit, slab steps, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,111.5|61.759995|0|sabityataykutu,95|107|0.2|yukariart"
@@ -86,9 +89,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "570796,266.7|269.5|0.466667|sinformul2|0|-0.086957|0|0|1.570796,269.5|272.3|0.466667|sinformul"
     "2|0|-0.237571|0|0|1.570796,272.3|275.1|0.466667|sinformul2|0|-0.324528|0|0|1.570796,275.1|277."
     "9|0.466667|sinformul2|0|-0.324528|0|0|1.570796,277.9|280.7|0.466667|sinformul2|0|-0.237571|0|0"
-    "|1.570796,280.7|283.5|0.466667|sinformul2|0|-0.086957|0|0|1.570796,283.5|313.5|0.2|yukseklikbo"
-    "s,313.5|325.5|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis301.5,62.963388,0B"
-    "itis",
+    "|1.570796,280.7|283.5|0.466667|sinformul2|0|-0.086957|0|0|1.570796,283.5|299.5|0.2|yukseklikbo"
+    "s,299.5|300|0.2|yukseklikbos,300|313.05|0.9|sinformul2|3.490659|0.21|0|0|3.665191,313.5|325.5|"
+    "0.2|sinformul2|0|1|0|0|1.570796YolBitis301.5,62.963388,0Bitis",
     // level 7: jump and landing, slab steps, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|170|0.2|yukseklikbos,170|173|0.5|sinformul2|0|0.053125|0|0|1.570796,173|1"
@@ -112,9 +115,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "informul2|0|-0.093168|0|0|1.570796,376|380|0.5|sinformul2|0|-0.25454|0|0|1.570796,380|384|0.5|"
     "sinformul2|0|-0.347708|0|0|1.570796,384|388|0.5|sinformul2|0|-0.347708|0|0|1.570796,388|392|0."
     "5|sinformul2|0|-0.25454|0|0|1.570796,392|396|0.5|sinformul2|0|-0.093168|0|0|1.570796,396|404.5"
-    "5|0.9|sinformul2|3.490659|0.21|0|0|1.570796,405|424.35|0.9|sinformul2|3.490659|0.21|0|0|1.5707"
-    "96,424.8|426|0.2|yukseklikbos,426|438|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500Yo"
-    "lBitis414,63.2353,0Bitis",
+    "5|0.9|sinformul2|3.490659|0.21|0|0|1.570796,405|405.3|0.2|yukseklikbos,405.3|425.55|0.9|sinfor"
+    "mul2|3.490659|0.21|0|0|0.523599,426|438|0.2|sinformul2|0|1|0|0|1.570796YolBitis414,63.2353,0Bi"
+    "tis",
     // level 8: slab over a pit, steep climb, jump and landing, stone slab
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|95|0.2|yukseklikbos,111.5|61.759995|0|sabityatayku"
@@ -132,9 +135,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "riartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol342.666667|343.666667|0.1|sabityukseklik|-"
     "2.349867,343.666667|354.666667|0.2|asagicukur|bitisyuksekliksabitdegil|-500,354.666667|379.666"
     "667|0.2|yukseklikbos,379.666667|409.666667|0.2|yukseklikbos,419.666667|84.185135|10|kutuolustu"
-    "r,409.666667|449.666667|0.2|yukseklikbos,449.666667|479.666667|0.2|yukseklikbos,479.666667|491"
-    ".666667|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis467.666667,86.410135,0Bi"
-    "tis",
+    "r,409.666667|449.666667|0.2|yukseklikbos,449.666667|465.666667|0.2|yukseklikbos,465.666667|466"
+    ".166667|0.2|yukseklikbos,466.166667|479.216667|0.9|sinformul2|3.490659|0.21|0|0|1.687150,479.6"
+    "66667|491.666667|0.2|sinformul2|0|1|0|0|1.570796YolBitis467.666667,86.410135,0Bitis",
     // level 9: slab steps, jump and landing, loose blocks
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|90|0.2|yukseklikbos,100.5|61.785|0|sabityataykutu,116.5|62.885|0|sabityat"
@@ -148,9 +151,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "nyukseklik|bitisyuksekliksabitdegil|500Yol#Yol223.4|224.4|0.1|sabityukseklik|-20.986837,224.4|"
     "235.4|0.2|asagicukur|bitisyuksekliksabitdegil|-500,235.4|235.9|0.2|yukseklikbos,235.9|269.65|0"
     ".9|sinformul2|3.490659|0.21|0|0|1.221730,270.1|285.4|0.2|yukseklikbos,290.4|67.02316|8|sabitya"
-    "taykutu,298.4|67.02316|8|sabityataykutu,306.4|67.02316|8|sabityataykutu,285.4|360.4|0.2|yuksek"
-    "likbos,360.4|372.4|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis348.4,67.8231"
-    "6,0Bitis",
+    "taykutu,298.4|67.02316|8|sabityataykutu,306.4|67.02316|8|sabityataykutu,285.4|346.4|0.2|yuksek"
+    "likbos,346.4|346.9|0.2|yukseklikbos,346.9|359.95|0.9|sinformul2|3.490659|0.21|0|0|3.316126,360"
+    ".4|372.4|0.2|sinformul2|0|1|0|0|1.570796YolBitis348.4,67.82316,0Bitis",
     // level 10: stone slab, jump and landing, slab over a pit, steep climb, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.464995|10|kutuolustur,100|104.3|0.2|yukseklik"
@@ -177,9 +180,10 @@ const std::array<std::string_view, 24> kWorld1 = {
     "96,440.063333|444.143333|0.453333|sinformul2|0|-0.230783|0|0|1.570796,444.143333|448.223333|0."
     "453333|sinformul2|0|-0.315256|0|0|1.570796,448.223333|452.303333|0.453333|sinformul2|0|-0.3152"
     "56|0|0|1.570796,452.303333|456.383333|0.453333|sinformul2|0|-0.230783|0|0|1.570796,456.383333|"
-    "460.463333|0.453333|sinformul2|0|-0.084472|0|0|1.570796,460.463333|490.463333|0.2|yukseklikbos"
-    ",490.463333|502.463333|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis478.46333"
-    "3,81.445993,0Bitis",
+    "460.463333|0.453333|sinformul2|0|-0.084472|0|0|1.570796,460.463333|476.463333|0.2|yukseklikbos"
+    ",476.463333|476.963333|0.2|yukseklikbos,476.963333|490.013333|0.9|sinformul2|3.490659|0.21|0|0"
+    "|1.698788,490.463333|502.463333|0.2|sinformul2|0|1|0|0|1.570796YolBitis478.463333,81.445993,0B"
+    "itis",
     // level 11: drop (balance in the air), slab over a pit, crest, stone slab, jump and landing
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|82|0.2|yukseklikbos,82|85|0.5|sinformul2|0|-0.1|0|0|1.570796,85|87.666667"
@@ -202,9 +206,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "|1.570796,390.8|393.8|0.5|sinformul2|0|0.265625|0|0|1.570796,393.8|396.8|0.5|sinformul2|0|0.37"
     "1875|0|0|1.570796,396.8|408.8|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol401."
     "8|402.8|0.1|sabityukseklik|-60.230465,402.8|413.8|0.2|asagicukur|bitisyuksekliksabitdegil|-500"
-    ",413.8|449.35|0.9|sinformul2|3.490659|0.21|0|0|2.268928,449.8|451.5|0.2|yukseklikbos,451.5|467"
-    ".25|0.9|sinformul2|3.490659|0.21|0|0|2.617994,467.7|468.8|0.2|yukseklikbos,468.8|480.8|0.2|yuk"
-    "ariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis456.8,28.529531,0Bitis",
+    ",413.8|449.35|0.9|sinformul2|3.490659|0.21|0|0|2.268928,449.8|451.5|0.2|yukseklikbos,451.5|451"
+    ".7|0.2|yukseklikbos,451.7|468.35|0.9|sinformul2|3.490659|0.21|0|0|1.919862,468.8|480.8|0.2|sin"
+    "formul2|0|1|0|0|1.570796YolBitis456.8,28.529531,0Bitis",
     // level 12: hanging slabs, jump and landing, slab steps
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|165|0.2|yukseklikbos,165|177|0.2|yukariartanyukseklik|bitisyuksekliksabit"
@@ -221,9 +225,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     ",450|453.333333|0.47619|sinformul2|0|0.030975|0|0|1.570796,453.333333|456.666667|0.47619|sinfo"
     "rmul2|0|0.084626|0|0|1.570796,456.666667|460|0.47619|sinformul2|0|0.115602|0|0|1.570796,460|46"
     "3.333333|0.47619|sinformul2|0|0.115602|0|0|1.570796,463.333333|466.666667|0.47619|sinformul2|0"
-    "|0.084626|0|0|1.570796,466.666667|470|0.47619|sinformul2|0|0.030975|0|0|1.570796,470|515|0.2|y"
-    "ukseklikbos,515|527|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis503,54.24680"
-    "1,0Bitis",
+    "|0.084626|0|0|1.570796,466.666667|470|0.47619|sinformul2|0|0.030975|0|0|1.570796,470|501|0.2|y"
+    "ukseklikbos,501|501.5|0.2|yukseklikbos,501.5|514.55|0.9|sinformul2|3.490659|0.21|0|0|4.014257,"
+    "515|527|0.2|sinformul2|0|1|0|0|1.570796YolBitis503,54.246801,0Bitis",
     // level 13: stone slab, hanging slabs, drop (balance in the air), slab over a pit
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.904995|10|kutuolustur,100|165|0.2|yukseklikbo"
@@ -238,8 +242,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "|-0.208333|0|0|1.570796,314.6|318.6|0.5|sinformul2|0|-0.125|0|0|1.570796,318.6|322.6|0.5|sinfo"
     "rmul2|0|-0.041667|0|0|1.570796,322.6|362.6|0.2|yukseklikbos,379.1|18.012936|0|sabityataykutu,3"
     "62.6|374.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol388|389|0.1|sabityuksek"
-    "lik|-67.697067,389|400|0.2|asagicukur|bitisyuksekliksabitdegil|-500,400|450|0.2|yukseklikbos,4"
-    "50|462|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis438,21.062934,0Bitis",
+    "lik|-67.697067,389|400|0.2|asagicukur|bitisyuksekliksabitdegil|-500,400|436|0.2|yukseklikbos,4"
+    "36|436.5|0.2|yukseklikbos,436.5|449.55|0.9|sinformul2|3.490659|0.21|0|0|4.712389,450|462|0.2|s"
+    "informul2|0|1|0|0|1.570796YolBitis438,21.062934,0Bitis",
     // level 14: hanging slabs, steep climb, jump and landing, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,95|107|0.2|yukariartanyukseklik|bitisyuksekliksabitde"
@@ -268,8 +273,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "1.570796,534.733333|539.933333|0.472727|sinformul2|0|-0.328742|0|0|1.570796,539.933333|545.133"
     "333|0.472727|sinformul2|0|-0.328742|0|0|1.570796,545.133333|550.333333|0.472727|sinformul2|0|-"
     "0.240656|0|0|1.570796,550.333333|555.533333|0.472727|sinformul2|0|-0.088086|0|0|1.570796,555.5"
-    "33333|585.533333|0.2|yukseklikbos,585.533333|597.533333|0.2|yukariartanyukseklik|bitisyuksekli"
-    "ksabitdegil|-500YolBitis573.533333,69.441301,0Bitis",
+    "33333|571.533333|0.2|yukseklikbos,571.533333|572.033333|0.2|yukseklikbos,572.033333|585.083333"
+    "|0.9|sinformul2|3.490659|0.21|0|0|2.850706,585.533333|597.533333|0.2|sinformul2|0|1|0|0|1.5707"
+    "96YolBitis573.533333,69.441301,0Bitis",
     // level 15: hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|95|0.2|yukseklikbos,95|107|0.2|yukariartanyuksekli"
@@ -295,8 +301,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "sinformul2|0|0.297619|0|0|1.570796,494.25|497.583333|0.47619|sinformul2|0|0.178571|0|0|1.57079"
     "6,497.583333|500.916667|0.47619|sinformul2|0|0.059524|0|0|1.570796,500.916667|520.916667|0.2|y"
     "ukseklikbos,520.916667|550.916667|0.2|yukseklikbos,560.916667|45.266404|10|kutuolustur,550.916"
-    "667|590.916667|0.2|yukseklikbos,590.916667|620.916667|0.2|yukseklikbos,620.916667|632.916667|0"
-    ".2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis608.916667,47.851404,0Bitis",
+    "667|590.916667|0.2|yukseklikbos,590.916667|606.916667|0.2|yukseklikbos,606.916667|607.416667|0"
+    ".2|yukseklikbos,607.416667|620.466667|0.9|sinformul2|3.490659|0.21|0|0|5.003276,620.916667|632"
+    ".916667|0.2|sinformul2|0|1|0|0|1.570796YolBitis608.916667,47.851404,0Bitis",
     // level 16
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,-11|0|0.2|asagicuk"
     "ur|bitisyuksekliksabitdegil|-500,0|90|0.2|yukseklikbos,90|102|0.2|yukariartanyukseklik|bitisyu"
@@ -330,8 +337,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "0.555556|0|0|1.570796,406.733333|409.4|0.444444|sinformul2|0|-0.333333|0|0|1.570796,409.4|437."
     "4|0.5|sinformul2|0|-0.25|0|0|1.570796,437.4|441.4|0.5|sinformul2|0|-0.208333|0|0|1.570796,441."
     "4|445.4|0.5|sinformul2|0|-0.125|0|0|1.570796,445.4|449.4|0.5|sinformul2|0|-0.041667|0|0|1.5707"
-    "96,449.4|464.4|0.2|yukseklikbos,464.4|494.4|0.2|yukseklikbos,494.4|506.4|0.2|yukariartanyuksek"
-    "lik|bitisyuksekliksabitdegil|-500YolBitis482.4,22.924963,0Bitis",
+    "96,449.4|464.4|0.2|yukseklikbos,464.4|480.4|0.2|yukseklikbos,480.4|480.9|0.2|yukseklikbos,480."
+    "9|493.95|0.9|sinformul2|3.490659|0.21|0|0|0.523599,494.4|506.4|0.2|sinformul2|0|1|0|0|1.570796"
+    "YolBitis482.4,22.924963,0Bitis",
     // level 18: slab over a pit, crest, jump and landing, steep climb, hanging slabs, stone slab
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,111.5|61.759995|0|sabityataykutu,95|107|0.2|yukariart"
@@ -360,8 +368,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "uksekliksabitdegil|500,412.2|80.21|4|sabityataykutu,435.2|76.21|4|sabityataykutu,458.2|72.21|4"
     "|sabityataykutu,481.2|69.255243|4|sabityataykutuYol#Yol481.2|482.2|0.1|sabityukseklik|-16.0037"
     "57,482.2|493.2|0.2|asagicukur|bitisyuksekliksabitdegil|-500,493.2|548.2|0.2|yukseklikbos,558.2"
-    "|70.531242|10|kutuolustur,548.2|618.2|0.2|yukseklikbos,618.2|630.2|0.2|yukariartanyukseklik|bi"
-    "tisyuksekliksabitdegil|-500YolBitis606.2,72.756242,0Bitis",
+    "|70.531242|10|kutuolustur,548.2|604.2|0.2|yukseklikbos,604.2|604.7|0.2|yukseklikbos,604.7|617."
+    "75|0.9|sinformul2|3.490659|0.21|0|0|1.919862,618.2|630.2|0.2|sinformul2|0|1|0|0|1.570796YolBit"
+    "is606.2,72.756242,0Bitis",
     // level 19: slab steps, crest, jump and landing, hanging slabs
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|90|0.2|yukseklikbos,100.5|61.785|0|sabityataykutu,"
@@ -387,8 +396,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     ".4|0.2|yukseklikbos,356.4|368.4|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,362.4|58"
     ".08|4|sabityataykutu,385.4|54.08|4|sabityataykutu,408.4|51.124047|4|sabityataykutuYol#Yol408.4"
     "|409.4|0.1|sabityukseklik|-34.134953,409.4|420.4|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
-    "420.4|445.4|0.2|yukseklikbos,445.4|475.4|0.2|yukseklikbos,475.4|487.4|0.2|yukariartanyukseklik"
-    "|bitisyuksekliksabitdegil|-500YolBitis463.4,54.62504,0Bitis",
+    "420.4|445.4|0.2|yukseklikbos,445.4|461.4|0.2|yukseklikbos,461.4|461.9|0.2|yukseklikbos,461.9|4"
+    "74.95|0.9|sinformul2|3.490659|0.21|0|0|4.014257,475.4|487.4|0.2|sinformul2|0|1|0|0|1.570796Yol"
+    "Bitis463.4,54.62504,0Bitis",
     // level 20: jump and landing, slab steps, crest, hanging slabs
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|170|0.2|yukseklikbos,170|173|0.5|sinformul2|0|0.053125|0|0|1.570796,173|1"
@@ -417,8 +427,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "yukseklik|bitisyuksekliksabitdegil|500,464.6|57.19|4|sabityataykutu,487.6|53.19|4|sabityatayku"
     "tu,510.6|49.19|4|sabityataykutu,533.6|45.19|4|sabityataykutu,556.6|42.188786|4|sabityataykutuY"
     "ol#Yol556.6|557.6|0.1|sabityukseklik|-43.020214,557.6|568.6|0.2|asagicukur|bitisyuksekliksabit"
-    "degil|-500,568.6|623.6|0.2|yukseklikbos,623.6|635.6|0.2|yukariartanyukseklik|bitisyuksekliksab"
-    "itdegil|-500YolBitis611.6,45.739778,0Bitis",
+    "degil|-500,568.6|609.6|0.2|yukseklikbos,609.6|610.1|0.2|yukseklikbos,610.1|623.15|0.9|sinformu"
+    "l2|3.490659|0.21|0|0|1.919862,623.6|635.6|0.2|sinformul2|0|1|0|0|1.570796YolBitis611.6,45.7397"
+    "78,0Bitis",
     // level 21: slab over a pit, jump and landing, hanging slabs, crest, drop (balance in the air)
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,111.5|61.759995|0|sabityataykutu,95|107|0.2|yukariart"
@@ -449,8 +460,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "687.2|0.5|sinformul2|0|0.159375|0|0|1.570796,687.2|690.2|0.5|sinformul2|0|0.265625|0|0|1.57079"
     "6,690.2|693.2|0.5|sinformul2|0|0.371875|0|0|1.570796,693.2|705.2|0.2|yukariartanyukseklik|biti"
     "syuksekliksabitdegil|500Yol#Yol704|705|0.1|sabityukseklik|-89.50592,705|716|0.2|asagicukur|bit"
-    "isyuksekliksabitdegil|-500,716|771|0.2|yukseklikbos,771|783|0.2|yukariartanyukseklik|bitisyuks"
-    "ekliksabitdegil|-500YolBitis759,-0.745913,0Bitis",
+    "isyuksekliksabitdegil|-500,716|757|0.2|yukseklikbos,757|757.5|0.2|yukseklikbos,757.5|770.55|0."
+    "9|sinformul2|3.490659|0.21|0|0|2.617994,771|783|0.2|sinformul2|0|1|0|0|1.570796YolBitis759,-0."
+    "745913,0Bitis",
     // level 22: slab steps, jump and landing, stone slab, hanging slabs, drop (balance in the air)
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|90|0.2|yukseklikbos,100.5|61.785|0|sabityataykutu,116.5|62.885|0|sabityat"
@@ -473,9 +485,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "|0|-0.555556|0|0|1.570796,525.733333|528.4|0.444444|sinformul2|0|-0.333333|0|0|1.570796,528.4|"
     "566.8|0.498701|sinformul2|0|-0.249351|0|0|1.570796,566.8|570.8|0.5|sinformul2|0|-0.208333|0|0|"
     "1.570796,570.8|574.8|0.5|sinformul2|0|-0.125|0|0|1.570796,574.8|578.8|0.5|sinformul2|0|-0.0416"
-    "67|0|0|1.570796,578.8|597.3|0.2|yukseklikbos,597.3|622.05|0.9|sinformul2|3.490659|0.21|0|0|2.6"
-    "17994,622.5|623.8|0.2|yukseklikbos,623.8|635.8|0.2|yukariartanyukseklik|bitisyuksekliksabitdeg"
-    "il|-500YolBitis611.8,20.665189,0Bitis",
+    "67|0|0|1.570796,578.8|597.3|0.2|yukseklikbos,597.3|597.7|0.2|yukseklikbos,597.7|623.35|0.9|sin"
+    "formul2|3.490659|0.21|0|0|1.221730,623.8|635.8|0.2|sinformul2|0|1|0|0|1.570796YolBitis611.8,20"
+    ".665189,0Bitis",
     // level 23: crest, stone slab, jump and landing, hanging slabs, slab steps, steep climb
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|75.6|0.466667|sinformul2|0|0.094862|0|0|1.570796,7"
@@ -511,9 +523,9 @@ const std::array<std::string_view, 24> kWorld1 = {
     "0|0.178571|0|0|1.570796,642.386667|645.72|0.47619|sinformul2|0|0.297619|0|0|1.570796,645.72|67"
     "7.72|0.5|sinformul2|0|0.375|0|0|1.570796,677.72|681.053333|0.47619|sinformul2|0|0.297619|0|0|1"
     ".570796,681.053333|684.386667|0.47619|sinformul2|0|0.178571|0|0|1.570796,684.386667|687.72|0.4"
-    "7619|sinformul2|0|0.059524|0|0|1.570796,687.72|690.22|0.2|yukseklikbos,690.22|725.77|0.9|sinfo"
-    "rmul2|3.490659|0.21|0|0|4.991642,726.22|737.72|0.2|yukseklikbos,737.72|749.72|0.2|yukariartany"
-    "ukseklik|bitisyuksekliksabitdegil|-500YolBitis725.72,74.164056,0Bitis",
+    "7619|sinformul2|0|0.059524|0|0|1.570796,687.72|690.22|0.2|yukseklikbos,690.22|690.92|0.2|yukse"
+    "klikbos,690.92|737.27|0.9|sinformul2|3.490659|0.21|0|0|2.548181,737.72|749.72|0.2|sinformul2|0"
+    "|1|0|0|1.570796YolBitis725.72,74.164056,0Bitis",
     // level 24: slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|90|0.2|yukseklikbos,100.5|61.785|0|sabityataykutu,116.5|62.885|0|sabityat"
@@ -554,9 +566,8 @@ const std::array<std::string_view, 24> kWorld1 = {
     "|0|0.371875|0|0|1.570796,830.6|842.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
     "Yol842.6|843.6|0.1|sabityukseklik|-11.815428,843.6|854.6|0.2|asagicukur|bitisyuksekliksabitdeg"
     "il|-500,854.6|855.3|0.2|yukseklikbos,855.3|890.85|0.9|sinformul2|3.490659|0.21|0|0|0.523599,89"
-    "1.3|893|0.2|yukseklikbos,893|908.75|0.9|sinformul2|3.490659|0.21|0|0|0.872665,909.2|909.6|0.2|"
-    "yukseklikbos,909.6|921.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis897.6,7"
-    "6.944574,0Bitis",
+    "1.3|893|0.2|yukseklikbos,893|893.4|0.2|yukseklikbos,893.4|909.15|0.9|sinformul2|3.490659|0.21|"
+    "0|0|5.759587,909.6|921.6|0.2|sinformul2|0|1|0|0|1.570796YolBitis897.6,76.944574,0Bitis",
 };
 
 }  // namespace yokus::catalogue
