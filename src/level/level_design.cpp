@@ -117,7 +117,7 @@ const std::array<LevelDesign, 10> kWorld2 = {{
      {50, 43},
      262},  // level 9
     {"slab bridge, hills, two hanging slabs, turning block, standing blocks, both vans, crest",
-     {65, 56},
+     {65, 53},
      546},  // level 10
 }};
 
