@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/driving_options.h"
+#include "app/game_options.h"
+#include "level/level_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -169,6 +173,42 @@ BENCHMARK(BM_PlayedMenuFrame)
     ->ArgName("reuse")
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A level as it is played: the main scene, world 0 level 1 started as its level button would,
+// the gas held for three seconds, then a game frame between two drawings (only the drawing
+// timed). The camera follows the vehicle, so the whole image is drawn every time: the
+// background set, the road's surface and underground pieces, the vehicle and the display.
+void BM_LevelFrame720p(benchmark::State& state) {
+    EngineOptions options;
+    options.headless = true;
+    options.resourcesDir = YOKUS_BENCH_RESOURCES;
+    options.dataDir = std::filesystem::temp_directory_path() / "yokus-level-frame-bench";
+    std::filesystem::remove_all(options.dataDir);
+    Engine e(options);
+    e.log().setEcho(false);
+    yokus::GameOptions driving;
+    driving.holdGas = true;
+    yokus::applyDrivingOptions(e, driving);
+    yokus::registerScenes(e);
+    e.loadSceneNow("Level0");
+    yokus::playLevelAtFirstFrame(e, 0, 1);
+    for (int i = 0; i < 180; ++i)
+        e.runFrame(1.0f / 60);
+    VideoSystem& video = VideoSystem::of(e);
+    video.drawFrame();
+    if (const char* shot = std::getenv("YOKUS_BENCH_LEVEL_SCREENSHOT")) video.saveScreenshot(shot);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.runFrame(1.0f / 60);
+        state.ResumeTiming();
+        video.drawFrame();
+        SDL_RenderFlush(video.device().native());
+    }
+}
+BENCHMARK(BM_LevelFrame720p)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

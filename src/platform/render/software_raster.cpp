@@ -185,6 +185,23 @@ inline void put(uint32_t* out, uint32_t src) {
     }
 }
 
+// A picture laid over the image along one line of its texels, four pixels at a time: where all
+// four texels are opaque they are simply written, where all four are clear nothing is, and only
+// the rest mixes pixel by pixel. Returns the first column left (and moves u past the others).
+inline int blendFours(uint32_t* out, int x, int x1, const uint32_t* line, int64_t& u, int64_t du) {
+    for (; x + 4 <= x1; x += 4, u += 4 * du) {
+        const uint32_t t0 = line[u >> 16], t1 = line[(u + du) >> 16], t2 = line[(u + 2 * du) >> 16],
+                       t3 = line[(u + 3 * du) >> 16];
+        if (((t0 & t1 & t2 & t3) >> 24) == 255) {
+            out[x] = t0, out[x + 1] = t1, out[x + 2] = t2, out[x + 3] = t3;
+        } else if (((t0 | t1 | t2 | t3) >> 24) != 0) {
+            put<true>(out + x, t0), put<true>(out + x + 1, t1);
+            put<true>(out + x + 2, t2), put<true>(out + x + 3, t3);
+        }
+    }
+    return x;
+}
+
 // The pixels of one row; Clamp keeps texel positions inside the picture at the span's ends.
 // A row that stays on one line of texels (a picture not turned, or stretched taller than it is
 // drawn wide) reads from that line alone.
@@ -201,7 +218,9 @@ inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t fl
         const int64_t lastV = v + dv * (s.x1 - s.x0 - 1);
         if ((v >> 16) == (lastV >> 16)) {
             const uint32_t* line = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * pitch);
-            for (int x = s.x0; x < s.x1; ++x, u += du)
+            int x = s.x0;
+            if constexpr (Blend && White) x = blendFours(out, x, s.x1, line, u, du);
+            for (; x < s.x1; ++x, u += du)
                 put<Blend>(out + x, source<Textured, Uniform, White>(line[u >> 16], t, flat, s));
             return;
         }
@@ -361,17 +380,20 @@ struct RowWalker {
             texelsAt((row1 - 1) + 0.5f, p, u1, v1);
             inside = tex.holds(u0, v0, du, dv, x1 - x0) && tex.holds(u1, v1, du, dv, x1 - x0);
         }
+        // Rows on one line of texels each may repeat the row above, which is copied: that pays
+        // for long rows (whole pictures), short ones (ground pieces) are drawn in fours anyway.
+        constexpr int kShortRow = 32;
         int row = row0;
         if constexpr (kRepeats)
-            if (inside && dv != 0 && written.left <= x0 && x1 <= written.right)
+            if (inside && (dv != 0 || x1 - x0 <= kShortRow) && written.left <= x0 &&
+                x1 <= written.right)
                 row = rowsInFours(row0, row1, x0, x1, p);
         for (; row < row1; ++row)
             span(row, row + 0.5f, x0, x1, p, inside);
     }
 
-    // Rows that keep to the picture and run across its lines of texels (a row then seldom
-    // repeats the one above), four at once: one row in each lane, their texel positions found
-    // together, their pixels written column by column. Returns the first row left to draw.
+    // Rows that keep to the picture, four at once: one row in each lane, their texel positions
+    // found together, their pixels written column by column. Returns the first row left to draw.
     int rowsInFours(int row0, int row1, int x0, int x1, const RowStart& p) {
 #if defined(__SSE2__)
         if (tex.pitch >= 32768 || tex.maxY >= 32768) return row0;
@@ -394,7 +416,7 @@ struct RowWalker {
                 // Byte offsets of the four texels: line * pitch + column * 4 (both fit 16 bits).
                 const __m128i off = _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(v, 16), pitch4),
                                                   _mm_slli_epi32(_mm_srai_epi32(u, 16), 2));
-                alignas(16) int32_t at[4];
+                alignas(16) uint32_t at[4];
                 _mm_store_si128(reinterpret_cast<__m128i*>(at), off);
                 o0[k] = texelColour(at[0]), o1[k] = texelColour(at[1]), o2[k] = texelColour(at[2]),
                 o3[k] = texelColour(at[3]);
@@ -409,7 +431,7 @@ struct RowWalker {
     }
 
     // The pixel of the texel `at` bytes into the picture.
-    uint32_t texelColour(int32_t at) const {
+    uint32_t texelColour(uint32_t at) const {
         uint32_t texel;
         std::memcpy(&texel, tex.texels + at, 4);
         if constexpr (White)

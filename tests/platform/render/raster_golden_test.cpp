@@ -78,6 +78,21 @@ Mesh strip(int quads, float base, float height, float uPer, float phase, SDL_Col
     return m;
 }
 
+// A hilly strip whose picture is laid over the world rather than along the strip, as the
+// ground under the road is: texture coordinates follow x and y alone.
+Mesh worldStrip(int quads, float base, float height, float phase, SDL_Color c) {
+    Mesh m;
+    for (int k = 0; k <= quads; ++k) {
+        float x = -20 + (kW + 40.0f) * k / quads;
+        float y = base + 30 * std::sin(x * 0.013f + phase);
+        for (float yk : {y + height, y})
+            m.v.push_back({{x, yk}, c, {(x + 20) / (kW + 41.0f), (yk + 40) / (kH + 121.0f)}});
+    }
+    for (int a = 0; a + 3 < static_cast<int>(m.v.size()); a += 2)
+        m.i.insert(m.i.end(), {a, a + 1, a + 3, a + 3, a + 2, a});
+    return m;
+}
+
 // Rotated squares like sprites.
 Mesh quads(Rng& rng, int count, float size, SDL_Color c) {
     Mesh m;
@@ -169,6 +184,11 @@ const Case kCases[] = {
      [](Surface& t, const Surface& opaque, const Surface&) {
          draw(t, kAll, &opaque, strip(90, 100, 180, 0.006f, 0.5f, rgba(200, 150, 90, 255)), false);
          draw(t, kAll, &opaque, strip(40, 220, 90, 0.02f, 3, rgba(90, 0, 250, 255), true), false);
+     }},
+    {"ground laid over the world, plain and tinted", 0xac7d0ce2293bca20ull,
+     [](Surface& t, const Surface& opaque, const Surface&) {
+         draw(t, kAll, &opaque, worldStrip(80, 150, 200, 0, rgba(255, 255, 255, 255)), false);
+         draw(t, kAll, &opaque, worldStrip(150, 250, 110, 2, rgba(230, 180, 120, 255)), false);
      }},
     {"translucent pictures and colours", 0xfd1c252bfcc64b64ull,
      [](Surface& t, const Surface& opaque, const Surface& alpha) {
