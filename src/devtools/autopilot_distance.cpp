@@ -180,7 +180,7 @@ float DistanceDrive::timeFor(float distance, float speed) const {
 // its far end is still up at the next block (not a face to hit) within a climb. A block lying
 // flat and still is ground.
 bool DistanceDrive::crossNow(const Hole& hole, engine::Vec2 at, float speed, float front) {
-    if (!angleSeen_ || !hole.closed || watched_ < kWatchFor) return false;
+    if (!angleSeen_ || !hole.closed || watched_ < kWatchFor || speed > crossTop_ + 1) return false;
     const float reach = timeFor(hole.from - (at.x + front), speed);
     if (reach > kCommitWithin) return false;
     if (std::fabs(turn_) < 0.3f) return std::fabs(angle_) < 3;

@@ -68,19 +68,24 @@ TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
     EXPECT_GE(metres, 1000) << run.result << " at " << run.where();
 }
 
-TEST(DistanceBot, CrossesTurningBlocksWithTheStarterAsBought) {
+class StarterBlockPath : public testing::TestWithParam<int> {};
+
+// A new player's first runs, five paths: each ends when the tank runs dry, never in a fall.
+TEST_P(StarterBlockPath, CrossesTurningBlocksUntilTheTankRunsDry) {
     BotRun run([](engine::Engine& e) { yokus::playLevelAtFirstFrame(e, 6, 1); }, 0,
                [](engine::Engine& e) {
                    yokus::keys::Single_Player2().write(e, 1);
                    yokus::keys::Single_Player2_DunyaActive(6).write(e, 1);
-               });
+               },
+               static_cast<uint64_t>(GetParam()));
     run.drive(900);
-    std::printf("block path, starter: %s\n", run.result.c_str());
-    // Past the first turning blocks, and the run ends when the tank runs dry, not in a fall.
+    std::printf("block path, starter, seed %d: %s\n", GetParam(), run.result.c_str());
     EXPECT_GE(distanceOf(run.result), 250) << run.result << " at " << run.where();
     EXPECT_NE(run.result.find("reason=fuel"), std::string::npos)
         << run.result << " at " << run.where();
 }
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, StarterBlockPath, testing::Range(1, 6));
 
 // The endless fuel world from its button with the starter as bought: the bot picks up the cans
 // on its way, so the run lasts well past the first tank (a careful driver may go on for good).
