@@ -111,7 +111,8 @@ void FrameReuse::draw(const Texture* texture, const SDL_Rect& clip, bool blend,
     if (!held) interrupt();
     SDL_RenderFlush(renderer_);
     rasterizeTriangles(target_, clip, texture ? texture->surface() : nullptr, vertices, vertexCount,
-                       indices, indexCount, blend);
+                       indices, indexCount, blend, nullptr,
+                       texture && blend ? texture->lineReach().data() : nullptr);
     if (known_) shown_.push_back(std::move(d));
 }
 
@@ -185,7 +186,8 @@ void FrameReuse::repaint(const std::vector<SDL_Rect>& places) {
 void FrameReuse::rasterize(const Draw& d, const SDL_Rect* scissor) {
     rasterizeTriangles(target_, d.clip, d.texture ? d.texture->surface() : nullptr,
                        d.vertices.data(), static_cast<int>(d.vertices.size()), d.indices.data(),
-                       static_cast<int>(d.indices.size()), d.blend, scissor);
+                       static_cast<int>(d.indices.size()), d.blend, scissor,
+                       d.texture && d.blend ? d.texture->lineReach().data() : nullptr);
 }
 
 }  // namespace engine

@@ -198,7 +198,8 @@ void RenderDevice::drawTrianglesDirect(const Texture* texture, const Vertex* ver
         // Straight into the image, after whatever SDL still has queued.
         SDL_RenderFlush(renderer_);
         rasterizeTriangles(target, clipPixels(), texture ? texture->surface() : nullptr, vertices,
-                           vertexCount, indices, indexCount, !solid);
+                           vertexCount, indices, indexCount, !solid, nullptr,
+                           texture && !solid ? texture->lineReach().data() : nullptr);
         return;
     }
     SDL_Texture* tex = texture ? nativeTexture(*texture) : nullptr;

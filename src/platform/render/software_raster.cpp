@@ -78,6 +78,7 @@ inline uint32_t blendOver(uint32_t src, uint32_t dst) {
 struct TextureView {
     const uint8_t* texels = nullptr;
     int pitch = 0, maxX = 0, maxY = 0;
+    const TexelReach* lines = nullptr;  // where each line's texels are not clear, when known
     template <bool Clamp>
     uint32_t texel(int32_t u, int32_t v) const {
         int tx = u >> 16, ty = v >> 16;
@@ -202,6 +203,26 @@ inline int blendFours(uint32_t* out, int x, int x1, const uint32_t* line, int64_
     return x;
 }
 
+// Narrows the columns [x, x1) of a row along one line of texels, from u stepping du, to those
+// whose texels lie within the line's reach (the others are clear, so blending leaves their pixels
+// as they are). False when none do.
+inline bool withinReach(const TexelReach& reach, int& x, int& x1, int64_t& u, int64_t du) {
+    if (reach.first > reach.last) return false;
+    if (du <= 0) return true;  // mirrored or one texel wide: left to the pixel loop
+    // The first step at which the position reaches a column: ceil((column * 65536 - u) / du).
+    auto stepTo = [&](int64_t column) {
+        const int64_t a = column * 65536 - u;
+        return a <= 0 ? int64_t(0) : (a + du - 1) / du;
+    };
+    const int64_t n = x1 - x, begin = std::min(stepTo(reach.first), n),
+                  end = std::min(stepTo(int64_t(reach.last) + 1), n);
+    if (begin >= end) return false;
+    x1 = x + static_cast<int>(end);
+    x += static_cast<int>(begin);
+    u += begin * du;
+    return true;
+}
+
 // The pixels of one row; Clamp keeps texel positions inside the picture at the span's ends.
 // A row that stays on one line of texels (a picture not turned, or stretched taller than it is
 // drawn wide) reads from that line alone.
@@ -218,9 +239,11 @@ inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t fl
         const int64_t lastV = v + dv * (s.x1 - s.x0 - 1);
         if ((v >> 16) == (lastV >> 16)) {
             const uint32_t* line = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * pitch);
-            int x = s.x0;
-            if constexpr (Blend && White) x = blendFours(out, x, s.x1, line, u, du);
-            for (; x < s.x1; ++x, u += du)
+            int x = s.x0, x1 = s.x1;
+            if constexpr (Blend && Uniform)
+                if (tex.lines && !withinReach(tex.lines[v >> 16], x, x1, u, du)) return;
+            if constexpr (Blend && White) x = blendFours(out, x, x1, line, u, du);
+            for (; x < x1; ++x, u += du)
                 put<Blend>(out + x, source<Textured, Uniform, White>(line[u >> 16], t, flat, s));
             return;
         }
@@ -648,7 +671,7 @@ int joinCorner(const int* first, const int* next, int quad[4]) {
 
 void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_Surface* texture,
                         const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                        bool blend, const SDL_Rect* scissor) {
+                        bool blend, const SDL_Rect* scissor, const TexelReach* lines) {
     SDL_Rect bounds{0, 0, target->w, target->h}, clip, written = bounds;
     if (!SDL_IntersectRect(&clipIn, &bounds, &clip)) return;
     if (scissor && !SDL_IntersectRect(scissor, &bounds, &written)) return;
@@ -692,7 +715,7 @@ void rasterizeTriangles(SDL_Surface* target, const SDL_Rect& clipIn, const SDL_S
     TextureView view;
     if (texture)
         view = {static_cast<const uint8_t*>(texture->pixels), texture->pitch, texture->w - 1,
-                texture->h - 1};
+                texture->h - 1, lines};
     // Rows stand alone, so the scissor's rows are simply the only ones walked.
     top = std::max(top, written.y);
     bottom = std::min(bottom, written.y + written.h);

@@ -136,6 +136,23 @@ bool Texture::opaque() const {
     return opaque_;
 }
 
+const std::vector<TexelReach>& Texture::lineReach() const {
+    if (reachVersion_ == version_) return reach_;
+    reachVersion_ = version_;
+    reach_.assign(surface() ? static_cast<size_t>(surface_->h) : 0, TexelReach{});
+    for (int y = 0; y < static_cast<int>(reach_.size()); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        int first = 0, last = surface_->w - 1;
+        while (first <= last && (row[first] >> 24) == 0)
+            ++first;
+        while (last >= first && (row[last] >> 24) == 0)
+            --last;
+        reach_[static_cast<size_t>(y)] = {first, last};
+    }
+    return reach_;
+}
+
 SDL_Color Texture::pixel(int x, int y) const {
     if (!surface() || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;

@@ -6,10 +6,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Resources;
+
+// The columns [first, last] of one line of a picture outside which all its texels are clear
+// (first > last: the whole line is).
+struct TexelReach {
+    int first = 0, last = -1;
+};
 
 // A picture in memory, drawable by any render device. The pixels live in an SDL surface; each
 // device uploads its own copy the first time the texture is drawn (and again after `markChanged`).
@@ -51,6 +58,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     uint64_t version() const { return version_; }
     // No pixel is translucent (checked once per change).
     bool opaque() const;
+    // Per line of the picture, where its texels that are not clear lie (found once per change):
+    // what a drawing that lays the picture over the image may pass over.
+    const std::vector<TexelReach>& lineReach() const;
     // Reads one pixel as RGBA (0 outside).
     SDL_Color pixel(int x, int y) const;
     // The same picture without colour (each pixel's brightness, its alpha kept), made once per
@@ -78,6 +88,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     uint64_t nativeVersion_ = 0;
     mutable uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
+    mutable std::vector<TexelReach> reach_;
+    mutable uint64_t reachVersion_ = 0;
     mutable std::shared_ptr<Texture> grey_;
     mutable uint64_t greyVersion_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/software_raster.h"
+#include "platform/render/texture.h"
 
 namespace {
 
@@ -149,10 +150,15 @@ Mesh loose(Rng& rng, int count, bool gradient) {
     return m;
 }
 
+// Blended pictures are drawn as the game draws them, knowing where each line's texels are clear.
 void draw(Surface& target, const SDL_Rect& clip, const Surface* tex, const Mesh& m, bool blend) {
+    std::vector<engine::TexelReach> reach;
+    if (tex && blend)
+        reach = engine::Texture::fromSurface(SDL_DuplicateSurface(tex->s))->lineReach();
     engine::rasterizeTriangles(target.s, clip, tex ? tex->s : nullptr, m.v.data(),
                                static_cast<int>(m.v.size()), m.i.data(),
-                               static_cast<int>(m.i.size()), blend, target.scissor);
+                               static_cast<int>(m.i.size()), blend, target.scissor,
+                               reach.empty() ? nullptr : reach.data());
 }
 
 uint64_t hash(Surface& s) {
