@@ -69,12 +69,12 @@ const std::array<LevelDesign, 24> kWorld1 = {{
      430},  // level 10
     {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
      {35, 18},
-     397},                                                           // level 11
-    {"hanging slabs, jump and landing, slab steps", {35, 22}, 442},  // level 12
-    {"stone slab, hanging slabs, drop (balance in the air), slab over a pit",
-     {35, 21},
-     371},                                                                   // level 13
-    {"hanging slabs, steep climb, jump and landing, crest", {40, 28}, 518},  // level 14
+     397},                                                                   // level 11
+    {"hanging slabs, jump and landing, slab steps", {35, 22}, 442},          // level 12
+    {"hanging slabs, steep climb, jump and landing, crest", {35, 23}, 518},  // level 13
+    {"stone slab, crest, hanging slabs, drop (balance in the air), slab over a pit",
+     {40, 21},
+     371},  // level 14
     {"hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep climb, "
      "stone slab",
      {40, 25},

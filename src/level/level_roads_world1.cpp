@@ -228,24 +228,7 @@ const std::array<std::string_view, 24> kWorld1 = {
     "|0.084626|0|0|1.570796,466.666667|470|0.47619|sinformul2|0|0.030975|0|0|1.570796,470|501|0.2|y"
     "ukseklikbos,501|501.5|0.2|yukseklikbos,501.5|514.55|0.9|sinformul2|3.490659|0.21|0|0|4.014257,"
     "515|527|0.2|sinformul2|0|1|0|0|1.570796YolBitis503,54.246801,0Bitis",
-    // level 13: stone slab, hanging slabs, drop (balance in the air), slab over a pit
-    "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
-    "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.904995|10|kutuolustur,100|165|0.2|yukseklikbo"
-    "s,165|177|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,171|58.36|4|sabityataykutu,194"
-    "|52.76|4|sabityataykutu,217|48.159002|4|sabityataykutuYol#Yol217|218|0.1|sabityukseklik|-37.09"
-    "9998,218|229|0.2|asagicukur|bitisyuksekliksabitdegil|-500,229|229.5|0.2|yukseklikbos,229.5|247"
-    ".05|0.9|sinformul2|3.490659|0.21|0|0|4.712389,247.5|249.2|0.2|yukseklikbos,249.2|257.75|0.9|si"
-    "nformul2|3.490659|0.21|0|0|5.061455,258.2|266|0.2|yukseklikbos,266|269|0.5|sinformul2|0|-0.1|0"
-    "|0|1.570796,269|271.666667|0.444444|sinformul2|0|-0.777778|0|0|1.570796,271.666667|274.333333|"
-    "0.444444|sinformul2|0|-0.555556|0|0|1.570796,274.333333|277|0.444444|sinformul2|0|-0.333333|0|"
-    "0|1.570796,277|310.6|0.494118|sinformul2|0|-0.247059|0|0|1.570796,310.6|314.6|0.5|sinformul2|0"
-    "|-0.208333|0|0|1.570796,314.6|318.6|0.5|sinformul2|0|-0.125|0|0|1.570796,318.6|322.6|0.5|sinfo"
-    "rmul2|0|-0.041667|0|0|1.570796,322.6|362.6|0.2|yukseklikbos,379.1|18.012936|0|sabityataykutu,3"
-    "62.6|374.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#Yol388|389|0.1|sabityuksek"
-    "lik|-67.697067,389|400|0.2|asagicukur|bitisyuksekliksabitdegil|-500,400|436|0.2|yukseklikbos,4"
-    "36|436.5|0.2|yukseklikbos,436.5|449.55|0.9|sinformul2|3.490659|0.21|0|0|4.712389,450|462|0.2|s"
-    "informul2|0|1|0|0|1.570796YolBitis438,21.062934,0Bitis",
-    // level 14: hanging slabs, steep climb, jump and landing, crest
+    // level 13: hanging slabs, steep climb, jump and landing, crest
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|95|0.2|yukseklikbos,95|107|0.2|yukariartanyukseklik|bitisyuksekliksabitde"
     "gil|500,101|58.36|4|sabityataykutu,124|54.36|4|sabityataykutu,147|50.36|4|sabityataykutu,170|4"
@@ -276,6 +259,31 @@ const std::array<std::string_view, 24> kWorld1 = {
     "33333|571.533333|0.2|yukseklikbos,571.533333|572.033333|0.2|yukseklikbos,572.033333|585.083333"
     "|0.9|sinformul2|3.490659|0.21|0|0|2.850706,585.533333|597.533333|0.2|sinformul2|0|1|0|0|1.5707"
     "96YolBitis573.533333,69.441301,0Bitis",
+    // level 14: stone slab, crest, hanging slabs, drop (balance in the air), slab over a pit
+    "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
+    "liksabitdegil|-500,0|100|0.2|yukseklikbos,110|62.904995|10|kutuolustur,100|128|0.2|yukseklikbo"
+    "s,128|130|0.5|sinformul2|0|0.101638|0|0|1.570796,130|132|0.5|sinformul2|0|0.27768|0|0|1.570796"
+    ",132|134|0.5|sinformul2|0|0.379318|0|0|1.570796,134|136|0.5|sinformul2|0|0.379318|0|0|1.570796"
+    ",136|138|0.5|sinformul2|0|0.27768|0|0|1.570796,138|140|0.5|sinformul2|0|0.101638|0|0|1.570796,"
+    "140|142|0.2|yukseklikbos,142|144|0.5|sinformul2|0|0.016667|0|0|1.570796,144|146|0.5|sinformul2"
+    "|0|-0.15|0|0|1.570796,146|148|0.5|sinformul2|0|-0.316667|0|0|1.570796,148|150.4|0.48|sinformul"
+    "2|0|-0.057195|0|0|1.570796,150.4|152.8|0.48|sinformul2|0|-0.15626|0|0|1.570796,152.8|155.2|0.4"
+    "8|sinformul2|0|-0.213454|0|0|1.570796,155.2|157.6|0.48|sinformul2|0|-0.213454|0|0|1.570796,157"
+    ".6|160|0.48|sinformul2|0|-0.15626|0|0|1.570796,160|162.4|0.48|sinformul2|0|-0.057195|0|0|1.570"
+    "796,162.4|165|0.2|yukseklikbos,165|177|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,1"
+    "71|58.36|4|sabityataykutu,194|52.76|4|sabityataykutu,217|48.159002|4|sabityataykutuYol#Yol217|"
+    "218|0.1|sabityukseklik|-37.099998,218|229|0.2|asagicukur|bitisyuksekliksabitdegil|-500,229|229"
+    ".5|0.2|yukseklikbos,229.5|247.05|0.9|sinformul2|3.490659|0.21|0|0|4.712389,247.5|249.2|0.2|yuk"
+    "seklikbos,249.2|257.75|0.9|sinformul2|3.490659|0.21|0|0|5.061455,258.2|266|0.2|yukseklikbos,26"
+    "6|269|0.5|sinformul2|0|-0.1|0|0|1.570796,269|271.666667|0.444444|sinformul2|0|-0.777778|0|0|1."
+    "570796,271.666667|274.333333|0.444444|sinformul2|0|-0.555556|0|0|1.570796,274.333333|277|0.444"
+    "444|sinformul2|0|-0.333333|0|0|1.570796,277|310.6|0.494118|sinformul2|0|-0.247059|0|0|1.570796"
+    ",310.6|314.6|0.5|sinformul2|0|-0.208333|0|0|1.570796,314.6|318.6|0.5|sinformul2|0|-0.125|0|0|1"
+    ".570796,318.6|322.6|0.5|sinformul2|0|-0.041667|0|0|1.570796,322.6|362.6|0.2|yukseklikbos,379.1"
+    "|18.012936|0|sabityataykutu,362.6|374.6|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Y"
+    "ol#Yol388|389|0.1|sabityukseklik|-67.697067,389|400|0.2|asagicukur|bitisyuksekliksabitdegil|-5"
+    "00,400|436|0.2|yukseklikbos,436|436.5|0.2|yukseklikbos,436.5|449.55|0.9|sinformul2|3.490659|0."
+    "21|0|0|4.712389,450|462|0.2|sinformul2|0|1|0|0|1.570796YolBitis438,21.062934,0Bitis",
     // level 15: hanging slabs, drop (balance in the air), jump and landing, slab over a pit, steep
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksek"
     "liksabitdegil|-500,0|70|0.2|yukseklikbos,70|95|0.2|yukseklikbos,95|107|0.2|yukariartanyuksekli"

@@ -1,5 +1,5 @@
-// From the fourth level of each level world on, a player who only holds the gas loses: every
-// such level asks for more than that.
+// From the fourth level of each level world on, a player who only holds the gas loses, whichever
+// vehicle they drive: every such level asks for more than that.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,14 +34,14 @@ bool gasAloneWins(int world, int level, int vehicle, std::string& result) {
 
 TEST(Levels, FromTheFourthLevelOnTheGasAloneLoses) {
     struct World {
-        int world, levels, vehicles;
+        int world, levels;
     };
-    // World 2 is played with every vehicle of the garage: none of them carries a player through
-    // its later levels on the gas alone.
-    for (World w : {World{0, 24, 1}, World{1, 24, 1}, World{2, yokus::kWorld2Levels, 4}}) {
+    // Every world is played with every vehicle of the garage: none of them carries a player
+    // through its later levels on the gas alone.
+    for (World w : {World{0, 24}, World{1, 24}, World{2, yokus::kWorld2Levels}}) {
         for (int level = 4; level <= w.levels; ++level) {
             if (handedDown(w.world, level)) continue;
-            for (int vehicle = 0; vehicle < w.vehicles; ++vehicle) {
+            for (int vehicle = 0; vehicle < 4; ++vehicle) {
                 std::string result;
                 EXPECT_FALSE(gasAloneWins(w.world, level, vehicle, result))
                     << "world " << w.world << " level " << level << " vehicle " << vehicle << ": "
