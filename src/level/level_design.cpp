@@ -107,9 +107,9 @@ const std::array<LevelDesign, 10> kWorld2 = {{
     {"slab bridge, crest, standing blocks, held van, crates", {30, 31}, 150},  // level 4
     {"hanging slab over a pit, crest, crates, loose van, standing blocks",
      {35, 22},
-     140},                                                                            // level 5
-    {"turning block, crest, crates, loose van, big crate, held van", {40, 24}, 135},  // level 6
-    {"two hanging slabs, crates, crest, standing blocks, held van", {40, 25}, 225},   // level 7
+     140},                                                                              // level 5
+    {"turning block, crest, crates, loose van, big crate, held van", {40, 24}, 135},    // level 6
+    {"two hanging slabs, loose van, crest, standing blocks, held van", {40, 32}, 225},  // level 7
     {"hills, slab bridge, crest, turning block, both vans, standing blocks",
      {45, 49},
      252},  // level 8
