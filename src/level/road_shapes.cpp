@@ -1,5 +1,6 @@
 #include "level/road_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,6 +61,16 @@ FieldError overBudget(int field) {
                        " points in one description (range too large or step too small)"};
 }
 
+// Room for about `count` more points (never beyond the budget), growing the list by at least
+// half so that a piece of many records does not copy its points at every record.
+void reserveFor(std::vector<Vec2>& points, float count, long long budget) {
+    if (!(count > 0) || budget <= 0) return;
+    const size_t more =
+        static_cast<size_t>(std::min<double>(count + 1, static_cast<double>(budget)));
+    const size_t want = points.size() + more;
+    if (want > points.capacity()) points.reserve(std::max(want, points.capacity() * 3 / 2));
+}
+
 }  // namespace
 
 std::optional<FieldError> appendCurvePoints(const RoadRecord& r, float& height,
@@ -68,6 +79,7 @@ std::optional<FieldError> appendCurvePoints(const RoadRecord& r, float& height,
     if (!(x0 < x1)) return std::nullopt;
     if (!(step > 0)) return FieldError{2, "step " + floatText(step) + " is not positive"};
     if (dividesByB(r.kind) && r.b() == 0) return FieldError{5, "b is 0 (it divides the height)"};
+    reserveFor(points, (x1 - x0) / step, budget);
     float x = x0;
     int i = 0;
     do {

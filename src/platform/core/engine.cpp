@@ -186,8 +186,15 @@ void Engine::unregisterObject(SceneObject& o) {
     unindexTag(o);
 }
 
-static void removeFrom(std::unordered_map<std::string, std::vector<SceneObject*>>& index,
-                       const std::string& key, SceneObject* o) {
+template <class Index>
+static void addTo(Index& index, std::string_view key, SceneObject* o) {
+    auto it = index.find(key);
+    if (it == index.end()) it = index.emplace(std::string(key), std::vector<SceneObject*>()).first;
+    it->second.push_back(o);
+}
+
+template <class Index>
+static void removeFrom(Index& index, std::string_view key, SceneObject* o) {
     auto it = index.find(key);
     if (it == index.end()) return;
     std::erase(it->second, o);
@@ -195,13 +202,13 @@ static void removeFrom(std::unordered_map<std::string, std::vector<SceneObject*>
 }
 
 void Engine::indexName(SceneObject& o) {
-    byName_[std::string(baseName(o.name_))].push_back(&o);
+    addTo(byName_, baseName(o.name_), &o);
 }
 void Engine::unindexName(SceneObject& o) {
-    removeFrom(byName_, std::string(baseName(o.name_)), &o);
+    removeFrom(byName_, baseName(o.name_), &o);
 }
 void Engine::indexTag(SceneObject& o) {
-    byTag_[o.tag_].push_back(&o);
+    addTo(byTag_, o.tag_, &o);
 }
 void Engine::unindexTag(SceneObject& o) {
     removeFrom(byTag_, o.tag_, &o);
@@ -384,8 +391,7 @@ void Engine::processDestruction() {
 
 SceneObject* Engine::find(std::string_view name) const {
     size_t slash = name.find('/');
-    std::string key(baseName(name.substr(0, slash)));
-    auto it = byName_.find(key);
+    auto it = byName_.find(baseName(name.substr(0, slash)));
     if (it == byName_.end()) return nullptr;
     for (SceneObject* o : it->second) {
         if (!o->activeInHierarchy_) continue;
@@ -398,7 +404,7 @@ SceneObject* Engine::find(std::string_view name) const {
 
 std::vector<SceneObject*> Engine::findAll(std::string_view name) const {
     std::vector<SceneObject*> out;
-    auto it = byName_.find(std::string(baseName(name)));
+    auto it = byName_.find(baseName(name));
     if (it != byName_.end())
         for (SceneObject* o : it->second)
             if (o->activeInHierarchy_) out.push_back(o);
@@ -406,7 +412,7 @@ std::vector<SceneObject*> Engine::findAll(std::string_view name) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
     for (SceneObject* o : it->second)
         if (o->activeInHierarchy_) return o;
@@ -415,7 +421,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it != byTag_.end())
         for (SceneObject* o : it->second)
             if (o->activeInHierarchy_) out.push_back(o);

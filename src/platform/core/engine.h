@@ -204,8 +204,17 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::vector<SceneObject*> objects_;  // every live object of the scene, by creation
     size_t liveObjects_ = 0;
-    std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-    std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
+    // Names and tags to their objects, looked up by a view of the text without copying it.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using ObjectIndex =
+        std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>>;
+    ObjectIndex byName_;
+    ObjectIndex byTag_;
     std::vector<Component*> components_;  // every live component of the scene, by creation
     uint64_t nextComponentSeq_ = 1;
     // The enabled components on active objects that take each per-frame call.

@@ -51,6 +51,23 @@ struct Vec2 {
     }
 };
 
+// A turn by a fixed angle with its sine and cosine taken once: turn(v) is v.rotated(degrees),
+// the same bits, for many points.
+struct Turn {
+    explicit Turn(float degrees = 0) : none(degrees == 0) {
+        if (none) return;
+        float r = degrees * kDegToRad;
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+    Vec2 operator()(Vec2 v) const {
+        if (none) return v;
+        return {v.x * c - v.y * s, v.x * s + v.y * c};
+    }
+    bool none;
+    float c = 1, s = 0;
+};
+
 inline constexpr Vec2 operator*(float s, Vec2 v) {
     return v * s;
 }

@@ -23,7 +23,7 @@ enum class ForceMode { Force, Impulse };
 //
 // The Box2D body exists while the component is enabled on an active object; the settings live in
 // the component, so a copy (a template) carries settings, never the body.
-class RigidBody : public Behaviour<RigidBody> {
+class RigidBody final : public Behaviour<RigidBody> {
   public:
     RigidBody() = default;
     RigidBody(const RigidBody& other);

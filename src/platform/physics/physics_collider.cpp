@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/engine.h"
 #include "platform/physics/physics_body.h"
@@ -34,17 +35,25 @@ void PhysicsMaterial::changed() {
 
 // ---- placement --------------------------------------------------------------------------------
 
+ShapePlacement::ShapePlacement(const SceneObject& object, Vec2 bodyPosition, float bodyRotation)
+    : bodyPosition_(bodyPosition),
+      objectPosition_(object.position().xy()),
+      objectScale_(object.lossyScale()),
+      bodyTurnBack_(-bodyRotation),
+      objectTurn_(object.rotation()) {}
+
+// As the object's transformPoint computes it.
 Vec2 ShapePlacement::toWorld(Vec2 local) const {
-    return object->transformPoint(local);
+    Vec2 scaled{local.x * objectScale_.x, local.y * objectScale_.y};
+    return objectPosition_ + objectTurn_(scaled);
 }
 
 Vec2 ShapePlacement::toBody(Vec2 local) const {
-    return (toWorld(local) - bodyPosition).rotated(-bodyRotation);
+    return bodyTurnBack_(toWorld(local) - bodyPosition_);
 }
 
 float ShapePlacement::scaleLength(float length) const {
-    Vec3 s = object->lossyScale();
-    return length * std::max(std::fabs(s.x), std::fabs(s.y));
+    return length * std::max(std::fabs(objectScale_.x), std::fabs(objectScale_.y));
 }
 
 // ---- the collider -----------------------------------------------------------------------------
@@ -72,9 +81,14 @@ void Collider::onDisable() {
 }
 
 RigidBody* Collider::findBody() const {
+    // RigidBody is final: its type compares whole, cheaper than a cast over every component of
+    // every object above (the ground's colliders sit under objects with many components).
     for (SceneObject* o = object(); o; o = o->parent())
-        for (const auto& c : o->components())
-            if (auto* rb = dynamic_cast<RigidBody*>(c.get()); rb && rb->box2dBody()) return rb;
+        for (const auto& owned : o->components()) {
+            Component* c = owned.get();
+            if (typeid(*c) != typeid(RigidBody)) continue;
+            if (auto* rb = static_cast<RigidBody*>(c); rb->box2dBody()) return rb;
+        }
     return nullptr;
 }
 
@@ -89,13 +103,13 @@ uint64_t Collider::chainVersion() const {
 void Collider::attach() {
     if (!world_ || ownBody_ || body_) return;
     body_ = findBody();
-    ShapePlacement placement;
-    placement.object = object();
     b2Body* target;
+    Vec2 bodyPosition;
+    float bodyRotation;
     if (body_) {
         target = body_->box2dBody();
-        placement.bodyPosition = body_->gameObject().position().xy();
-        placement.bodyRotation = body_->gameObject().rotation();
+        bodyPosition = body_->gameObject().position().xy();
+        bodyRotation = body_->gameObject().rotation();
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -105,12 +119,12 @@ void Collider::attach() {
         def.angle = std::isfinite(turn) ? turn * kDegToRad : 0;
         ownBody_ = world_->box2d().CreateBody(&def);
         target = ownBody_;
-        placement.bodyPosition = gameObject().position().xy();
-        placement.bodyRotation = gameObject().rotation();
-        seenPosition_ = placement.bodyPosition;
-        seenRotation_ = placement.bodyRotation;
+        bodyPosition = gameObject().position().xy();
+        bodyRotation = gameObject().rotation();
+        seenPosition_ = bodyPosition;
+        seenRotation_ = bodyRotation;
     }
-    buildShapes(*target, placement);
+    buildShapes(*target, ShapePlacement(gameObject(), bodyPosition, bodyRotation));
     if (material_) material_->users_.push_back(this);
     notePlacement();
     if (body_) {

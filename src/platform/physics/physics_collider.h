@@ -19,14 +19,19 @@ class RigidBody;
 // Where a collider's points go: the collider object's local points (offset included) to the frame
 // of the body that carries the shapes.
 struct ShapePlacement {
-    const SceneObject* object = nullptr;  // the collider's object
-    Vec2 bodyPosition;                    // the body's world pose
-    float bodyRotation = 0;
+    // The collider's object and the body's world pose; the object's world pose is read once
+    // here, as a ground line places hundreds of points.
+    ShapePlacement(const SceneObject& object, Vec2 bodyPosition, float bodyRotation);
 
     Vec2 toBody(Vec2 local) const;
     Vec2 toWorld(Vec2 local) const;
     // Lengths (radii) scale by the larger of the object's world scale factors.
     float scaleLength(float length) const;
+
+  private:
+    Vec2 bodyPosition_, objectPosition_;
+    Vec3 objectScale_;
+    Turn bodyTurnBack_, objectTurn_;
 };
 
 // A shape on a scene object. On an object with a body, or under one (the nearest body above,
