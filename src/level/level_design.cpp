@@ -15,63 +15,63 @@ namespace {
 const std::array<LevelDesign, 24> kWorld0 = {{
     {"flat road", {15, 10}, 150},                                                   // level 1
     {"rolling hills", {15, 10}, 0},                                                 // level 2
-    {"crest, jump and landing", {15, 8}, 160},                                      // level 3
-    {"rolling hills, crest", {15, 7}, 182},                                         // level 4
+    {"crest, jump and landing", {15, 6}, 160},                                      // level 3
+    {"rolling hills, crest", {15, 5}, 182},                                         // level 4
     {"rolling hills, crest", {15, 12}, 138},                                        // level 5
     {"rolling hills, jump and landing, drop (balance in the air)", {20, 13}, 214},  // level 6
-    {"crest, bowl, jump and landing", {20, 8}, 209},                                // level 7
+    {"crest, bowl, jump and landing", {20, 7}, 209},                                // level 7
     {"drop (balance in the air), steep climb, crest", {25, 14}, 257},               // level 8
-    {"rope bridge, crest, steep climb, jump and landing", {30, 15}, 314},           // level 9
-    {"jump and landing, bowl, crest", {30, 26}, 311},                               // level 10
-    {"crest, jump and landing, drop (balance in the air), bowl", {35, 23}, 381},    // level 11
+    {"rope bridge, crest, steep climb, jump and landing", {30, 17}, 314},           // level 9
+    {"jump and landing, bowl, crest", {30, 24}, 311},                               // level 10
+    {"crest, jump and landing, drop (balance in the air), bowl", {35, 22}, 381},    // level 11
     {"downhill waves, a last drop", {30, 10}, 200},                                 // level 12
     {"drop (balance in the air), jump and landing, crest, rope bridge, steep climb",
-     {35, 23},
+     {35, 22},
      421},                                                                         // level 13
-    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 25}, 475},  // level 14
+    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 23}, 475},  // level 14
     {"stone slab, crest, drop (balance in the air), jump and landing, steep climb",
-     {35, 20},
+     {35, 18},
      411},  // level 15
     {"crest, jump and landing, bowl, steep climb, drop (balance in the air)",
-     {40, 27},
+     {40, 24},
      513},                                                                        // level 16
     {"steep climb, crest, jump and landing, stone slab", {40, 22}, 520},          // level 17
-    {"rolling hills, jump and landing, steep climb, crest", {40, 40}, 533},       // level 18
-    {"bowl, crest, jump and landing, drop (balance in the air)", {45, 30}, 353},  // level 19
+    {"rolling hills, jump and landing, steep climb, crest", {40, 39}, 533},       // level 18
+    {"bowl, crest, jump and landing, drop (balance in the air)", {45, 27}, 353},  // level 19
     {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
-     {45, 36},
+     {45, 33},
      644},  // level 20
     {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
-     {50, 26},
+     {50, 25},
      499},                                        // level 21
     {"long jump, bowl and loop", {35, 26}, 300},  // level 22
     {"rolling hills, crest, jump and landing, rope bridge, steep climb, drop (balance in the air), "
      "bowl",
-     {55, 51},
+     {55, 50},
      705},  // level 23
     {"jump and landing, crest, bowl, drop (balance in the air), steep climb",
-     {60, 35},
+     {60, 34},
      638},  // level 24
 }};
 
 const std::array<LevelDesign, 24> kWorld1 = {{
     {"a pit", {10, 6}, 100},                                                        // level 1
     {"slab over a pit", {10, 5}, 103},                                              // level 2
-    {"crest, slab over a pit, stone slab", {20, 12}, 221},                          // level 3
+    {"crest, slab over a pit, stone slab", {20, 10}, 221},                          // level 3
     {"hanging slabs, steep climb, slab over a pit", {20, 15}, 298},                 // level 4
     {"stone slab, crest, hanging slabs", {25, 12}, 244},                            // level 5
     {"slab over a pit, slab steps, crest", {25, 10}, 261},                          // level 6
     {"jump and landing, slab steps, crest", {30, 17}, 366},                         // level 7
-    {"slab over a pit, steep climb, jump and landing, stone slab", {30, 20}, 420},  // level 8
-    {"slab steps, jump and landing, loose blocks", {35, 15}, 295},                  // level 9
+    {"slab over a pit, steep climb, jump and landing, stone slab", {30, 16}, 420},  // level 8
+    {"slab steps, jump and landing, loose blocks", {35, 12}, 295},                  // level 9
     {"stone slab, jump and landing, slab over a pit, steep climb, crest",
      {35, 26},
      430},  // level 10
     {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
-     {35, 18},
+     {35, 17},
      397},                                                                   // level 11
-    {"hanging slabs, jump and landing, slab steps", {35, 22}, 442},          // level 12
-    {"hanging slabs, steep climb, jump and landing, crest", {35, 23}, 518},  // level 13
+    {"hanging slabs, jump and landing, slab steps", {35, 19}, 442},          // level 12
+    {"hanging slabs, steep climb, jump and landing, crest", {35, 22}, 518},  // level 13
     {"stone slab, crest, hanging slabs, drop (balance in the air), slab over a pit",
      {40, 21},
      371},  // level 14
@@ -82,21 +82,21 @@ const std::array<LevelDesign, 24> kWorld1 = {{
     {"hanging slabs over a pit", {15, 5}, 140},                                      // level 16
     {"hanging slabs, crest, slab steps, drop (balance in the air)", {40, 15}, 401},  // level 17
     {"slab over a pit, crest, jump and landing, steep climb, hanging slabs, stone slab",
-     {40, 22},
+     {40, 18},
      558},                                                                  // level 18
     {"slab steps, crest, jump and landing, hanging slabs", {45, 23}, 376},  // level 19
     {"jump and landing, slab steps, crest, hanging slabs", {45, 34}, 479},  // level 20
     {"slab over a pit, jump and landing, hanging slabs, crest, drop (balance in the air)",
-     {50, 31},
+     {50, 29},
      693},  // level 21
     {"slab steps, jump and landing, stone slab, hanging slabs, drop (balance in the air)",
-     {60, 23},
+     {60, 22},
      520},  // level 22
     {"crest, stone slab, jump and landing, hanging slabs, slab steps, steep climb",
-     {65, 38},
+     {65, 31},
      678},  // level 23
     {"slab steps, hanging slabs, crest, jump and landing, stone slab, steep climb, slab over a pit",
-     {75, 39},
+     {75, 35},
      831},  // level 24
 }};
 
