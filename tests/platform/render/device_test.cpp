@@ -102,6 +102,38 @@ TEST_F(DeviceTest, RepeatsAlongVAndTakesVertexColour) {
     EXPECT_GT(f(120, 150).b, 200);
 }
 
+// A translucent picture drawn, then painted over where it was clear (and cleared where it was
+// painted) and marked changed, is drawn with its new texels: what the image knows of the
+// picture's clear parts follows its changes.
+TEST_F(DeviceTest, AnEditedTranslucentPictureIsDrawnWithItsNewTexels) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect top{4, 0, 8, 8};
+    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    auto tex = Texture::fromSurface(s, "edited");
+    std::vector<engine::Vertex> v = {engine::makeVertex({0, 0}, {1, 1, 1, 1}, {0, 0}),
+                                     engine::makeVertex({320, 0}, {1, 1, 1, 1}, {1, 0}),
+                                     engine::makeVertex({320, 200}, {1, 1, 1, 1}, {1, 1}),
+                                     engine::makeVertex({0, 200}, {1, 1, 1, 1}, {0, 1})};
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "edited" : "as made");
+        if (edited) {
+            SDL_Surface* p = tex->surface();
+            SDL_FillRect(p, nullptr, SDL_MapRGBA(p->format, 0, 0, 0, 0));
+            SDL_Rect bottom{0, 8, 16, 8};
+            SDL_FillRect(p, &bottom, SDL_MapRGBA(p->format, 0, 0, 255, 255));
+            tex->markChanged();
+        }
+        device->clear({0, 1, 0, 1});
+        device->drawTriangles(tex.get(), v, {0, 1, 2, 2, 3, 0});
+        Frame f(*device);
+        EXPECT_EQ(f(160, 50).r, edited ? 0 : 255);  // the top's middle
+        EXPECT_EQ(f(20, 50).g, 255);                // the top's clear end shows the green
+        EXPECT_EQ(f(10, 150).b, edited ? 255 : 0);  // the bottom, clear at first
+        EXPECT_EQ(f(10, 150).g, edited ? 0 : 255);
+    }
+}
+
 TEST(TextureSeams, PiecesCoverTheTriangleWithCoordinatesInRange) {
     std::vector<engine::Vertex> v = {engine::makeVertex({0, 0}, {}, {-0.5f, 0}),
                                      engine::makeVertex({100, 0}, {}, {2.5f, 0}),
