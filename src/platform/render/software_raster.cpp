@@ -203,6 +203,22 @@ inline int blendFours(uint32_t* out, int x, int x1, const uint32_t* line, int64_
     return x;
 }
 
+// The same for a row that crosses lines of texels: `next()` gives the texel of each pixel in
+// turn, stepping its position as the pixel loop does.
+template <typename Next>
+inline int blendFours(uint32_t* out, int x, int x1, Next&& next) {
+    for (; x + 4 <= x1; x += 4) {
+        const uint32_t t0 = next(), t1 = next(), t2 = next(), t3 = next();
+        if (((t0 & t1 & t2 & t3) >> 24) == 255) {
+            out[x] = t0, out[x + 1] = t1, out[x + 2] = t2, out[x + 3] = t3;
+        } else if (((t0 | t1 | t2 | t3) >> 24) != 0) {
+            put<true>(out + x, t0), put<true>(out + x + 1, t1);
+            put<true>(out + x + 2, t2), put<true>(out + x + 3, t3);
+        }
+    }
+    return x;
+}
+
 // Narrows the columns [x, x1) of a row along one line of texels, from u stepping du, to those
 // whose texels lie within the line's reach (the others are clear, so blending leaves their pixels
 // as they are). False when none do.
@@ -247,13 +263,28 @@ inline void pixels(Span s, const TextureView& tex, const Polygon& t, uint32_t fl
                 put<Blend>(out + x, source<Textured, Uniform, White>(line[u >> 16], t, flat, s));
             return;
         }
-        for (int x = s.x0; x < s.x1; ++x, u += du, v += dv) {
-            uint32_t texel = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * pitch)[u >> 16];
-            put<Blend>(out + x, source<Textured, Uniform, White>(texel, t, flat, s));
-        }
+        auto texelAt = [&](int64_t tu, int64_t tv) {
+            return reinterpret_cast<const uint32_t*>(texels + (tv >> 16) * pitch)[tu >> 16];
+        };
+        int x = s.x0;
+        if constexpr (Blend && White)
+            x = blendFours(out, x, s.x1, [&] {
+                const uint32_t texel = texelAt(u, v);
+                u += du, v += dv;
+                return texel;
+            });
+        for (; x < s.x1; ++x, u += du, v += dv)
+            put<Blend>(out + x, source<Textured, Uniform, White>(texelAt(u, v), t, flat, s));
         return;
     }
-    for (int x = s.x0; x < s.x1; ++x) {
+    int x = s.x0;
+    if constexpr (Textured && Blend && White)
+        x = blendFours(out, x, s.x1, [&] {
+            const uint32_t texel = tex.texel<Clamp>(s.u, s.v);
+            s.u += s.du, s.v += s.dv;
+            return texel;
+        });
+    for (; x < s.x1; ++x) {
         uint32_t texel = 0;
         if constexpr (Textured) {
             texel = tex.texel<Clamp>(s.u, s.v);

@@ -204,6 +204,12 @@ const Case kCases[] = {
          draw(t, kAll, &alpha, quads(rng, 30, 60, rgba(255, 120, 60, 160)), true);
          draw(t, kAll, nullptr, strip(20, 60, 50, 0, 1, rgba(30, 200, 90, 120)), true);
      }},
+    {"turned pictures laid over the image, opaque in places", 0x94f3422d3a5a5cb2ull,
+     [](Surface& t, const Surface& opaque, const Surface& alpha) {
+         Rng rng{5};
+         draw(t, kAll, &opaque, quads(rng, 40, 70, rgba(255, 255, 255, 255)), true);
+         draw(t, kAll, &alpha, quads(rng, 40, 50, rgba(255, 255, 255, 255)), true);
+     }},
     {"untextured triangles, flat and graded, clipped", 0x14a7de0a2a8d7c8aull,
      [](Surface& t, const Surface&, const Surface&) {
          Rng rng{11};
