@@ -65,7 +65,9 @@ TEST(DistanceBot, CrossesTheSpinningBlocksOfTheBlockPath) {
     run.drive(900);
     const int metres = distanceOf(run.result);
     std::printf("block path: %s\n", run.result.c_str());
-    EXPECT_GE(metres, 1000) << run.result << " at " << run.where();
+    // Far down the path: a bot that came onto a turning block at its full speed was thrown off
+    // one within the first 1,600 m.
+    EXPECT_GE(metres, 3000) << run.result << " at " << run.where();
 }
 
 class StarterBlockPath : public testing::TestWithParam<int> {};
