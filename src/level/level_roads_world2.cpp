@@ -10,10 +10,10 @@ namespace yokus::catalogue {
 // test. From level 4 on a sharp crest throws a vehicle driven flat out onto its roof, so the gas
 // alone no longer finishes.
 const std::array<std::string_view, 10> kWorld2 = {
-    // level 1: crates to push aside; the flag stands past the last row of coins
+    // level 1: a row of crates to push aside; the flag stands past the last row of coins
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.100000002980232|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|90|0.2|yukseklikbos,"
-    "90|64.01|12|sabityataykutu,91.72|64.01|12|sabityataykutu,90|170|0.2|yukseklikbos,"
+    "90|170|0.2|yukseklikbos,"
     "170|64.01|12|sabityataykutu,171.72|64.01|12|sabityataykutu,"
     "173.44|64.01|12|sabityataykutu,170|260|0.2|yukseklikbos,"
     "260|272|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis249,73.01,0Bitis",
