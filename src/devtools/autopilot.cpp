@@ -39,6 +39,24 @@ constexpr float kAirNoseUp = 18;     // the most nose-up tilt aimed for in the a
 constexpr float kFastBrake = 15;     // units per second above which a dipping nose lets go...
 constexpr float kBrakeDip = 12;      // ...of the brake once it dips this far below the road
 
+constexpr float kLandPast = 7;       // how far past a gap's far edge a jump is aimed to come down
+constexpr float kJumpMargin = 1.4f;  // the speed over a gap kept above what just clears it
+constexpr float kKicker = 8;         // degrees up at a lip that make it a kicker to jump from
+
+// The take-off speed off a kicker at `lip` whose road rises at `degrees` that comes down
+// `kLandPast` beyond the far side's edge `far` under `gravity`, with some to spare; 0 when the
+// flight cannot reach it or the lip is no kicker (a road rounding down over an edge is left at
+// full speed: a slow vehicle follows it down into the gap).
+float jumpSpeedOver(engine::Vec2 lip, float degrees, engine::Vec2 far, float gravity) {
+    if (degrees < kKicker) return 0;
+    float angle = std::min(degrees, 45.0f) / kDegrees;
+    float dx = far.x + kLandPast - lip.x, dy = far.y - lip.y;
+    float lift = dx * std::tan(angle) - dy;
+    if (dx <= 0 || lift < 0.5f) return 0;
+    float c = std::cos(angle);
+    return kJumpMargin * std::sqrt(gravity * dx * dx / (2 * c * c * lift));
+}
+
 }  // namespace
 
 namespace {
@@ -143,13 +161,18 @@ void Autopilot::press(Pedal p) {
 Autopilot::Pedal Autopilot::onGround(float tilt, const GroundView& view, float speed) {
     float lean = tilt - view.slope;  // nose-up against the ground
     float bend = view.bend;
-    if (bend < 0) return lean > maxWheelie + 20 ? Pedal::None : Pedal::Gas;  // a gap to jump
+    if (bend < 0) {  // a gap to jump: fast enough to clear it, not so fast as to fly over the coins
+        if (lean > maxWheelie + 20) return Pedal::None;
+        return view.jumpSpeed > 0 && speed > view.jumpSpeed ? Pedal::None : Pedal::Gas;
+    }
     if (lean > maxWheelie) return speed > 2 ? Pedal::Brake : Pedal::None;
     if (lean > maxWheelie - 8) return Pedal::None;
     if (lean < -maxWheelie) return Pedal::Gas;  // nose dipping: drive under it
     // A sharp valley or a wall ahead is taken slowly; otherwise as fast as the vehicle goes.
     float wanted = view.drop ? dropSpeed : bend > 45 ? slowSpeed : cruiseSpeed;
     if (view.descent < -15) wanted = std::min(wanted, downhillSpeed);
+    // Coins on the road where it falls away ahead are driven over slowly enough to sweep them.
+    wanted = std::min(wanted, coinSpeed_);
     // A hard brake at speed tips the nose down over a falling road: once it dips, it is let go.
     if (speed > wanted + brakeMargin)
         return speed > kFastBrake && lean < -kBrakeDip ? Pedal::None : Pedal::Brake;
@@ -220,6 +243,7 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     // too) and, for a real step in the road, from the ground under the vehicle.
     float fromBody = at.y, fromGround = at.y, stepX = 0, takeoff = 0;
     road(at.x, fromGround);
+    const float here = fromGround;
     float fall = 2 * std::tan(std::min(slope, 0.0f) / kDegrees);
     view.descent = slope;
     bool edge = false, step = false;
@@ -247,8 +271,19 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
     view.bend = steepest - slope;
     if (edge) view.bend = lowest < at.y - kCliff ? 90 : -1;
     if (step) {
-        view.drop = !farSideAhead(stepX, takeoff, look);
+        engine::Vec2 far;
+        view.drop = !farSideAhead(stepX, takeoff, look, &far);
         view.bend = view.drop ? 0 : -1;
+        if (!view.drop) {
+            // The kicker's rise: the steepest stretch of the last few units before the lip.
+            float kick = -90;
+            for (float back = 2; back <= 8; back += 2)
+                kick = std::max(kick, slopeOf(stepX - back - 2, stepX - back));
+            // What is still to be climbed up to the lip takes speed too.
+            float atLip = jumpSpeedOver({stepX - 2, takeoff}, kick, far, gravity_);
+            float climb = std::max(takeoff - here, 0.0f);
+            if (atLip > 0) view.jumpSpeed = std::sqrt(atLip * atLip + 2 * gravity_ * climb);
+        }
     }
     // On a steep descent a face ahead too steep to drive down is looked for well before it, to
     // be braked for in time.
@@ -268,10 +303,27 @@ Autopilot::GroundView Autopilot::lookAhead(engine::Vec2 at, engine::Vec2 v, floa
 
 // Beyond an edge at x: ground that comes back up to about the height left (the far side of a gap
 // or a block across it) is jumped for; ground that stays far below is a drop to roll off slowly.
-bool Autopilot::farSideAhead(float x, float takeoff, float look) {
-    for (float far = x; far <= x + kFarSide; far += 1.5f) {
+bool Autopilot::farSideAhead(float x, float takeoff, float look, engine::Vec2* farSide) {
+    // Where the near side stops falling: the far side is looked for beyond it.
+    float start = x, low = 0, next = 0;
+    if (farSide && groundAt(engine(), x, look, low, sight()))
+        while (start + 1.5f <= x + kFarSide &&
+               groundAt(engine(), start + 1.5f, look, next, sight()) && next < low) {
+            start += 1.5f;
+            low = next;
+        }
+    for (float far = farSide ? start : x; far <= x + kFarSide; far += 1.5f) {
         float h = 0;
-        if (groundAt(engine(), far, look, h, sight()) && h > takeoff - kLower) return true;
+        if (groundAt(engine(), far, look, h, sight()) && h > takeoff - kLower) {
+            // The far side's top: where its face stops rising.
+            float top = h, next = 0;
+            for (float on = far + 1.5f;
+                 on <= far + kFarSide && groundAt(engine(), on, look, next, sight()) && next > top;
+                 on += 1.5f, far += 1.5f)
+                top = next;
+            if (farSide) *farSide = {far, top};
+            return true;
+        }
     }
     return false;
 }
@@ -330,6 +382,14 @@ void Autopilot::fixedUpdate() {
         seenSlope = view.slope;
         seenBend = view.bend;
         float dt = time().fixedDeltaTime();
+        // The vehicle's own fall: the world's gravity as its body feels it now.
+        gravity_ = -engine::PhysicsWorld::of(engine()).gravity().y * body->gravityScale();
+        float ground = at.y;
+        groundAt(engine(), at.x, look, ground, &sight_);
+        // In the two level worlds the rows lie on the road the wheels follow; elsewhere (the
+        // cargo, the ditches and vans of world 2, the distance roads) the speed is kept.
+        const bool rows = world == world::Level1 || world == world::Level2;
+        coinSpeed_ = rows ? coins_.speedFor(engine(), at, ground, v.x, look, &sight_) : 1e9f;
         // The endless fuel road has no lifts: what moves on it is what falls on it, and the
         // vehicle keeps going; the block path's turning blocks are watched by the distance drive.
         const bool lifts = world != world::Fuel && world != world::BlockPath;

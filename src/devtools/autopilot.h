@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/autopilot_cargo.h"
+#include "devtools/autopilot_coins.h"
 #include "devtools/autopilot_distance.h"
 #include "devtools/autopilot_rain.h"
 #include "platform/core/component.h"
@@ -44,10 +45,11 @@ class Autopilot : public engine::Behaviour<Autopilot> {
 
   private:
     struct GroundView {
-        float slope = 0;    // the slope to hold the vehicle against (degrees, up positive)
-        float bend = 0;     // how much steeper the road gets ahead; -1 a gap to jump
-        bool drop = false;  // the road ends in a ledge over ground far below
-        float descent = 0;  // the steepest fall just ahead
+        float slope = 0;      // the slope to hold the vehicle against (degrees, up positive)
+        float bend = 0;       // how much steeper the road gets ahead; -1 a gap to jump
+        bool drop = false;    // the road ends in a ledge over ground far below
+        float descent = 0;    // the steepest fall just ahead
+        float jumpSpeed = 0;  // the speed that clears the gap ahead and no more (0: unknown)
     };
     // Ground ahead that was seen moving up or down since the last look (a lift), against the
     // still road the vehicle stands on.
@@ -64,7 +66,7 @@ class Autopilot : public engine::Behaviour<Autopilot> {
         float glimpseX = 0, glimpseHeight = 0, glimpseRise = 0;
     };
     GroundView lookAhead(engine::Vec2 at, engine::Vec2 v, float look);
-    bool farSideAhead(float x, float takeoff, float look);
+    bool farSideAhead(float x, float takeoff, float look, engine::Vec2* far = nullptr);
     MovingGround watchGround(engine::Vec2 at, float look, float dt);
     bool waitsForLift(engine::Vec2 at, float tilt, float look, float speed, float dt,
                       Pedal& wanted);
@@ -83,6 +85,9 @@ class Autopilot : public engine::Behaviour<Autopilot> {
     float barFrom_ = 0, barTo_ = 0;  // the span seen moving of a block turning ahead
     bool spinner_ = false;
     CargoCare cargo_;
+    CoinLine coins_;
+    float coinSpeed_ = 1e9f;  // the speed the coins ahead ask for at this step
+    float gravity_ = 9.81f;   // how fast the vehicle falls, units per second squared
     RainDodge rain_;
     DistanceDrive distance_;
     bool dodgeRain_ = true;
