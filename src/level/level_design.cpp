@@ -27,23 +27,23 @@ const std::array<LevelDesign, 24> kWorld0 = {{
     {"downhill waves, a last drop", {30, 10}, 200},                                 // level 12
     {"drop (balance in the air), jump and landing, crest, rope bridge, steep climb",
      {35, 22},
-     421},                                                                         // level 13
-    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 23}, 475},  // level 14
+     421},  // level 13
     {"stone slab, crest, drop (balance in the air), jump and landing, steep climb",
      {35, 18},
-     411},  // level 15
+     411},                                                                         // level 14
+    {"rolling hills, crest, jump and landing, bowl, steep climb", {40, 23}, 475},  // level 15
+    {"rolling hills, jump and landing, steep climb, crest", {40, 39}, 533},        // level 16
+    {"steep climb, crest, jump and landing, stone slab", {40, 22}, 520},           // level 17
     {"crest, jump and landing, bowl, steep climb, drop (balance in the air)",
      {40, 24},
-     513},                                                                        // level 16
-    {"steep climb, crest, jump and landing, stone slab", {40, 22}, 520},          // level 17
-    {"rolling hills, jump and landing, steep climb, crest", {40, 39}, 533},       // level 18
+     513},                                                                        // level 18
     {"bowl, crest, jump and landing, drop (balance in the air)", {45, 27}, 353},  // level 19
-    {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
-     {45, 33},
-     644},  // level 20
     {"drop (balance in the air), bowl, crest, jump and landing, rope bridge, steep climb",
      {50, 25},
-     499},                                        // level 21
+     499},  // level 20
+    {"rolling hills, crest, jump and landing, drop (balance in the air), steep climb",
+     {45, 33},
+     644},                                        // level 21
     {"long jump, bowl and loop", {35, 26}, 300},  // level 22
     {"rolling hills, crest, jump and landing, rope bridge, steep climb, drop (balance in the air), "
      "bowl",
@@ -64,12 +64,12 @@ const std::array<LevelDesign, 24> kWorld1 = {{
     {"jump and landing, slab steps, crest", {30, 17}, 366},                         // level 7
     {"slab over a pit, steep climb, jump and landing, stone slab", {30, 16}, 420},  // level 8
     {"slab steps, jump and landing, loose blocks", {35, 12}, 295},                  // level 9
-    {"stone slab, jump and landing, slab over a pit, steep climb, crest",
-     {35, 26},
-     430},  // level 10
     {"drop (balance in the air), slab over a pit, crest, stone slab, jump and landing",
      {35, 17},
-     397},                                                                   // level 11
+     397},  // level 10
+    {"stone slab, jump and landing, slab over a pit, steep climb, crest",
+     {35, 26},
+     430},                                                                   // level 11
     {"hanging slabs, jump and landing, slab steps", {35, 19}, 442},          // level 12
     {"hanging slabs, steep climb, jump and landing, crest", {35, 22}, 518},  // level 13
     {"stone slab, crest, hanging slabs, drop (balance in the air), slab over a pit",
