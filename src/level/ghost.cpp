@@ -101,12 +101,21 @@ void GhostCar::build() {
     front_ = parts[2]->handle();
 }
 
-// Where the best run was after as many physics steps as this run has driven.
+// Where the best run was after as many physics steps as this run has driven. Once the best run
+// has ended it stands where it ended and fades away; once this run has ended it fades where it
+// is (the result panel shows over an empty road).
 void GhostCar::place() {
     const RunRecording* now = RunRecorder::of(engine()).current();
+    if (!now) {
+        done_ += time().deltaTime();
+        fadeTo(kAlpha * std::max(0.0f, 1 - done_ / kFadeOut));
+        return;
+    }
     const auto& poses = best_->poses;
-    double at = now ? static_cast<double>(now->steps.size()) / RunRecording::kPoseEvery
-                    : static_cast<double>(poses.size() - 1);
+    const double at = static_cast<double>(now->steps.size()) / RunRecording::kPoseEvery;
+    const double last = static_cast<double>(poses.size() - 1);
+    done_ = static_cast<float>(std::max(0.0, at - last) * RunRecording::kPoseEvery *
+                               engine::Time::kFixedStep);
     size_t i = std::min(static_cast<size_t>(at), poses.size() - 1);
     size_t j = std::min(i + 1, poses.size() - 1);
     float t = static_cast<float>(std::clamp(at - static_cast<double>(i), 0.0, 1.0));
@@ -127,7 +136,11 @@ void GhostCar::place() {
         engine::Vec2 d = car->body()->position() - body_->position().xy();
         fade = std::clamp((std::sqrt(d.x * d.x + d.y * d.y) - 1.0f) / 4.0f, 0.25f, 1.0f);
     }
-    alpha_ = kAlpha * fade;
+    fadeTo(kAlpha * fade * std::max(0.0f, 1 - done_ / kFadeOut));
+}
+
+void GhostCar::fadeTo(float alpha) {
+    alpha_ = alpha;
     std::vector<SceneObject*> pictures;
     collectPictures(*root_, pictures);
     for (SceneObject* p : pictures)
@@ -140,6 +153,7 @@ void GhostCar::lateUpdate() {
         run_ = rec.runsBegun();
         if (root_) engine().destroy(*root_);
         root_ = {};
+        done_ = 0;
         startRun();
     }
     if (!wanted_ || !best_) return;

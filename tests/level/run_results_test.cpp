@@ -72,9 +72,11 @@ TEST(RunResults, TimeBestGhostAndLeaderboardFromTheResultPanel) {
     run.game.runSeconds(2);
     EXPECT_GT(body->position().x, carX() + 10) << "the ghost drives on ahead";
 
-    // The second run finishes four seconds late: its time, the best and the difference.
+    // The second run finishes four seconds late: its time, the best and the difference. The
+    // ghost stood at the finish and faded away; none stands over the road behind the panel.
     run.e().createObject("_Autopilot").addComponent<yokus::Autopilot>();
     driveToTheEnd(run);
+    EXPECT_FLOAT_EQ(ghost->alpha(), 0);
     const int second = recorder.lastTime();
     EXPECT_GT(second, first);
     EXPECT_EQ(yokus::keys::BestTime(0, 1).read(run.e()), first);
