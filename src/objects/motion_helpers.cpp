@@ -71,11 +71,14 @@ void YukariAsagiHareket::update() {
 }
 
 void Dondur::update() {
+    const float dt = time().deltaTime();
     if (aci < 359)
-        aci = std::min(aci + speed * time().deltaTime(), most);
+        aci = std::min(aci + speed * dt, most);
     else
         aci = 0;
-    gameObject().setLocalRotation(gameObject().localRotation() + aci);
+    // `aci` is the turn of a sixtieth of a second, so the block spins as fast on a 120 Hz screen
+    // as on a 60 Hz one, and stands still while the game is paused.
+    gameObject().setLocalRotation(gameObject().localRotation() + aci * (dt / kSpinFrame));
 }
 
 void Ucak::start() {

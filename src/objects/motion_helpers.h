@@ -42,13 +42,14 @@ class YukariAsagiHareket : public engine::Behaviour<YukariAsagiHareket> {
     void update() override;
 };
 
-// A spinner whose turn per frame grows slowly.
+// A spinner whose turn grows slowly: `aci` degrees every sixtieth of a second.
 class Dondur : public engine::Behaviour<Dondur> {
   public:
+    static constexpr float kSpinFrame = 1.0f / 60.0f;  // the time `aci` is the turn of
     float speed = 0.01f;
     float aci = 0;
-    // The most it turns in a frame: it speeds up to this and keeps it (359 and above: it speeds
-    // up to a turn of 359 degrees a frame and starts again from still).
+    // The most it turns in a sixtieth of a second: it speeds up to this and keeps it (359 and
+    // above: it speeds up to a turn of 359 degrees and starts again from still).
     float most = 359;
 
     void update() override;

@@ -78,6 +78,29 @@ TEST(MotionHelpers, SpinnerWithATopTurnKeepsIt) {
     EXPECT_FLOAT_EQ(d.aci, 0.2f);
 }
 
+// The spin is a turn per sixtieth of a second, whatever the screen's frame rate: a second at
+// 120 frames turns the block as far as a second at 60, and a paused game holds it still.
+TEST(MotionHelpers, SpinnerTurnsAsFastAtAnyFrameRate) {
+    auto turnInASecond = [](int framesPerSecond, float timeScale) {
+        TestGame game;
+        SceneObject& o = game.engine().createObject("spinner");
+        auto& d = o.addComponent<Dondur>();
+        d.most = 0.2f;
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        for (int f = 0; f < 30 * framesPerSecond; ++f)
+            game.engine().runFrame(frame);
+        game.engine().time().setTimeScale(timeScale);
+        float before = o.localRotation();
+        for (int f = 0; f < framesPerSecond; ++f)
+            game.engine().runFrame(frame);
+        return o.localRotation() - before;
+    };
+    EXPECT_NEAR(turnInASecond(60, 1), 12.0f, 0.01f);
+    EXPECT_NEAR(turnInASecond(120, 1), 12.0f, 0.01f);
+    EXPECT_NEAR(turnInASecond(144, 1), 12.0f, 0.01f);
+    EXPECT_FLOAT_EQ(turnInASecond(60, 0), 0.0f) << "paused";
+}
+
 TEST(MotionHelpers, DriftingSceneryWrapsAtEighty) {
     TestGame game;
     SceneObject& o = game.engine().createObject("cloud");
