@@ -1,5 +1,7 @@
 #include "runs.h"
 
+#include "../common/child_runs.h"
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,19 +16,11 @@ namespace fs = std::filesystem;
 namespace level_report {
 
 std::string output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, p))
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
+    return tools_common::commandOutput(command);
 }
 
 std::string scratch() {
-    std::string pattern = (fs::temp_directory_path() / "level-report-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
+    return tools_common::scratchFolder("level-report").string();
 }
 
 Run parseRun(const std::string& text) {

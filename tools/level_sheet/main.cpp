@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/child_runs.h"
 #include "level/level_design.h"
 
 namespace fs = std::filesystem;
@@ -30,19 +31,11 @@ struct Shot {
 };
 
 std::string output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, p))
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
+    return tools_common::commandOutput(command);
 }
 
 fs::path scratch() {
-    std::string pattern = (fs::temp_directory_path() / "level-sheet-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    return tools_common::scratchFolder("level-sheet");
 }
 
 // The second of the bot's run at which the vehicle first comes within reach of x.
