@@ -9,6 +9,7 @@
 
 #include "app/driving_options.h"
 #include "app/game_options.h"
+#include "gas_held_level.h"
 #include "level/level_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -189,12 +190,7 @@ void BM_LevelFrame720p(benchmark::State& state) {
     std::filesystem::remove_all(options.dataDir);
     Engine e(options);
     e.log().setEcho(false);
-    yokus::GameOptions driving;
-    driving.holdGas = true;
-    yokus::applyDrivingOptions(e, driving);
-    yokus::registerScenes(e);
-    e.loadSceneNow("Level0");
-    yokus::playLevelAtFirstFrame(e, 0, 1);
+    startLevelWithGasHeld(e, 0, 1);
     for (int i = 0; i < 180; ++i)
         e.runFrame(1.0f / 60);
     VideoSystem& video = VideoSystem::of(e);

@@ -11,6 +11,7 @@
 #include "app/driving_options.h"
 #include "app/game_options.h"
 #include "devtools/autopilot.h"
+#include "gas_held_level.h"
 #include "level/level_scene.h"
 #include "level/run_recorder.h"
 #include "platform/core/engine.h"
@@ -68,12 +69,7 @@ void BM_FuelWorldHour(benchmark::State& state) {
         o.dataDir = data;
         engine::Engine e(o);
         e.log().setEcho(false);
-        yokus::GameOptions driving;
-        driving.holdGas = true;
-        yokus::applyDrivingOptions(e, driving);
-        yokus::registerScenes(e);
-        e.loadSceneNow("Level0");
-        yokus::playLevelAtFirstFrame(e, 5, 1);
+        startLevelWithGasHeld(e, 5, 1);
         for (int part = 0; part < kParts; ++part) {
             auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < kPart; ++i)

@@ -27,8 +27,7 @@ class DistanceDrive {
     // From the hole's near edge to the front of the vehicle, standing: room to gather speed, so
     // that it is across before the turning block has turned far.
     float standBack = 12;
-    float braking = 6;   // units per second per second it counts on to stop
-    float jumpable = 6;  // a gap this wide between still blocks is driven over at speed
+    float braking = 6;  // units per second per second it counts on to stop
     float arriveWithin =
         12;                  // degrees from flat the turning block may be as the vehicle reaches it
     float crossWithin = 34;  // ... and as it leaves it

@@ -106,10 +106,6 @@ std::optional<RunRecording::Pose> VehicleBodies::pose() {
     return p;
 }
 
-std::optional<RunRecording::Pose> vehiclePose(engine::Engine&) {
-    return VehicleBodies{}.pose();
-}
-
 uint64_t tuningFingerprint(engine::Engine& e, const RunRecording& r) {
     uint64_t h = 1469598103934665603ull;
     std::string n = std::to_string(r.vehicle);

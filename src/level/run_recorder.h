@@ -126,8 +126,6 @@ class RunRecorder : public engine::EngineSystem {
     engine::FileWriter files_;
 };
 
-// The pose of the vehicle now (body and wheels), or nothing without a vehicle.
-std::optional<RunRecording::Pose> vehiclePose(engine::Engine& engine);
 // Fingerprint of what decides how the recording's vehicle drives: its data and build records,
 // the upgrades and tire chosen for it, and the physics step.
 uint64_t tuningFingerprint(engine::Engine& engine, const RunRecording& choices);

@@ -130,7 +130,7 @@ class YolCiz : public engine::SingleInstance<YolCiz>,
     void Motorazalt();
 
     // Level objects and parked vehicles named by road records (yol_ciz_objects.cpp).
-    void KutuOlustur(int kututipi, engine::Vec3 kutukonumu, int kutuname);
+    engine::SceneObject& KutuOlustur(int kututipi, engine::Vec3 kutukonumu, int kutuname);
     void ArabaOlustur(int kututipi, engine::Vec3 kutukonumu);
     // The cargo world's finish flag on the point at the end of the cargo road.
     void CheckPointOlustur(const std::vector<engine::Vec2>& gelen);

@@ -2,7 +2,6 @@
 // ahead of the vehicle, and the floating block path of world 6.
 #include "core/settings_keys.h"
 #include "level/endless_road.h"
-#include "level/level_objects.h"
 #include "level/yol_ciz.h"
 #include "objects/level_art.h"
 #include "objects/motion_helpers.h"
@@ -60,7 +59,7 @@ namespace {
 // and a vehicle that waits for that drives across. (At its picture's length it left gaps on both
 // sides too wide to jump at a starter's speed.)
 constexpr float kTurningLength = 18;
-// Its spin speeds up to 0.2 degrees a frame (12 a second at 60 frames) and no further: a block
+// Its spin speeds up to 0.2 degrees a sixtieth of a second (12 a second) and no further: a block
 // that spun ever faster the longer it stood could no longer be crossed by a driver who waited
 // for it to lie flat.
 constexpr float kTurningMost = 0.2f;
@@ -99,7 +98,7 @@ void YolCiz::Level6SonsuzYol() {
     lastFuelPosition = path.lastFuelPosition;
     engine::Engine& e = engine();
     for (const auto& b : batch.blocks) {
-        SceneObject& block = buildLevelObject(e, levelParent.get(), b.type, b.position, b.index);
+        SceneObject& block = KutuOlustur(b.type, b.position, b.index);
         if (b.type == 2) spanSlot(e, block);
     }
     if (SceneObject* can = fuel.get())

@@ -17,8 +17,8 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-void YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
-    buildLevelObject(engine(), levelParent.get(), kututipi, kutukonumu, kutuname);
+SceneObject& YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
+    return buildLevelObject(engine(), levelParent.get(), kututipi, kutukonumu, kutuname);
 }
 
 void YolCiz::ArabaOlustur(int kututipi, Vec3 kutukonumu) {
